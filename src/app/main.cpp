@@ -1,0 +1,103 @@
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+
+#include "app/HeadlessExport.h"
+#include "app/ReportWindow.h"
+#include "project/ProjectFile.h"
+
+namespace {
+
+bool wantsHeadless(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--export", 8) == 0 || std::strcmp(argv[i], "--help") == 0 ||
+            std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--version") == 0)
+            return true;
+    }
+    return false;
+}
+
+// Without a window the program's only output is its own one-line messages;
+// Qt's notes about the environment would bury them.
+void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "rivovuvovo: %s\n", qPrintable(message));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Exports need no display; say so before Qt picks a platform.
+    if (wantsHeadless(argc, argv)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(quietHandler);
+    }
+
+    QApplication app(argc, argv);
+    // Numbers in files and in the report always use a full stop, whatever the
+    // user's locale.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName(QStringLiteral("RIVOVUVOVO"));
+    QApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Steel member verification to EN 1993-1-1 and EN 1993-1-5, with an Estonian report."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption exportOption(
+        QStringLiteral("export"),
+        QStringLiteral("Write the report to OUT without a window; .pdf, .png, .txt or .json. May be repeated."),
+        QStringLiteral("OUT"));
+    const QCommandLineOption allOption(QStringLiteral("all-sections"),
+                                       QStringLiteral("Print every report section whatever the project selects."));
+    const QCommandLineOption profilesOption(QStringLiteral("profiles"),
+                                            QStringLiteral("Folder of the profile library."), QStringLiteral("DIR"));
+    parser.addOption(exportOption);
+    parser.addOption(allOption);
+    parser.addOption(profilesOption);
+    parser.addPositionalArgument(QStringLiteral("FILE.osl"), QStringLiteral("Project file to open."));
+    if (!parser.parse(QApplication::arguments())) {
+        std::fprintf(stderr, "rivovuvovo: %s\n", qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fprintf(stderr, "rivovuvovo: give at most one project file.\n");
+        return 2;
+    }
+    const QString file = files.isEmpty() ? QString() : files.first();
+
+    if (parser.isSet(exportOption)) {
+        ExportRequest request;
+        request.outputs = parser.values(exportOption);
+        request.projectFile = file;
+        request.profilesDir = parser.value(profilesOption);
+        request.allSections = parser.isSet(allOption);
+        return runHeadlessExport(request);
+    }
+
+    ProjectRecord project;
+    if (!file.isEmpty()) {
+        const FileResult read = readProjectFile(file.toStdString(), project);
+        if (!read.ok)
+            QMessageBox::warning(nullptr, QStringLiteral("RIVOVUVOVO"), QString::fromStdString(read.message));
+    }
+    ReportWindow window(project, file.isEmpty() ? QString() : QFileInfo(file).completeBaseName());
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,72 @@
+#include "drawings/Primitives.h"
+
+#include <cmath>
+#include <limits>
+
+#include "report/Typesetting.h"
+
+namespace {
+
+// Truncation towards zero, kept inside int so absurd sizes cannot overflow.
+int toInt(double v)
+{
+    if (!(v == v))
+        return 0;
+    constexpr double lo = std::numeric_limits<int>::min();
+    constexpr double hi = std::numeric_limits<int>::max();
+    if (v <= lo)
+        return std::numeric_limits<int>::min();
+    if (v >= hi)
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(v);
+}
+
+void line(DrawingSurface& s, double xa, double ya, double xb, double yb)
+{
+    s.moveTo(toInt(xa), toInt(ya));
+    s.lineTo(toInt(xb), toInt(yb));
+}
+
+}  // namespace
+
+void drawDimensionLine(DrawingSurface& s, double x1, double y1, double x2, double y2, int dx, int dy)
+{
+    line(s, x1 - 5 * dx, y1 - 5 * dy, x2 + 5 * dx, y2 + 5 * dy);
+    line(s, x1 + 10 * dy, y1 + 10 * dx, x1 - 10 * dy, y1 - 10 * dx);
+    line(s, x2 + 10 * dy, y2 + 10 * dx, x2 - 10 * dy, y2 - 10 * dx);
+    line(s, x1 - 4, y1 + 4, x1 + 4, y1 - 4);
+    line(s, x2 - 4, y2 + 4, x2 + 4, y2 - 4);
+}
+
+void drawArc(DrawingSurface& s, double x1, double y1, double x2, double y2, double cx, double cy)
+{
+    const double r2 = (cx - x1) * (cx - x1) + (cy - y1) * (cy - y1);
+    s.moveTo(toInt(x1), toInt(y1));
+    const double sign = (cy > y1 || cy > y2) ? -1.0 : 1.0;
+    double y = y1;
+    for (int i = 1; i <= 100; ++i) {
+        double x = x1 + i * (x2 - x1) / 100;
+        const double d = r2 - (x - cx) * (x - cx);
+        if (d >= 0)
+            y = roundToWhole(cy + sign * std::sqrt(d));
+        if (i == 100) {
+            x = x2;
+            y = y2;
+        }
+        s.lineTo(toInt(roundToWhole(x)), toInt(y));
+    }
+}
+
+double roundToWhole(double x)
+{
+    const double f = std::floor(x);
+    return (x - f < 0.5) ? f : std::ceil(x);
+}
+
+std::string formatNumber(const char* format, double value)
+{
+    std::string text = formatValue(format, value);
+    if (text.size() > 59)
+        text.resize(59);
+    return text;
+}

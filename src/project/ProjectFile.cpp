@@ -1,0 +1,531 @@
+#include "project/ProjectFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "project/TextCodec.h"
+
+namespace {
+
+constexpr int fileLineCount = 15;
+
+// Anything bigger is certainly not one of ours; stops us from loading an
+// arbitrary large file into memory by mistake.
+constexpr std::size_t maxProjectFileSize = 1024 * 1024;
+
+// --- Layout ------------------------------------------------------------------
+
+struct TextField {
+    int line;
+    const char* description;  // for save messages: "the job name is ..."
+    std::string ProjectRecord::*member;
+    int trailingBlanks;       // blanks the writer puts after the text
+};
+
+// Lines 1-4, in file order.
+constexpr TextField jobTexts[] = {
+    {1, "the \"calculated by\" text", &ProjectRecord::calculatedBy, 1},
+    {2, "the job name", &ProjectRecord::jobName, 1},
+    {3, "the client", &ProjectRecord::client, 1},
+    {4, "the program owner", &ProjectRecord::programOwner, 2},
+};
+
+constexpr TextField profileNormText = {15, "the profile standard", &ProjectRecord::profileNorm, 1};
+
+// One value on lines 5-14: either a double or an int member.
+struct NumberField {
+    const char* name = nullptr;  // for save messages
+    double ProjectRecord::*number = nullptr;
+    int ProjectRecord::*integer = nullptr;
+    bool magnitude = false;      // moments and shear forces are kept as absolute values
+};
+
+struct NumberLine {
+    int line;
+    std::vector<NumberField> fields;
+
+    bool integers() const { return fields.front().integer != nullptr; }
+};
+
+NumberField real(const char* name, double ProjectRecord::*member) { return {name, member, nullptr, false}; }
+NumberField magnitude(const char* name, double ProjectRecord::*member) { return {name, member, nullptr, true}; }
+NumberField whole(const char* name, int ProjectRecord::*member) { return {name, nullptr, member, false}; }
+
+const std::vector<NumberLine>& numberLines()
+{
+    using R = ProjectRecord;
+    static const std::vector<NumberLine> lines = {
+        {5,
+         {real("fyk", &R::fyk), real("fuk", &R::fuk), real("E", &R::E), real("Poisson's ratio", &R::nu),
+          real("density", &R::rho), real("gammaM0", &R::gammaM0), real("gammaM1", &R::gammaM1),
+          real("gammaM2", &R::gammaM2)}},
+        {6,
+         {magnitude("MyEd", &R::MyEd), magnitude("MzEd", &R::MzEd), magnitude("VyEd", &R::VyEd),
+          magnitude("VzEd", &R::VzEd), real("NEd", &R::NEd)}},
+        {7,
+         {real("girder height h", &R::h), real("girder flange width b1", &R::b1),
+          real("girder flange width b2", &R::b2), real("girder flange thickness t1", &R::t1),
+          real("girder flange thickness t2", &R::t2), real("girder web thickness tw", &R::tw)}},
+        {8, {real("girder weld aw", &R::aw), real("profile radius r", &R::r)}},
+        {9,
+         {real("two-web girder height h", &R::boxH), real("two-web girder flange width b1", &R::boxB1),
+          real("two-web girder flange width b2", &R::boxB2),
+          real("two-web girder flange thickness t1", &R::boxT1),
+          real("two-web girder flange thickness t2", &R::boxT2),
+          real("two-web girder web thickness tw", &R::boxTw), real("two-web girder web gap", &R::boxGap)}},
+        // r once more: the program has always written it twice, and the later one counts.
+        {10, {real("two-web girder weld aw", &R::boxAw), real("profile radius r", &R::r)}},
+        {11,
+         {whole("profile type", &R::profileTypeIndex), whole("profile number", &R::profileNumberIndex),
+          whole("section type", &R::sectionType)}},
+        {12, {real("buckling length Ly", &R::Ly), real("buckling length Lz", &R::Lz)}},
+        {13,
+         {real("support reaction R", &R::stiffR), real("stiffener force Vs", &R::stiffVs),
+          real("stiffener force Ps", &R::stiffPs), real("stiffener width bs", &R::stiffBs),
+          real("stiffener thickness ts", &R::stiffTs), real("stiffener ep", &R::stiffEp),
+          real("stiffener e", &R::stiffE), real("stiffener width bsr", &R::stiffBsr),
+          real("stiffener thickness tsr", &R::stiffTsr), real("stiffener spacing a", &R::a)}},
+        {14,
+         {whole("steel data shown", &R::showSteelData), whole("forces shown", &R::showForces),
+          whole("strength parameters shown", &R::showStrengthParams),
+          whole("resistances shown", &R::showResistances), whole("combined check shown", &R::showCombined),
+          whole("member buckling shown", &R::showMemberBuckling), whole("web shear shown", &R::showWebShear),
+          whole("stiffeners shown", &R::showStiffeners), whole("everything selected", &R::selectAll)}},
+    };
+    return lines;
+}
+
+// --- Helpers -----------------------------------------------------------------
+
+std::string errnoText(int error) { return std::generic_category().message(error); }
+
+std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
+
+std::size_t countCharacters(std::string_view utf8)
+{
+    std::size_t count = 0;
+    for (const char c : utf8)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+
+// Length of the UTF-8 sequence starting at `text[pos]` when it is well formed, else 0.
+std::size_t utf8SequenceLength(std::string_view text, std::size_t pos)
+{
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    std::size_t length = 0;
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4;
+    else
+        return 0;
+    if (pos + length > text.size())
+        return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
+// Why `utf8` cannot be written in Windows-1257, naming the first culprit.
+std::string unconvertibleReason(const std::string& utf8)
+{
+    std::string ignored;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t length = utf8SequenceLength(utf8, pos);
+        if (length == 0)
+            return "is not valid UTF-8 text";
+        const std::string character = utf8.substr(pos, length);
+        if (!utf8ToCp1257(character, ignored))
+            return "contains " + inQuotes(character) + ", which Windows-1257 cannot hold";
+        pos += length;
+    }
+    return "cannot be written in Windows-1257";
+}
+
+// A token from the file, fit for a one-line UTF-8 message.
+std::string shownToken(std::string_view token)
+{
+    constexpr std::size_t shownLength = 40;
+    std::string shown;
+    for (std::size_t i = 0; i < token.size() && i < shownLength; ++i) {
+        const auto byte = static_cast<unsigned char>(token[i]);
+        std::string character;
+        if (byte < 0x20 || byte == 0x7F || !cp1257ToUtf8(std::string(1, token[i]), character))
+            character = "?";
+        shown += character;
+    }
+    if (token.size() > shownLength)
+        shown += "...";
+    return inQuotes(shown);
+}
+
+void appendNumber(std::string& out, double value)
+{
+    // to_chars ignores the locale and prints the same digits as "%lf".
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    out.append(buffer, result.ptr);
+    out += ' ';
+}
+
+void appendInteger(std::string& out, int value)
+{
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+    out += ' ';
+}
+
+FileResult saveRefused(const std::string& fileName, const std::string& reason)
+{
+    return {false, "Cannot save " + inQuotes(fileName) + ": " + reason + "."};
+}
+
+FileResult appendText(std::string& out, const TextField& field, const ProjectRecord& record,
+                      const std::string& fileName)
+{
+    // A line break would split the text over two lines and shift every later line.
+    std::string text = record.*field.member;
+    for (char& c : text)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+
+    if (countCharacters(text) > static_cast<std::size_t>(maxFileTextLength))
+        return saveRefused(fileName, std::string(field.description) + " is longer than " +
+                                         std::to_string(maxFileTextLength) + " characters");
+    std::string encoded;
+    if (!utf8ToCp1257(text, encoded))
+        return saveRefused(fileName, std::string(field.description) + " " + unconvertibleReason(text));
+
+    out += encoded;
+    out.append(static_cast<std::size_t>(field.trailingBlanks), ' ');
+    out += "\r\n";
+    return {};
+}
+
+// --- Reading -----------------------------------------------------------------
+
+class Parser {
+public:
+    Parser(const std::string& bytes, const std::string& fileName) : fileName_(fileName)
+    {
+        std::string_view rest(bytes);
+        while (!rest.empty() && lines_.size() < fileLineCount) {
+            const std::size_t lf = rest.find('\n');
+            std::string_view line = rest.substr(0, lf);
+            rest = lf == std::string_view::npos ? std::string_view() : rest.substr(lf + 1);
+            if (!line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
+            lines_.push_back(line);
+        }
+    }
+
+    FileResult readText(const TextField& field, ProjectRecord& record) const
+    {
+        std::string_view text;
+        if (FileResult missing = line(field.line, text); !missing.ok)
+            return missing;
+
+        const std::size_t start = text.find_first_not_of(" \t");
+        text.remove_prefix(start == std::string_view::npos ? text.size() : start);
+        for (int i = 0; i < field.trailingBlanks && !text.empty() && text.back() == ' '; ++i)
+            text.remove_suffix(1);
+
+        // Windows-1257 has one byte per character.
+        if (text.size() > static_cast<std::size_t>(maxFileTextLength))
+            return lineError(field.line, "the text is longer than " + std::to_string(maxFileTextLength) +
+                                             " characters");
+        std::string utf8;
+        if (!cp1257ToUtf8(std::string(text), utf8))
+            return lineError(field.line, "the text is not Windows-1257 text");
+        record.*field.member = std::move(utf8);
+        return {};
+    }
+
+    FileResult readNumbers(const NumberLine& numberLine, ProjectRecord& record) const
+    {
+        std::string_view text;
+        if (FileResult missing = line(numberLine.line, text); !missing.ok)
+            return missing;
+
+        std::vector<std::string_view> tokens;
+        for (std::size_t pos = 0;;) {
+            pos = text.find_first_not_of(" \t", pos);
+            if (pos == std::string_view::npos)
+                break;
+            const std::size_t end = std::min(text.find_first_of(" \t", pos), text.size());
+            tokens.push_back(text.substr(pos, end - pos));
+            pos = end;
+        }
+
+        std::vector<double> numbers;
+        std::vector<int> integers;
+        for (const std::string_view token : tokens) {
+            FileResult parsed = numberLine.integers() ? parseInteger(numberLine.line, token, integers)
+                                                      : parseNumber(numberLine.line, token, numbers);
+            if (!parsed.ok)
+                return parsed;
+        }
+        if (tokens.size() != numberLine.fields.size())
+            return lineError(numberLine.line, "expected " + std::to_string(numberLine.fields.size()) +
+                                                  (numberLine.integers() ? " whole numbers" : " numbers") +
+                                                  ", found " + std::to_string(tokens.size()));
+
+        for (std::size_t i = 0; i < numberLine.fields.size(); ++i) {
+            const NumberField& field = numberLine.fields[i];
+            if (field.integer)
+                record.*field.integer = integers[i];
+            else
+                record.*field.number = field.magnitude ? std::fabs(numbers[i]) : numbers[i];
+        }
+        return {};
+    }
+
+private:
+    FileResult line(int number, std::string_view& text) const
+    {
+        const auto index = static_cast<std::size_t>(number - 1);
+        if (index < lines_.size()) {
+            text = lines_[index];
+            return {};
+        }
+        if (lines_.empty())
+            return {false, "Project file " + inQuotes(fileName_) + " is empty."};
+        return {false, "Project file " + inQuotes(fileName_) + " ends at line " + std::to_string(lines_.size()) +
+                           "; line " + std::to_string(lines_.size() + 1) + " is missing."};
+    }
+
+    FileResult lineError(int number, const std::string& what) const
+    {
+        return {false, "Project file " + inQuotes(fileName_) + ", line " + std::to_string(number) + ": " + what + "."};
+    }
+
+    // The sign may be written out as '+'; from_chars itself accepts only '-'.
+    static std::string_view withoutPlus(std::string_view token)
+    {
+        if (token.size() > 1 && token[0] == '+' && token[1] != '-' && token[1] != '+')
+            token.remove_prefix(1);
+        return token;
+    }
+
+    FileResult parseNumber(int lineNumber, std::string_view token, std::vector<double>& out) const
+    {
+        const std::string_view digits = withoutPlus(token);
+        double value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error == std::errc::result_out_of_range && end == digits.data() + digits.size())
+            return lineError(lineNumber, shownToken(token) + " is out of range");
+        if (error != std::errc() || end != digits.data() + digits.size())
+            return lineError(lineNumber, shownToken(token) + " is not a number");
+        if (!std::isfinite(value))
+            return lineError(lineNumber, shownToken(token) + " is not a finite number");
+        out.push_back(value);
+        return {};
+    }
+
+    FileResult parseInteger(int lineNumber, std::string_view token, std::vector<int>& out) const
+    {
+        const std::string_view digits = withoutPlus(token);
+        int value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error == std::errc::result_out_of_range && end == digits.data() + digits.size())
+            return lineError(lineNumber, shownToken(token) + " is out of range");
+        if (error != std::errc() || end != digits.data() + digits.size())
+            return lineError(lineNumber, "expected a whole number, found " + shownToken(token));
+        out.push_back(value);
+        return {};
+    }
+
+    const std::string& fileName_;
+    std::vector<std::string_view> lines_;
+};
+
+// --- Writing -----------------------------------------------------------------
+
+bool writeAll(int fd, const std::string& bytes)
+{
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+mode_t modeForSavedFile(const std::string& path)
+{
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0)
+        return existing.st_mode & 07777;
+    // mkstemp creates 0600; a new project file should be as readable as any other
+    // document. umask can only be read by setting it, so put it straight back.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0644 & ~mask;
+}
+
+// Makes the rename itself durable; a failure here does not undo the save.
+void syncDirectoryOf(const std::string& path)
+{
+    std::string directory = std::filesystem::path(path).parent_path().string();
+    if (directory.empty())
+        directory = ".";
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+FileResult formatProjectFile(const ProjectRecord& record, const std::string& fileName, std::string& bytes)
+{
+    std::string out;
+    for (const TextField& field : jobTexts)
+        if (FileResult result = appendText(out, field, record, fileName); !result.ok)
+            return result;
+
+    for (const NumberLine& line : numberLines()) {
+        for (const NumberField& field : line.fields) {
+            if (field.integer) {
+                appendInteger(out, record.*field.integer);
+                continue;
+            }
+            const double value = record.*field.number;
+            // Refused here because the reader refuses it: a saved file must open again.
+            if (!std::isfinite(value))
+                return saveRefused(fileName, std::string(field.name) + " is not a finite number");
+            appendNumber(out, field.magnitude ? std::fabs(value) : value);
+        }
+        out += "\r\n";
+    }
+
+    if (FileResult result = appendText(out, profileNormText, record, fileName); !result.ok)
+        return result;
+
+    bytes = std::move(out);
+    return {};
+}
+
+FileResult parseProjectFile(const std::string& bytes, const std::string& fileName, ProjectRecord& record)
+{
+    const Parser parser(bytes, fileName);
+    ProjectRecord parsed = record;
+
+    for (const TextField& field : jobTexts)
+        if (FileResult result = parser.readText(field, parsed); !result.ok)
+            return result;
+    for (const NumberLine& line : numberLines())
+        if (FileResult result = parser.readNumbers(line, parsed); !result.ok)
+            return result;
+    if (FileResult result = parser.readText(profileNormText, parsed); !result.ok)
+        return result;
+
+    record = std::move(parsed);
+    return {};
+}
+
+FileResult readProjectFile(const std::string& path, ProjectRecord& record)
+{
+    const auto cannotOpen = [&](int error) {
+        return FileResult{false, "Cannot open project file " + inQuotes(path) + ": " + errnoText(error) + "."};
+    };
+
+    // O_NONBLOCK keeps a FIFO from hanging the open; it means nothing for a regular file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return cannotOpen(errno);
+
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return cannotOpen(error);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return cannotOpen(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+    }
+
+    std::string bytes;
+    char buffer[65536];
+    while (bytes.size() <= maxProjectFileSize) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            ::close(fd);
+            return {false, "Cannot read project file " + inQuotes(path) + ": " + errnoText(error) + "."};
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+
+    if (bytes.size() > maxProjectFileSize)
+        return {false, "Project file " + inQuotes(path) + " is larger than 1 MiB, so it is not a project file."};
+    return parseProjectFile(bytes, path, record);
+}
+
+FileResult writeProjectFile(const std::string& path, const ProjectRecord& record)
+{
+    std::string bytes;
+    if (FileResult formatted = formatProjectFile(record, path, bytes); !formatted.ok)
+        return formatted;
+
+    const mode_t mode = modeForSavedFile(path);
+    std::string temporary = path + ".XXXXXX";
+    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return saveRefused(path, errnoText(errno));
+
+    const auto fail = [&](int error) {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(temporary.c_str());
+        return saveRefused(path, errnoText(error));
+    };
+
+    // Some file systems cannot set modes; the save itself is still good then.
+    (void)::fchmod(fd, mode);
+
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
+        return fail(errno);
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0)
+        return fail(errno);
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
+        return fail(errno);
+
+    syncDirectoryOf(path);
+    return {};
+}

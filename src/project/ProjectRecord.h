@@ -1,0 +1,113 @@
+#pragma once
+
+#include <string>
+
+// All inputs of one project. Plain data: nothing here computes anything.
+// Units: forces kN, moments kNm, stresses MPa, lengths mm, buckling lengths m.
+struct ProjectRecord {
+    // Job information
+    std::string jobName = "....(töö nimi)";
+    std::string client = "....(töö teliija)";
+    std::string calculatedBy = "....(arvutaja)";
+    std::string programOwner = "....(programmi omanik)";
+
+    // Steel
+    double fyk = 355;
+    double fuk = 510;
+    double E = 210000;
+    double nu = 0.3;
+    double rho = 7850;  // kg/m³
+    double gammaM0 = 1.0;
+    double gammaM1 = 1.0;
+    double gammaM2 = 1.25;
+
+    // Design internal forces; the moments and shear forces are absolute values,
+    // NEd is signed (compression positive).
+    double MyEd = 350;
+    double MzEd = 50;
+    double VyEd = 0;
+    double VzEd = 1350;
+    double NEd = 1200;
+
+    // Buckling lengths (m)
+    double Ly = 6;
+    double Lz = 6;
+
+    // Welded I girder (section type 6)
+    double h = 1000;
+    double b1 = 300;
+    double b2 = 300;
+    double t1 = 20;
+    double t2 = 20;
+    double tw = 8;
+    double aw = 10;
+
+    // Welded girder with two webs (section type 61)
+    double boxH = 100;
+    double boxB1 = 100;
+    double boxB2 = 100;
+    double boxT1 = 2;
+    double boxT2 = 2;
+    double boxTw = 2;
+    double boxGap = 100;
+    double boxAw = 2;
+
+    // Bearing and transverse stiffeners; `a` is used by every section type
+    double stiffR = 1560;   // kN
+    double stiffBs = 120;
+    double stiffTs = 12;
+    double stiffEp = 240;
+    double stiffE = 250;
+    double stiffVs = 850;   // kN
+    double stiffPs = 0;     // kN
+    double stiffBsr = 75;
+    double stiffTsr = 8;
+    double a = 1200;
+
+    // Rolled profile selection
+    int profileTypeIndex = 2;
+    int profileNumberIndex = 3;
+    double r = 0;
+    double profH = 0;
+    double profB1 = 0;
+    double profB2 = 0;
+    double profTf1 = 0;
+    double profTf2 = 0;
+    double profTw = 0;
+    double channelE0 = 0;
+    std::string profileName;
+    std::string profileNorm;
+
+    // Properties of the active section, written when its dialog is confirmed
+    double secA = 0;
+    double secIy = 0;
+    double secIz = 0;
+    double secIt = 0;
+    double secIw = 0;
+    double secWely1 = 0;
+    double secWely2 = 0;
+    double secWply = 0;
+    double secWelz1 = 0;
+    double secWelz2 = 0;
+    double secWplz = 0;
+    double secZc = 0;
+    double secWeight = 0;   // kN/m
+    double secSurface = 0;  // m²/m
+
+    // Section type: 0 none, 1 rolled I/H, 2 channel, 3 square tube,
+    // 4 rectangular tube, 5 circular tube, 6 welded I girder, 61 two-web girder
+    int sectionType = 0;
+
+    // Report selection
+    int showSteelData = 0;
+    int showForces = 0;
+    int showStrengthParams = 0;
+    int showResistances = 0;
+    int showCombined = 0;
+    int showMemberBuckling = 0;
+    int showWebShear = 0;
+    int showStiffeners = 0;
+    int selectAll = 0;
+
+    bool operator==(const ProjectRecord&) const = default;
+};

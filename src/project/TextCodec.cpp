@@ -1,0 +1,73 @@
+#include "project/TextCodec.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <string>
+#include <utility>
+
+namespace {
+
+// Converts the whole of `in`; no transliteration, so a character without a
+// counterpart fails the call instead of turning into '?' in a saved file.
+bool convert(const char* to, const char* from, const std::string& in, std::string& out)
+{
+    if (in.empty()) {
+        out.clear();
+        return true;
+    }
+
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return false;
+
+    // Both directions grow by at most three bytes per input byte.
+    std::string result(in.size() * 3 + 4, '\0');
+    char* inPtr = const_cast<char*>(in.data());  // iconv's signature is not const-correct
+    std::size_t inLeft = in.size();
+    char* outPtr = result.data();
+    std::size_t outLeft = result.size();
+
+    bool ok = true;
+    while (inLeft > 0) {
+        const std::size_t n = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+        if (n == static_cast<std::size_t>(-1)) {
+            if (errno == E2BIG) {
+                const std::size_t used = result.size() - outLeft;
+                result.resize(result.size() * 2);
+                outPtr = result.data() + used;
+                outLeft = result.size() - used;
+                continue;
+            }
+            ok = false;  // EILSEQ or EINVAL: not convertible, or cut off mid-character
+            break;
+        }
+        // A non-zero count means glibc substituted something irreversibly.
+        if (n != 0) {
+            ok = false;
+            break;
+        }
+    }
+    if (ok && iconv(cd, nullptr, nullptr, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
+        ok = false;
+    iconv_close(cd);
+
+    if (!ok)
+        return false;
+    result.resize(result.size() - outLeft);
+    out = std::move(result);
+    return true;
+}
+
+}  // namespace
+
+bool utf8ToCp1257(const std::string& utf8, std::string& out)
+{
+    return convert("WINDOWS-1257", "UTF-8", utf8, out);
+}
+
+bool cp1257ToUtf8(const std::string& bytes, std::string& out)
+{
+    return convert("UTF-8", "WINDOWS-1257", bytes, out);
+}

@@ -1,0 +1,174 @@
+#include "qt/QPainterSurface.h"
+
+#include <QFontDatabase>
+#include <QPaintDevice>
+#include <QPainterPath>
+
+namespace {
+
+QColor toQColor(Rgb c)
+{
+    return QColor(c.r, c.g, c.b);
+}
+
+QString fromUtf8(const std::string& s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Cell height (ascent + descent) of a family per unit of font size, measured
+// once at a large size where rounding does not matter.
+double cellPerPixel(const QFont& base)
+{
+    static QHash<QString, double> ratios;
+    const QString key = base.family() + QString::number(base.weight());
+    auto it = ratios.constFind(key);
+    if (it != ratios.constEnd())
+        return *it;
+    QFont probe = base;
+    probe.setPixelSize(1000);
+    const QFontMetricsF m(probe);
+    const double ratio = (m.ascent() + m.descent()) / 1000.0;
+    const double safe = ratio > 0.5 && ratio < 2.0 ? ratio : 1.15;
+    ratios.insert(key, safe);
+    return safe;
+}
+
+}  // namespace
+
+QPainterSurface::QPainterSurface(QPainter& painter)
+    : painter_(painter)
+{
+    pen_ = QPen(Qt::black, 0, Qt::SolidLine);
+    pen_.setCosmetic(false);
+    applyPen();
+    painter_.setBrush(Qt::white);
+    setFont(FontSpec{});
+}
+
+QString QPainterSurface::familyFor(const std::string& face)
+{
+    if (face == faceArial || face == faceArialBold)
+        return QStringLiteral("Liberation Sans");
+    // Times New Roman, and Symbol's Greek letters, from the serif face.
+    return QStringLiteral("Liberation Serif");
+}
+
+const QPainterSurface::CachedFont& QPainterSurface::fontFor(const FontSpec& spec)
+{
+    const QString key = fromUtf8(spec.face) + '/' + QString::number(spec.height) + '/' +
+                        QString::number(spec.weight);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end())
+        return *it;
+
+    QFont font(familyFor(spec.face));
+    font.setStyleStrategy(QFont::PreferOutline);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);
+    const int weight = spec.face == faceArialBold ? weightBold : spec.weight;
+    font.setWeight(weight >= 600 ? QFont::Bold : QFont::Normal);
+    // The report sizes fonts by cell height; Qt by em size in device pixels of
+    // the painter's own (untransformed) units, set through point size so that
+    // any resolution of the device gives the same logical size.
+    const double em = spec.height / cellPerPixel(font);
+    const int dpi = painter_.device() ? painter_.device()->logicalDpiY() : 96;
+    font.setPointSizeF(em * 72.0 / (dpi > 0 ? dpi : 96));
+    QFontMetricsF metrics(font, painter_.device());
+    CachedFont cached{font, metrics, metrics.ascent()};
+    return *fonts_.insert(key, cached);
+}
+
+void QPainterSurface::setFont(const FontSpec& font)
+{
+    spec_ = font;
+    font_ = &fontFor(font);
+    painter_.setFont(font_->font);
+}
+
+void QPainterSurface::applyPen()
+{
+    painter_.setPen(pen_);
+}
+
+void QPainterSurface::setPen(PenStyle style, int width, Rgb colour)
+{
+    Qt::PenStyle qs = Qt::SolidLine;
+    if (style == PenStyle::Dash)
+        qs = Qt::DashLine;
+    else if (style == PenStyle::DashDot)
+        qs = Qt::DashDotLine;
+    // Width 0 is the device's thinnest line (a cosmetic pen); wider pens scale
+    // with the drawing.
+    pen_ = QPen(toQColor(colour), width <= 0 ? 0 : width, qs, Qt::SquareCap, Qt::MiterJoin);
+    applyPen();
+}
+
+void QPainterSurface::setSolidBrush(Rgb colour)
+{
+    painter_.setBrush(toQColor(colour));
+}
+
+void QPainterSurface::setHollowBrush()
+{
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void QPainterSurface::setTextColour(Rgb colour)
+{
+    textColour_ = toQColor(colour);
+}
+
+void QPainterSurface::setBackgroundColour(Rgb colour)
+{
+    background_ = toQColor(colour);
+}
+
+void QPainterSurface::textOut(int x, int y, const std::string& text)
+{
+    if (text.empty())
+        return;
+    const QString s = fromUtf8(text);
+    const double width = font_->metrics.horizontalAdvance(s);
+    if (spec_.escapement != 0) {
+        painter_.save();
+        painter_.translate(x, y);
+        painter_.rotate(-spec_.escapement / 10.0);
+        painter_.fillRect(QRectF(0, 0, width, spec_.height), background_);
+        painter_.setPen(textColour_);
+        painter_.drawText(QPointF(0, font_->ascent), s);
+        painter_.restore();
+        return;
+    }
+    painter_.fillRect(QRectF(x, y, width, spec_.height), background_);
+    painter_.setPen(textColour_);
+    painter_.drawText(QPointF(x, y + font_->ascent), s);
+    applyPen();
+}
+
+int QPainterSurface::textWidth(const std::string& text)
+{
+    return static_cast<int>(font_->metrics.horizontalAdvance(fromUtf8(text)) + 0.5);
+}
+
+void QPainterSurface::moveTo(int x, int y)
+{
+    current_ = QPoint(x, y);
+}
+
+void QPainterSurface::lineTo(int x, int y)
+{
+    const QPoint to(x, y);
+    painter_.drawLine(current_, to);
+    current_ = to;
+}
+
+void QPainterSurface::rectangle(int left, int top, int right, int bottom)
+{
+    painter_.drawRect(QRectF(left, top, right - left, bottom - top));
+}
+
+void QPainterSurface::ellipse(int left, int top, int right, int bottom)
+{
+    painter_.drawEllipse(QRectF(left, top, right - left, bottom - top));
+}

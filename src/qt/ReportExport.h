@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+#include "project/ProjectFile.h"
+#include "report/Report.h"
+
+class QPainter;
+
+// Draws report page `page` (from 0) of a fresh drawing pass into `target`
+// (device units of the painter), scaled to fit and centred horizontally.
+void renderReportPage(QPainter& painter, Report& report, const ProjectRecord& project, const DrawOptions& options,
+                      int page, const QRectF& target);
+
+// Writes the report in the format that the extension of `path` names:
+// .pdf (one A4 sheet per page, text kept as text), .png (one image per page,
+// "-1", "-2", … before the extension), .txt (transcript), .json (values).
+FileResult exportReport(const ProjectRecord& project, const DrawOptions& options, const QString& path);
+
+// Whether exportReport knows the format of `path`.
+bool isExportFormat(const QString& path);

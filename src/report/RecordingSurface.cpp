@@ -1,0 +1,126 @@
+#include "report/RecordingSurface.h"
+
+#include "report/Utf8.h"
+
+int RecordingSurface::widthOf(const std::string& text, int height)
+{
+    return static_cast<int>(utf8Length(text)) * (height / 2);
+}
+
+RecordingSurface::Call& RecordingSurface::add(Op op)
+{
+    Call& c = calls.emplace_back();
+    c.op = op;
+    c.font = font;
+    c.penStyle = penStyle;
+    c.penWidth = penWidth;
+    c.colour = penColour;
+    c.background = backgroundColour;
+    return c;
+}
+
+void RecordingSurface::setFont(const FontSpec& f)
+{
+    font = f;
+    add(Op::Font);
+}
+
+void RecordingSurface::setPen(PenStyle style, int width, Rgb colour)
+{
+    penStyle = style;
+    penWidth = width;
+    penColour = colour;
+    add(Op::Pen);
+}
+
+void RecordingSurface::setSolidBrush(Rgb colour)
+{
+    brushHollow = false;
+    brushColour = colour;
+    add(Op::SolidBrush).colour = colour;
+}
+
+void RecordingSurface::setHollowBrush()
+{
+    brushHollow = true;
+    add(Op::HollowBrush);
+}
+
+void RecordingSurface::setTextColour(Rgb colour)
+{
+    textColour = colour;
+    add(Op::TextColour).colour = colour;
+}
+
+void RecordingSurface::setBackgroundColour(Rgb colour)
+{
+    backgroundColour = colour;
+    add(Op::BackgroundColour).colour = colour;
+}
+
+void RecordingSurface::textOut(int x, int y, const std::string& text)
+{
+    Call& c = add(Op::Text);
+    c.x1 = x;
+    c.y1 = y;
+    c.text = text;
+    c.colour = textColour;
+}
+
+int RecordingSurface::textWidth(const std::string& text)
+{
+    return widthOf(text, font.height);
+}
+
+void RecordingSurface::moveTo(int x, int y)
+{
+    penX_ = x;
+    penY_ = y;
+    Call& c = add(Op::MoveTo);
+    c.x1 = x;
+    c.y1 = y;
+}
+
+void RecordingSurface::addShape(Op op, int x1, int y1, int x2, int y2)
+{
+    Call& c = add(op);
+    c.x1 = x1;
+    c.y1 = y1;
+    c.x2 = x2;
+    c.y2 = y2;
+}
+
+void RecordingSurface::lineTo(int x, int y)
+{
+    addShape(Op::LineTo, penX_, penY_, x, y);
+    penX_ = x;
+    penY_ = y;
+}
+
+void RecordingSurface::rectangle(int left, int top, int right, int bottom)
+{
+    addShape(Op::Rectangle, left, top, right, bottom);
+    calls.back().background = brushHollow ? Rgb{} : brushColour;
+}
+
+void RecordingSurface::ellipse(int left, int top, int right, int bottom)
+{
+    addShape(Op::Ellipse, left, top, right, bottom);
+}
+
+std::vector<RecordingSurface::Call> RecordingSurface::texts() const
+{
+    std::vector<Call> out;
+    for (const Call& c : calls)
+        if (c.op == Op::Text)
+            out.push_back(c);
+    return out;
+}
+
+const RecordingSurface::Call* RecordingSurface::findText(const std::string& text) const
+{
+    for (const Call& c : calls)
+        if (c.op == Op::Text && c.text == text)
+            return &c;
+    return nullptr;
+}

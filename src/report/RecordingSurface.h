@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "report/DrawingSurface.h"
+
+// Records every call with its arguments. Text widths are deterministic
+// (half the cell height per character) so tests can assert positions exactly.
+class RecordingSurface : public DrawingSurface {
+public:
+    enum class Op { Font, Pen, SolidBrush, HollowBrush, TextColour, BackgroundColour, Text, MoveTo, LineTo, Rectangle, Ellipse };
+
+    struct Call {
+        Op op;
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        std::string text;
+        // State at the time of the call: the font; the pen; the colour set, the
+        // text colour for Text, the pen colour for shapes; the background colour
+        // for Text, the brush colour of a filled Rectangle.
+        FontSpec font;
+        PenStyle penStyle = PenStyle::Solid;
+        int penWidth = 0;
+        Rgb colour;
+        Rgb background;
+    };
+
+    std::vector<Call> calls;
+
+    // Current state, for assertions on what a routine left behind.
+    FontSpec font;
+    PenStyle penStyle = PenStyle::Solid;
+    int penWidth = 0;
+    Rgb penColour = black;
+    Rgb textColour = black;
+    Rgb backgroundColour = white;
+    bool brushHollow = false;
+    Rgb brushColour = white;
+
+    static int widthOf(const std::string& text, int height);
+
+    void setFont(const FontSpec& f) override;
+    void setPen(PenStyle style, int width, Rgb colour) override;
+    void setSolidBrush(Rgb colour) override;
+    void setHollowBrush() override;
+    void setTextColour(Rgb colour) override;
+    void setBackgroundColour(Rgb colour) override;
+    void textOut(int x, int y, const std::string& text) override;
+    int textWidth(const std::string& text) override;
+    void moveTo(int x, int y) override;
+    void lineTo(int x, int y) override;
+    void rectangle(int left, int top, int right, int bottom) override;
+    void ellipse(int left, int top, int right, int bottom) override;
+
+    // Convenience for tests.
+    std::vector<Call> texts() const;
+    const Call* findText(const std::string& text) const;
+
+private:
+    int penX_ = 0, penY_ = 0;
+    Call& add(Op op);
+    void addShape(Op op, int x1, int y1, int x2, int y2);
+};

@@ -1,0 +1,175 @@
+#include "report/Report.h"
+
+#include "report/Typesetting.h"
+
+namespace {
+
+constexpr Rgb separatorGrey{210, 210, 210};
+constexpr Rgb trackingGrey{133, 142, 144};
+
+void separator(DrawingSurface& s, int y)
+{
+    s.setPen(PenStyle::Dash, 0, separatorGrey);
+    s.moveTo(0, y);
+    s.lineTo(900, y);
+    s.setPen(PenStyle::Solid, 0, black);
+}
+
+const Piece noPower{"", styleSup};
+
+}  // namespace
+
+void Report::copyInputs(const ProjectRecord& p, bool allSections)
+{
+    WorkingRecord& w = work;
+    auto flag = [allSections](int f) { return allSections ? 1 : f; };
+    w.showSteelData = flag(p.showSteelData);
+    w.showForces = flag(p.showForces);
+    w.showStrengthParams = flag(p.showStrengthParams);
+    w.showResistances = flag(p.showResistances);
+    w.showCombined = flag(p.showCombined);
+    w.showMemberBuckling = flag(p.showMemberBuckling);
+    w.showWebShear = flag(p.showWebShear);
+    w.showStiffeners = flag(p.showStiffeners);
+    w.selectAll = p.selectAll;
+    w.fyk = p.fyk;
+    w.fuk = p.fuk;
+    w.E = p.E;
+    w.rho = p.rho;
+    w.gammaM0 = p.gammaM0;
+    w.gammaM1 = p.gammaM1;
+    w.gammaM2 = p.gammaM2;
+    w.MyEd = p.MyEd;
+    w.MzEd = p.MzEd;
+    w.VyEd = p.VyEd;
+    w.VzEd = p.VzEd;
+    w.NEd = p.NEd;
+    w.profileName = p.profileName;
+    w.profileNorm = p.profileNorm;
+    // Whole millimetres are enough for placing the sketch's axis.
+    w.channelE0 = (p.channelE0 > -2e9 && p.channelE0 < 2e9) ? static_cast<int>(p.channelE0) : 0;
+    w.geoType = p.sectionType;
+
+    frame_ = {p.jobName, p.client, p.calculatedBy, p.programOwner};
+}
+
+void Report::drawPageFrame(DrawingSurface& s, int n)
+{
+    s.setPen(PenStyle::Solid, 0, black);
+    s.setTextColour(black);
+    s.rectangle(layout.frameLeft, n * layout.pageHeight + 120, reportPageWidth, n * layout.pageHeight + 1100);
+    drawPageFooter(s, n, layout.pageHeight, frame_, date_);
+    drawPageHeader(s, n, layout.pageHeight, frame_);
+}
+
+void Report::draw(DrawingSurface& s, const ProjectRecord& project, const DrawOptions& options)
+{
+    date_ = options.date;
+    s.setPen(PenStyle::Solid, 0, black);
+    layout = ReportLayout{};
+    copyInputs(project, options.allSections);
+
+    s.setTextColour(black);
+    s.setBackgroundColour(white);
+    s.setSolidBrush(white);
+    drawPageFrame(s, 0);
+    separator(s, 1);
+    separator(s, layout.pageHeight + 1);
+
+    if (work.showSteelData == 1)
+        drawSteelEcho(s);
+    if (work.showForces == 1)
+        drawForcesEcho(s);
+    drawSectionPart(s);
+
+    if (options.tracking) {
+        const TrackingRect& t = *options.tracking;
+        s.setPen(PenStyle::Solid, 0, trackingGrey);
+        s.setHollowBrush();
+        s.rectangle(t.left, t.top, t.right, t.bottom);
+        s.setPen(PenStyle::Solid, 0, black);
+        s.setSolidBrush(white);
+    }
+}
+
+int Report::nextLine(DrawingSurface& s, int step, int reserve)
+{
+    layout.posOnPage += step;
+    if (layout.posOnPage + step + reserve > pageBreakLimit) {
+        const int n = layout.pageCount;
+        ++layout.pageCount;
+        ++layout.pagesDone;
+        layout.posOnPage = 0;
+        drawPageFrame(s, n);
+        separator(s, (n + 1) * layout.pageHeight + 1);
+    }
+    return layout.pagesDone * layout.pageHeight + layout.posOnPage + 150;
+}
+
+void Report::drawSteelEcho(DrawingSurface& s)
+{
+    const WorkingRecord& w = work;
+    const int left = layout.leftMargin;
+    const int right = layout.leftMargin + 200;
+    int y = layout.curY = nextLine(s, 23, 23);
+    layout.curX = writeWeightedPieces3(s, left, y, {"TERAS", 1}, {" ", 1}, {"  ", 1}, Weight::Bold);
+
+    y = layout.curY = nextLine(s, 23, 23);
+    writeQuantity(s, left, y, {"f", 1}, {" yk ", 2}, {"  ", 2}, "MPa", noPower, w.fyk);
+    writeQuantity(s, right, y, {"f", 1}, {" uk ", 2}, {" ", 2}, "MPa", noPower, w.fuk);
+
+    y = layout.curY = nextLine(s, 23, 23);
+    writeQuantity(s, left, y, {"g", 3}, {" M0 ", 2}, {" ", 2}, "", noPower, w.gammaM0);
+    writeQuantity(s, right, y, {"g", 3}, {" M1 ", 2}, {" ", 2}, "", noPower, w.gammaM1);
+
+    y = layout.curY = nextLine(s, 23, 23);
+    writeQuantity(s, left, y, {"g", 3}, {" M2 ", 2}, {" ", 2}, "", noPower, w.gammaM2);
+    writeQuantity(s, right, y, {"E", 3}, {" s ", 2}, {" ", 2}, "MPa", noPower, w.E);
+
+    layout.curY = nextLine(s, 23, 23);
+    layout.curY = nextLine(s, 23, 23);
+}
+
+void Report::drawForcesEcho(DrawingSurface& s)
+{
+    const WorkingRecord& w = work;
+    int y = layout.curY = nextLine(s, 23, 23);
+    layout.curX = writeWeightedPieces3(s, layout.leftMargin, y, {"ARVUTUSLIKUD SISEJÕUD", 1}, {" ", 1}, {"  ", 1},
+                                       Weight::Bold);
+
+    y = layout.curY = nextLine(s, 23, 23);
+    layout.curX = layout.leftMargin;
+    writeQuantity(s, layout.curX, y, {"M", 1}, {" y,Ed ", 2}, {"  ", 2}, "kNm", noPower, w.MyEd);
+    writeQuantity(s, layout.curX + 200, y, {"M", 1}, {" z,Ed ", 2}, {" ", 2}, "kNm", noPower, w.MzEd);
+
+    y = layout.curY = nextLine(s, 23, 23);
+    writeQuantity(s, layout.curX, y, {"V", 1}, {" z,Ed ", 2}, {" ", 2}, "kN", noPower, w.VzEd);
+    writeQuantity(s, layout.curX + 200, y, {"V", 1}, {" y,Ed ", 2}, {" ", 2}, "kN", noPower, w.VyEd);
+
+    y = layout.curY = nextLine(s, 23, 23);
+    layout.curX = writePieces3Value(s, layout.curX, y, "N", " Ed ", styleSub, " = ", w.NEd);
+    if (w.NEd < 0)
+        writePieces10(s, layout.curX, y, {" kN  (TÕMME) ", 1}, {" ", 1}, {"  ", 1}, {" ", 1});
+    else if (w.NEd > 0)
+        writePieces10(s, layout.curX, y, {" kN  (SURVE) ", 1}, {" ", 1}, {"  ", 1}, {" ", 1});
+    layout.curX = layout.leftMargin;
+}
+
+void Report::drawSectionPart(DrawingSurface& s)
+{
+    switch (work.geoType) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        s.setFont({faceTimes, 19, weightNormal, 0});
+        s.textOut(460, 160, work.profileName);
+        s.textOut(460, 180, work.profileNorm);
+        break;
+    default:
+        // Welded girders and the rest of the rolled profiles' section part are
+        // drawn by the analysis and check sections.
+        break;
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+
+#include "project/ProjectRecord.h"
+#include "report/DrawingSurface.h"
+#include "report/PageFrame.h"
+#include "report/WorkingRecord.h"
+
+// Layout state shared by every report section during one drawing pass.
+struct ReportLayout {
+    int pageHeight = 1229;
+    int frameLeft = 25;
+    int leftMargin = 50;
+    int lineStep = 23;
+    int curX = 50;
+    int curY = 0;
+    int posOnPage = 0;
+    int pagesDone = 0;
+    int pageCount = 1;
+};
+
+// Page geometry of the report, in logical units.
+inline constexpr int reportPageHeight = 1229;
+inline constexpr int reportPageWidth = 850;
+inline constexpr int pageBreakLimit = 925;
+
+struct TrackingRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+struct DrawOptions {
+    bool allSections = false;                // print every section whatever the flags say
+    std::optional<TrackingRect> tracking;    // the zoom gesture's rectangle, logical units
+    DateSource date = currentDateText;       // footer clock
+};
+
+// One calculation report: the drawing pass, its working record and layout.
+// Knows nothing of windows; the same object serves the screen and the exports.
+class Report {
+public:
+    WorkingRecord work;
+    ReportLayout layout;
+
+    // The whole report from `project`, recomputed from scratch.
+    void draw(DrawingSurface& s, const ProjectRecord& project, const DrawOptions& options = {});
+
+    // Advances to the next line and returns its y; begins a new page, with its
+    // frame, when the page cannot take `step` + `reserve` more.
+    int nextLine(DrawingSurface& s, int step, int reserve);
+
+    int pageCount() const { return layout.pageCount; }
+
+private:
+    FrameTexts frame_;
+    DateSource date_;
+
+    void copyInputs(const ProjectRecord& project, bool allSections);
+    void drawPageFrame(DrawingSurface& s, int n);
+    void drawSteelEcho(DrawingSurface& s);
+    void drawForcesEcho(DrawingSurface& s);
+    void drawSectionPart(DrawingSurface& s);
+};

@@ -1,0 +1,73 @@
+#include "report/Transcript.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+struct TextLine {
+    int page = 0;
+    int y = 0;  // y of the line's first piece
+    std::vector<const RecordingSurface::Call*> pieces;
+};
+
+// A subscript sits at most 9 below a line's text and a superscript or Greek
+// letter 5 above it, so pieces drawn one after another within 14 of the first
+// belong to the same line; the next line is a full line step away.
+constexpr int sameLineSpread = 14;
+
+// About one blank of the report's normal font.
+constexpr int columnGap = 9;
+
+}  // namespace
+
+std::string transcriptOf(const RecordingSurface& recorded, int pageHeight)
+{
+    std::vector<TextLine> lines;
+    for (const auto& call : recorded.calls) {
+        if (call.op != RecordingSurface::Op::Text || call.text.empty())
+            continue;
+        const int page = call.y1 >= 0 ? call.y1 / pageHeight : 0;
+        TextLine* target = nullptr;
+        if (!lines.empty() && lines.back().page == page && std::abs(call.y1 - lines.back().y) <= sameLineSpread)
+            target = &lines.back();
+        for (auto it = lines.rbegin(); !target && it != lines.rend() && it->page == page; ++it)
+            if (it->y == call.y1)
+                target = &*it;  // a second column written later on the same line
+        if (!target) {
+            lines.push_back({page, call.y1, {}});
+            target = &lines.back();
+        }
+        target->pieces.push_back(&call);
+    }
+
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const TextLine& a, const TextLine& b) { return a.page != b.page ? a.page < b.page : a.y < b.y; });
+
+    std::string out;
+    int page = 0;
+    for (TextLine& line : lines) {
+        while (page < line.page) {
+            out += '\f';
+            ++page;
+        }
+        std::stable_sort(line.pieces.begin(), line.pieces.end(),
+                         [](const auto* a, const auto* b) { return a->x1 < b->x1; });
+        std::string text;
+        int end = line.pieces.front()->x1;
+        for (const auto* piece : line.pieces) {
+            // A gap on the page (a second column) becomes blanks in the text.
+            const int gap = piece->x1 - end;
+            if (gap >= columnGap)
+                text.append(static_cast<std::size_t>(gap / columnGap), ' ');
+            text += piece->text;
+            end = piece->x1 + RecordingSurface::widthOf(piece->text, piece->font.height);
+        }
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        out += text;
+        out += '\n';
+    }
+    return out;
+}

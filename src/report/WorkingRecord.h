@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+// The drawing pass's own copy of the inputs and everything it computes.
+// Rewritten on every pass; never written back to the project. A value a pass
+// does not reach keeps what an earlier pass left (the classes under compression
+// with bending among them).
+struct WorkingRecord {
+    // Copied inputs
+    int showSteelData = 0;
+    int showForces = 0;
+    int showStrengthParams = 0;
+    int showResistances = 0;
+    int showCombined = 0;
+    int showMemberBuckling = 0;
+    int showWebShear = 0;
+    int showStiffeners = 0;
+    int selectAll = 0;
+    double fyk = 0, fuk = 0, E = 0, rho = 0;
+    double gammaM0 = 0, gammaM1 = 0, gammaM2 = 0;
+    double MyEd = 0, MzEd = 0, VyEd = 0, VzEd = 0, NEd = 0;
+    std::string profileName;
+    std::string profileNorm;
+    int channelE0 = 0;
+
+    // Geometry of the active section (mm)
+    int geoType = 0;
+    double geoH = 0, geoB1 = 0, geoB2 = 0, geoT1 = 0, geoT2 = 0, geoTw = 0;
+    double geoR = 0, geoAw = 0, geoGap = 0, geoStiffA = 0;
+
+    // Gross properties
+    double A = 0, Iy = 0, Iz = 0, It = 0, Iw = 0;
+    double Wely1 = 0, Wely2 = 0, Wply = 0, Welz1 = 0, Welz2 = 0, Wplz = 0;
+    double zc = 0, weight = 0, surface = 0;
+
+    // Derived resistances: N, N·mm, mm², kN
+    double NplRd = 0, MplyRd = 0, MplzRd = 0, MelyRd = 0, MelzRd = 0, Av = 0, VplRd = 0;
+
+    // Classes 1 to 4
+    int classN = 0, classMy = 0, classMz = 0, classNMy = 0, classNMz = 0;
+
+    // Effective values of class 4 sections
+    double Aeff = 0, IyEff = 0, zcEff = 0, WyEff1 = 0, WyEff2 = 0, IzEff = 0;
+
+    double webDepth = 0;
+};

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QString err;
+};
+
+Outcome runProgram(const QStringList& args, const QString& workDir)
+{
+    QProcess p;
+    p.setWorkingDirectory(workDir);
+    p.start(QStringLiteral(RIVOVUVOVO_BIN), args);
+    p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError()).trimmed()};
+}
+
+const QString example = QStringLiteral(RIVO_SOURCE_DIR "/examples/welded-girder.osl");
+
+}  // namespace
+
+TEST(CommandLine, UnreadableProjectsExitTwoNamingTheFileAndWriteNothing)
+{
+    QTemporaryDir dir;
+    // A project cut off after its ninth line.
+    QFile source(example);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = source.readAll().split('\n');
+    QFile truncated(dir.filePath("cut.osl"));
+    ASSERT_TRUE(truncated.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 9; ++i)
+        truncated.write(lines[i] + '\n');
+    truncated.close();
+
+    struct Case {
+        QString file;
+        QString mustSay;
+    } cases[] = {{"missing.osl", "missing.osl"}, {"cut.osl", "line 10"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const Outcome r = runProgram({"--export", "bad.json", "--export", "bad.pdf", c.file}, dir.path());
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.err.contains(c.file)) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.mustSay)) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains('\n')) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath("bad.json")));
+        EXPECT_FALSE(QFile::exists(dir.filePath("bad.pdf")));
+    }
+
+    const Outcome unknown = runProgram({"--export", "r.pdf", "--export", "r.doc", example}, dir.path());
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.contains("r.doc"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("r.pdf")));
+}
+
+TEST(CommandLine, SeveralExportsAtOnce)
+{
+    QTemporaryDir dir;
+    const Outcome r = runProgram({"--export", "out.json", "--export", "out.txt", "--export", "out.pdf", "--export", "out.png",
+                       "--all-sections", example},
+                      dir.path());
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    for (const char* name : {"out.json", "out.txt", "out.pdf", "out-1.png"})
+        EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name;
+
+    QFile json(dir.filePath("out.json"));
+    ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+    const QByteArray values = json.readAll();
+    EXPECT_TRUE(values.contains("\"sectionType\": 6"));
+    EXPECT_TRUE(values.contains("\"pageCount\": "));
+
+    QFile txt(dir.filePath("out.txt"));
+    ASSERT_TRUE(txt.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(txt.readAll());
+    EXPECT_TRUE(text.contains("ARVUTUSLIKUD SISEJÕUD"));
+    EXPECT_TRUE(text.contains("γ M0"));
+}

@@ -1,0 +1,559 @@
+#include "project/ProjectFile.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "project/ProjectRecord.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What a new project is saved as; "töö" is t F6 F6 in Windows-1257.
+const std::string defaultFileBytes =
+    "....(arvutaja) \r\n"
+    "....(t\xF6\xF6 nimi) \r\n"
+    "....(t\xF6\xF6 teliija) \r\n"
+    "....(programmi omanik)  \r\n"
+    "355.000000 510.000000 210000.000000 0.300000 7850.000000 1.000000 1.000000 1.250000 \r\n"
+    "350.000000 50.000000 0.000000 1350.000000 1200.000000 \r\n"
+    "1000.000000 300.000000 300.000000 20.000000 20.000000 8.000000 \r\n"
+    "10.000000 0.000000 \r\n"
+    "100.000000 100.000000 100.000000 2.000000 2.000000 2.000000 100.000000 \r\n"
+    "2.000000 0.000000 \r\n"
+    "2 3 0 \r\n"
+    "6.000000 6.000000 \r\n"
+    "1560.000000 850.000000 0.000000 120.000000 12.000000 240.000000 250.000000 75.000000 8.000000 1200.000000 \r\n"
+    "0 0 0 0 0 0 0 0 0 \r\n"
+    " \r\n";
+
+// Every field the file holds differs from the default, so reading into one
+// and comparing with the other shows that each field is really read.
+ProjectRecord alteredRecord()
+{
+    ProjectRecord r;
+    r.calculatedBy = "Jüri Õunapuu ";  // ends in a blank
+    r.jobName = "Šahti ümberehitus, Pärnu mnt 12";
+    r.client = "";
+    r.programOwner = "ÕÄÖÜ õäöü Šš Žž";
+    r.profileNorm = "EN 10365";
+    r.fyk = 235;
+    r.fuk = 360;
+    r.E = 205000;
+    r.nu = 0.25;
+    r.rho = 7800.5;
+    r.gammaM0 = 1.05;
+    r.gammaM1 = 1.1;
+    r.gammaM2 = 1.3;
+    r.MyEd = 12.5;
+    r.MzEd = 3.25;
+    r.VyEd = 4;
+    r.VzEd = 80;
+    r.NEd = -450.125;
+    r.h = 800;
+    r.b1 = 250;
+    r.b2 = 260;
+    r.t1 = 16;
+    r.t2 = 18;
+    r.tw = 10;
+    r.aw = 6;
+    r.boxH = 500;
+    r.boxB1 = 400;
+    r.boxB2 = 410;
+    r.boxT1 = 12;
+    r.boxT2 = 14;
+    r.boxTw = 6;
+    r.boxGap = 300;
+    r.boxAw = 4;
+    r.r = 21;
+    r.profileTypeIndex = 0;
+    r.profileNumberIndex = 17;
+    r.sectionType = 61;
+    r.Ly = 4.5;
+    r.Lz = 2.25;
+    r.stiffR = 900;
+    r.stiffVs = 400;
+    r.stiffPs = 12.5;
+    r.stiffBs = 100;
+    r.stiffTs = 10;
+    r.stiffEp = 200;
+    r.stiffE = 150;
+    r.stiffBsr = 60;
+    r.stiffTsr = 6;
+    r.a = 1500;
+    r.showSteelData = 1;
+    r.showForces = 1;
+    r.showStrengthParams = 0;
+    r.showResistances = 1;
+    r.showCombined = 0;
+    r.showMemberBuckling = 1;
+    r.showWebShear = 1;
+    r.showStiffeners = 0;
+    r.selectAll = 1;
+    return r;
+}
+
+std::vector<std::string> splitLines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", start);
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+// The default file with some lines (1-based) replaced; line ends stay CRLF.
+std::string defaultFileWith(const std::vector<std::pair<int, std::string>>& replacements)
+{
+    std::vector<std::string> lines = splitLines(defaultFileBytes);
+    for (const auto& [number, text] : replacements)
+        lines.at(static_cast<std::size_t>(number - 1)) = text;
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+std::string firstLinesOfDefaultFile(int count)
+{
+    std::string bytes;
+    for (const std::string& line : splitLines(defaultFileBytes))
+        if (count-- > 0)
+            bytes += line + "\r\n";
+    return bytes;
+}
+
+std::string formatted(const ProjectRecord& record)
+{
+    std::string bytes;
+    const FileResult result = formatProjectFile(record, "x.osl", bytes);
+    EXPECT_TRUE(result.ok) << result.message;
+    return bytes;
+}
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
+        text.replace(pos, from.size(), to);
+    return text;
+}
+
+std::string repeated(const std::string& piece, int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += piece;
+    return text;
+}
+
+// --- Format ------------------------------------------------------------------
+
+TEST(ProjectFileFormat, DefaultRecordIsWrittenAndReadBack)
+{
+    EXPECT_EQ(formatted(ProjectRecord{}), defaultFileBytes);
+
+    ProjectRecord record = alteredRecord();
+    const FileResult result = parseProjectFile(defaultFileBytes, "x.osl", record);
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(record, ProjectRecord{});
+}
+
+TEST(ProjectFileFormat, FieldsAreWrittenAsTheseBytes)
+{
+    struct Case {
+        std::function<void(ProjectRecord&)> change;
+        int line;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {[](ProjectRecord& r) { r.jobName = "õäöüšž ÕÄÖÜŠŽ"; }, 2, "\xF5\xE4\xF6\xFC\xF0\xFE \xD5\xC4\xD6\xDC\xD0\xDE "},
+        {[](ProjectRecord& r) { r.jobName = "a\r\nb\nc\rd"; }, 2, "a  b c d "},
+        {[](ProjectRecord& r) { r.client = "end "; }, 3, "end  "},
+        {[](ProjectRecord& r) { r.programOwner = "OÜ Teras"; }, 4, "O\xDC Teras  "},
+        {[](ProjectRecord& r) { r.fyk = -0.0; }, 5, "-0.000000"},
+        {[](ProjectRecord& r) { r.fyk = 0.1 + 0.2; }, 5, "0.300000"},
+        {[](ProjectRecord& r) { r.fyk = 2.0 / 3.0; }, 5, "0.666667"},
+        {[](ProjectRecord& r) { r.fyk = -1234.5678949; }, 5, "-1234.567895"},
+        {[](ProjectRecord& r) { r.fyk = 1e20; }, 5, "100000000000000000000.000000"},
+        {[](ProjectRecord& r) {
+             r.MyEd = -350;
+             r.MzEd = -50;
+             r.VyEd = -0.0;
+             r.VzEd = -1350;
+             r.NEd = -1200;
+         },
+         6, "350.000000 50.000000 0.000000 1350.000000 -1200.000000 "},
+        {[](ProjectRecord& r) {
+             r.profileTypeIndex = -1;
+             r.sectionType = 61;
+         },
+         11, "-1 3 61 "},
+        {[](ProjectRecord& r) {
+             r.showSteelData = 1;
+             r.selectAll = 1;
+         },
+         14, "1 0 0 0 0 0 0 0 1 "},
+        {[](ProjectRecord& r) { r.profileNorm = "EN 10365"; }, 15, "EN 10365 "},
+    };
+    for (const Case& c : cases) {
+        ProjectRecord record;
+        c.change(record);
+        const std::vector<std::string> lines = splitLines(formatted(record));
+        ASSERT_EQ(lines.size(), 15u);
+        // Line 5 cases check only the first number, fyk.
+        const std::string& line = lines[static_cast<std::size_t>(c.line - 1)];
+        EXPECT_EQ(c.line == 5 ? line.substr(0, line.find(' ')) : line, c.expected) << "line " << c.line;
+    }
+}
+
+// The file must not depend on the user's locale, which in Estonia has a decimal comma.
+TEST(ProjectFileFormat, CommaDecimalLocaleChangesNothing)
+{
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    const char* commaLocales[] = {"et_EE.UTF-8", "et_EE.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"};
+    bool switched = false;
+    for (const char* name : commaLocales)
+        if (std::setlocale(LC_ALL, name)) {
+            switched = true;
+            break;
+        }
+    if (!switched)
+        GTEST_SKIP() << "no decimal-comma locale installed";
+
+    std::string bytes;
+    const FileResult written = formatProjectFile(ProjectRecord{}, "x.osl", bytes);
+    ProjectRecord record = alteredRecord();
+    const FileResult read = parseProjectFile(defaultFileBytes, "x.osl", record);
+    std::setlocale(LC_ALL, previous.c_str());
+
+    EXPECT_TRUE(written.ok) << written.message;
+    EXPECT_EQ(bytes, defaultFileBytes);
+    EXPECT_TRUE(read.ok) << read.message;
+    EXPECT_EQ(record, ProjectRecord{});
+}
+
+TEST(ProjectFileFormat, AlteredRecordRoundTripsAndOtherFieldsStay)
+{
+    ProjectRecord target;
+    target.secA = 12.5;
+    target.profH = 190;
+    target.profTw = 6.5;
+    target.channelE0 = 2.1;
+    target.profileName = "HEA 200";
+
+    ProjectRecord expected = alteredRecord();
+    expected.secA = target.secA;
+    expected.profH = target.profH;
+    expected.profTw = target.profTw;
+    expected.channelE0 = target.channelE0;
+    expected.profileName = target.profileName;
+
+    const FileResult result = parseProjectFile(formatted(alteredRecord()), "x.osl", target);
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(target, expected);
+}
+
+TEST(ProjectFileFormat, TextsAfterSavingAndOpening)
+{
+    struct Case {
+        std::string saved;
+        std::string opened;
+    };
+    const Case cases[] = {
+        {"Mõõtja ", "Mõõtja "},  // the text's own blank is not taken for the writer's
+        {"two  ", "two  "},
+        {"", ""},
+        {"   ", ""},
+        {"a\nb", "a b"},
+        {"a\r\nb", "a  b"},
+        {" \tMaja", "Maja"},
+        {repeated("õ", maxFileTextLength), repeated("õ", maxFileTextLength)},
+    };
+    std::string ProjectRecord::*const texts[] = {&ProjectRecord::calculatedBy, &ProjectRecord::jobName,
+                                                 &ProjectRecord::client, &ProjectRecord::programOwner,
+                                                 &ProjectRecord::profileNorm};
+    for (std::string ProjectRecord::*text : texts)
+        for (const Case& c : cases) {
+            ProjectRecord saved;
+            saved.*text = c.saved;
+            ProjectRecord opened = alteredRecord();
+            const FileResult result = parseProjectFile(formatted(saved), "x.osl", opened);
+            ASSERT_TRUE(result.ok) << result.message;
+            ProjectRecord expected;
+            expected.*text = c.opened;
+            EXPECT_EQ(opened, expected) << "saved \"" << c.saved.substr(0, 20) << "\"";
+        }
+}
+
+TEST(ProjectFileFormat, SaveRefusesWhatCannotBeReadBack)
+{
+    struct Case {
+        std::function<void(ProjectRecord&)> change;
+        std::string message;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {[](ProjectRecord& r) { r.jobName = repeated("õ", maxFileTextLength + 1); },
+         "Cannot save \"x.osl\": the job name is longer than 998 characters."},
+        {[](ProjectRecord& r) { r.calculatedBy = repeated("a", maxFileTextLength + 1); },
+         "Cannot save \"x.osl\": the \"calculated by\" text is longer than 998 characters."},
+        {[](ProjectRecord& r) { r.profileNorm = repeated("\n", maxFileTextLength + 1); },
+         "Cannot save \"x.osl\": the profile standard is longer than 998 characters."},
+        {[](ProjectRecord& r) { r.client = "Tehas 中国"; },
+         "Cannot save \"x.osl\": the client contains \"中\", which Windows-1257 cannot hold."},
+        {[](ProjectRecord& r) { r.programOwner = "bad \xC3"; },
+         "Cannot save \"x.osl\": the program owner is not valid UTF-8 text."},
+        {[nan](ProjectRecord& r) { r.fyk = nan; }, "Cannot save \"x.osl\": fyk is not a finite number."},
+        {[inf](ProjectRecord& r) { r.NEd = -inf; }, "Cannot save \"x.osl\": NEd is not a finite number."},
+        {[inf](ProjectRecord& r) { r.a = inf; },
+         "Cannot save \"x.osl\": stiffener spacing a is not a finite number."},
+    };
+    for (const Case& c : cases) {
+        ProjectRecord record;
+        c.change(record);
+        std::string bytes = "untouched";
+        const FileResult result = formatProjectFile(record, "x.osl", bytes);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.message, c.message);
+        EXPECT_EQ(bytes, "untouched");
+    }
+}
+
+// --- Reading what others wrote -------------------------------------------------
+
+TEST(ProjectFileRead, HandWrittenLines)
+{
+    struct Case {
+        std::vector<std::pair<int, std::string>> lines;
+        std::function<void(ProjectRecord&)> expectedChange;
+    };
+    const Case cases[] = {
+        // Moments and shear forces count as magnitudes, the axial force keeps its sign.
+        {{{6, "-350\t+50  -0 -1350 -1200 "}},
+         [](ProjectRecord& r) {
+             r.MyEd = 350;
+             r.MzEd = 50;
+             r.VyEd = 0;
+             r.VzEd = 1350;
+             r.NEd = -1200;
+         }},
+        {{{8, "10 5"}, {10, "2 7"}}, [](ProjectRecord& r) { r.r = 7; }},
+        {{{5, "3.55e2 +510 2.1E5 .3 7850 1 1 1.25"}}, [](ProjectRecord&) {}},
+        {{{11, "+4 -1 6"}},
+         [](ProjectRecord& r) {
+             r.profileTypeIndex = 4;
+             r.profileNumberIndex = -1;
+             r.sectionType = 6;
+         }},
+        {{{2, " \t Job"}}, [](ProjectRecord& r) { r.jobName = "Job"; }},
+        {{{1, ""}, {3, "   "}, {15, ""}},
+         [](ProjectRecord& r) {
+             r.calculatedBy = "";
+             r.client = "";
+         }},
+        {{{4, "Owner   "}}, [](ProjectRecord& r) { r.programOwner = "Owner "; }},
+    };
+    for (const Case& c : cases) {
+        ProjectRecord record = alteredRecord();
+        const FileResult result = parseProjectFile(defaultFileWith(c.lines), "x.osl", record);
+        ASSERT_TRUE(result.ok) << result.message;
+        ProjectRecord expected;
+        c.expectedChange(expected);
+        EXPECT_EQ(record, expected) << "line " << c.lines.front().first << ": " << c.lines.front().second;
+    }
+}
+
+TEST(ProjectFileRead, LineEndVariantsReadTheSame)
+{
+    const std::string crlf = formatted(alteredRecord());
+    const std::string variants[] = {
+        replaceAll(crlf, "\r\n", "\n"),
+        crlf.substr(0, crlf.size() - 2),
+        replaceAll(crlf, "\r\n", "\n").substr(0, crlf.size() - 16),
+        crlf + "later line\r\n\r\n",
+    };
+    for (const std::string& bytes : variants) {
+        ProjectRecord record;
+        const FileResult result = parseProjectFile(bytes, "x.osl", record);
+        ASSERT_TRUE(result.ok) << result.message;
+        EXPECT_EQ(record, alteredRecord());
+    }
+}
+
+// --- Files on disk -------------------------------------------------------------
+
+class ProjectFileOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "project-file-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    std::set<std::string> entries() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    static void writeBytes(const std::string& file, const std::string& bytes)
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << bytes;
+    }
+
+    static std::string readBytes(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(ProjectFileOnDisk, MalformedFilesAreRefusedAndRecordStays)
+{
+    struct Case {
+        std::optional<std::string> content;  // no content: no file at all
+        std::string message;                 // {file} stands for the path
+    };
+    const std::string line5Tail = " 510 210000 0.3 7850 1 1 1.25";
+    const Case cases[] = {
+        {std::nullopt, "Cannot open project file \"{file}\": No such file or directory."},
+        {"", "Project file \"{file}\" is empty."},
+        {firstLinesOfDefaultFile(9), "Project file \"{file}\" ends at line 9; line 10 is missing."},
+        {firstLinesOfDefaultFile(14), "Project file \"{file}\" ends at line 14; line 15 is missing."},
+        {defaultFileWith({{6, "350 abc 0 1350 1200"}}), "Project file \"{file}\", line 6: \"abc\" is not a number."},
+        {defaultFileWith({{5, "355,0" + line5Tail}}), "Project file \"{file}\", line 5: \"355,0\" is not a number."},
+        {defaultFileWith({{6, "350 50 0"}}), "Project file \"{file}\", line 6: expected 5 numbers, found 3."},
+        {defaultFileWith({{12, "6 6 6"}}), "Project file \"{file}\", line 12: expected 2 numbers, found 3."},
+        {defaultFileWith({{14, "0 0 0 0 0 0 0 0"}}),
+         "Project file \"{file}\", line 14: expected 9 whole numbers, found 8."},
+        {defaultFileWith({{11, "2.5 3 0"}}),
+         "Project file \"{file}\", line 11: expected a whole number, found \"2.5\"."},
+        {defaultFileWith({{11, "abc 3 0"}}),
+         "Project file \"{file}\", line 11: expected a whole number, found \"abc\"."},
+        {defaultFileWith({{11, "2 3 99999999999"}}),
+         "Project file \"{file}\", line 11: \"99999999999\" is out of range."},
+        {defaultFileWith({{5, "nan" + line5Tail}}), "Project file \"{file}\", line 5: \"nan\" is not a finite number."},
+        {defaultFileWith({{7, "1000 inf 300 20 20 8"}}),
+         "Project file \"{file}\", line 7: \"inf\" is not a finite number."},
+        {defaultFileWith({{13, "1560 850 0 120 12 240 250 75 8 1e999"}}),
+         "Project file \"{file}\", line 13: \"1e999\" is out of range."},
+        {defaultFileWith({{1, "Arvutaja \x81"}}), "Project file \"{file}\", line 1: the text is not Windows-1257 text."},
+        {defaultFileWith({{15, "EN\xA1"}}), "Project file \"{file}\", line 15: the text is not Windows-1257 text."},
+        {defaultFileWith({{2, repeated("a", maxFileTextLength + 1)}}),
+         "Project file \"{file}\", line 2: the text is longer than 998 characters."},
+        {std::string(1024 * 1024 + 1, ' '),
+         "Project file \"{file}\" is larger than 1 MiB, so it is not a project file."},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        const std::string file = path("bad" + std::to_string(index++) + ".osl");
+        if (c.content)
+            writeBytes(file, *c.content);
+        ProjectRecord record = alteredRecord();
+        const FileResult result = readProjectFile(file, record);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.message, replaceAll(c.message, "{file}", file));
+        EXPECT_EQ(record, alteredRecord()) << c.message;
+    }
+}
+
+TEST_F(ProjectFileOnDisk, SaveReplacesExistingFileWhole)
+{
+    const std::string file = path("p.osl");
+    writeBytes(file, std::string(5000, 'x'));
+
+    const FileResult saved = writeProjectFile(file, alteredRecord());
+    ASSERT_TRUE(saved.ok) << saved.message;
+    EXPECT_EQ(readBytes(file), formatted(alteredRecord()));
+    EXPECT_EQ(entries(), std::set<std::string>{"p.osl"});
+
+    ProjectRecord record;
+    const FileResult opened = readProjectFile(file, record);
+    ASSERT_TRUE(opened.ok) << opened.message;
+    EXPECT_EQ(record, alteredRecord());
+}
+
+TEST_F(ProjectFileOnDisk, FailedSaveLeavesEverythingAsItWas)
+{
+    const std::string file = path("p.osl");
+    const std::string previous = formatted(ProjectRecord{});
+    writeBytes(file, previous);
+    fs::create_directory(path("folder"));
+
+    ProjectRecord tooLong;
+    tooLong.jobName = repeated("a", maxFileTextLength + 1);
+
+    struct Case {
+        std::string target;
+        ProjectRecord record;
+        std::string message;
+    };
+    const Case cases[] = {
+        {file, tooLong, "Cannot save \"{file}\": the job name is longer than 998 characters."},
+        {path("missing/p.osl"), alteredRecord(), "Cannot save \"{file}\": No such file or directory."},
+        {path("folder"), alteredRecord(), "Cannot save \"{file}\": Is a directory."},
+    };
+    for (const Case& c : cases) {
+        const FileResult result = writeProjectFile(c.target, c.record);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.message, replaceAll(c.message, "{file}", c.target));
+        EXPECT_EQ(readBytes(file), previous);
+        EXPECT_EQ(entries(), (std::set<std::string>{"folder", "p.osl"}));
+        EXPECT_TRUE(fs::is_empty(path("folder")));
+    }
+}
+
+TEST_F(ProjectFileOnDisk, SavedFileMode)
+{
+    const mode_t mask = ::umask(022);
+    const std::string existing = path("existing.osl");
+    writeBytes(existing, "old");
+    ::chmod(existing.c_str(), 0640);
+    const std::string fresh = path("new.osl");
+
+    const FileResult overwritten = writeProjectFile(existing, ProjectRecord{});
+    const FileResult created = writeProjectFile(fresh, ProjectRecord{});
+    ::umask(mask);
+
+    ASSERT_TRUE(overwritten.ok) << overwritten.message;
+    ASSERT_TRUE(created.ok) << created.message;
+    struct stat info {};
+    ASSERT_EQ(::stat(existing.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    ASSERT_EQ(::stat(fresh.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+}
+
+}  // namespace

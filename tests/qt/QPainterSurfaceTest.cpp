@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "qt/QPainterSurface.h"
+#include "qt/ReportExport.h"
+
+namespace {
+
+// Rows of an image that hold any non-white pixel, as [first, last].
+std::pair<int, int> inkRows(const QImage& image)
+{
+    int first = -1, last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != Qt::white) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+}  // namespace
+
+TEST(QPainterSurface, FacesMapToTheMetricCompatibleFonts)
+{
+    EXPECT_EQ(QPainterSurface::familyFor(faceTimes), "Liberation Serif");
+    EXPECT_EQ(QPainterSurface::familyFor(faceSymbol), "Liberation Serif");
+    EXPECT_EQ(QPainterSurface::familyFor(faceArial), "Liberation Sans");
+    EXPECT_EQ(QPainterSurface::familyFor(faceArialBold), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(QFont("Liberation Serif")).family(), "Liberation Serif") << "fonts-liberation2 missing";
+    EXPECT_TRUE(QFontMetrics(QFont("Liberation Serif")).inFont(QChar(0x03BB)));  // λ
+}
+
+TEST(QPainterSurface, TextCellSitsBelowItsReferencePoint)
+{
+    // A text of cell height 100 at y 50: its ink stays within the cell, and
+    // capital letters reach well into its upper half.
+    for (const char* face : {faceTimes, faceArial, faceSymbol}) {
+        SCOPED_TRACE(face);
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            QPainterSurface s(painter);
+            s.setFont({face, 100, weightNormal, 0});
+            s.textOut(10, 50, face == faceSymbol ? "Λ" : "HÖ");
+        }
+        const auto [first, last] = inkRows(image);
+        EXPECT_GE(first, 50);
+        EXPECT_LE(last, 150);
+        EXPECT_LT(first, 75);
+    }
+}
+
+TEST(QPainterSurface, WidthsAreStableAndScaleWithHeight)
+{
+    QImage image(10, 10, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QPainterSurface s(painter);
+    s.setFont({faceTimes, 19, weightNormal, 0});
+    const int w19 = s.textWidth("ARVUTUSLIKUD SISEJÕUD");
+    s.setFont({faceTimes, 38, weightNormal, 0});
+    const int w38 = s.textWidth("ARVUTUSLIKUD SISEJÕUD");
+    EXPECT_GT(w19, 150);
+    EXPECT_NEAR(w38, 2 * w19, 3);
+    s.setFont({faceTimes, 19, weightBold, 0});
+    EXPECT_GT(s.textWidth("ARVUTUSLIKUD SISEJÕUD"), w19);
+    s.setFont({faceTimes, 19, weightNormal, 0});
+    EXPECT_EQ(s.textWidth("ARVUTUSLIKUD SISEJÕUD"), w19);
+    EXPECT_EQ(s.textWidth(""), 0);
+}
+
+TEST(QPainterSurface, OpaqueTextBackground)
+{
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        QPainterSurface s(painter);
+        s.setFont({faceArial, 20, weightBold, 0});
+        s.setBackgroundColour({0, 180, 200});
+        s.setTextColour(white);
+        s.textOut(10, 10, "KORVELIN");
+    }
+    EXPECT_EQ(image.pixelColor(12, 12), QColor(0, 180, 200));  // cell filled, even between glyphs
+    EXPECT_EQ(image.pixelColor(12, 40), QColor(Qt::white));     // below the cell untouched
+}
+
+TEST(ReportExport, PdfHasOneSheetPerPageAndKeepsTextAsText)
+{
+    QTemporaryDir dir;
+    ProjectRecord project;
+    project.showSteelData = project.showForces = 1;
+    const QString path = dir.filePath("r.pdf");
+    ASSERT_TRUE(exportReport(project, {}, path).ok);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1);
+    EXPECT_TRUE(pdf.contains("/FontFile2"));  // embedded fonts: the text is text, not outlines
+    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595"));  // A4 portrait
+    EXPECT_FALSE(QFile::exists(path + ".part"));
+}
+
+TEST(ReportExport, PngPagesAndUnknownFormat)
+{
+    QTemporaryDir dir;
+    ProjectRecord project;
+    const QString path = dir.filePath("page.png");
+    ASSERT_TRUE(exportReport(project, {}, path).ok);
+    QImage page(dir.filePath("page-1.png"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(page.size(), QSize(1700, 2458));
+    // The frame's left edge at x 25 (50 pixels) is drawn.
+    EXPECT_NE(page.pixelColor(50, 1000), QColor(Qt::white));
+    EXPECT_FALSE(QFile::exists(dir.filePath("page-2.png")));
+
+    const FileResult refused = exportReport(project, {}, dir.filePath("r.docx"));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(refused.message.find("r.docx"), std::string::npos);
+}

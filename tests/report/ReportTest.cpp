@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include "report/RecordingSurface.h"
+#include "report/Report.h"
+
+namespace {
+
+using Op = RecordingSurface::Op;
+using Call = RecordingSurface::Call;
+
+DrawOptions fixedClock()
+{
+    DrawOptions o;
+    o.date = [] { return std::string("Sat Dec 12 10:00:00 2026"); };
+    return o;
+}
+
+std::vector<Call> ofOp(const RecordingSurface& s, Op op)
+{
+    std::vector<Call> out;
+    for (const Call& c : s.calls)
+        if (c.op == op)
+            out.push_back(c);
+    return out;
+}
+
+int countText(const RecordingSurface& s, const std::string& text)
+{
+    int n = 0;
+    for (const Call& c : s.texts())
+        n += c.text == text;
+    return n;
+}
+
+}  // namespace
+
+TEST(Report, NewProjectDrawsOnlyPageOneFrame)
+{
+    ProjectRecord project;
+    RecordingSurface s;
+    Report report;
+    report.draw(s, project, fixedClock());
+
+    EXPECT_EQ(report.pageCount(), 1);
+    const auto rects = ofOp(s, Op::Rectangle);
+    ASSERT_EQ(rects.size(), 2u);  // page frame and firm block
+    EXPECT_EQ(std::tie(rects[0].x1, rects[0].y1, rects[0].x2, rects[0].y2), std::make_tuple(25, 120, 850, 1100));
+
+    // The two grey dashed separators at y 1 and 1230.
+    std::vector<int> separators;
+    for (const Call& c : ofOp(s, Op::LineTo))
+        if (c.penStyle == PenStyle::Dash && c.colour == Rgb{210, 210, 210} && c.x1 == 0 && c.x2 == 900)
+            separators.push_back(c.y1);
+    EXPECT_EQ(separators, (std::vector<int>{1, 1230}));
+
+    EXPECT_EQ(s.findText("TERAS"), nullptr);
+    EXPECT_EQ(s.findText("ARVUTUSLIKUD SISEJÕUD"), nullptr);
+    EXPECT_NE(s.findText("RIVOVUVOVO"), nullptr);
+    EXPECT_NE(s.findText("Leht "), nullptr);
+}
+
+TEST(Report, SteelEchoLinesAndColumns)
+{
+    ProjectRecord project;
+    project.showSteelData = 1;
+    RecordingSurface s;
+    Report report;
+    report.draw(s, project, fixedClock());
+
+    const Call* heading = s.findText("TERAS");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->x1, 50);
+    EXPECT_EQ(heading->y1, 173);
+    EXPECT_EQ(heading->font.weight, 700);
+
+    const Call* fyk = s.findText(" = 355.00 ");
+    ASSERT_NE(fyk, nullptr);
+    EXPECT_EQ(fyk->y1, 196);
+    const Call* fuk = s.findText(" = 510.00 ");
+    ASSERT_NE(fuk, nullptr);
+    EXPECT_EQ(fuk->y1, 196);
+    const Call* gamma = s.findText("γ");
+    ASSERT_NE(gamma, nullptr);
+    EXPECT_EQ(gamma->font.face, faceSymbol);
+    EXPECT_EQ(std::make_pair(gamma->x1, gamma->y1), std::make_pair(50, 219 - 5));
+    const Call* e = s.findText("Ε");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(std::make_pair(e->x1, e->y1), std::make_pair(250, 242 - 5));
+    EXPECT_NE(s.findText(" = 210000.00 "), nullptr);
+    EXPECT_NE(s.findText(" = 1.25 "), nullptr);
+    EXPECT_EQ(countText(s, " M0 ") + countText(s, " M1 ") + countText(s, " M2 "), 3);
+
+    // Heading, three value lines and two empty lines.
+    EXPECT_EQ(report.layout.curY, 173 + 5 * 23);
+    EXPECT_EQ(report.layout.posOnPage, 6 * 23);
+}
+
+TEST(Report, ForcesEchoSignOfAxialForce)
+{
+    struct Case {
+        double NEd;
+        const char* number;
+        const char* word;  // nullptr: the line ends after the number
+    } cases[] = {{-250, "-250.00 ", " kN  (TÕMME) "}, {1200, "1200.00 ", " kN  (SURVE) "}, {0, "0.00 ", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.NEd);
+        ProjectRecord project;
+        project.showForces = 1;
+        project.NEd = c.NEd;
+        RecordingSurface s;
+        Report report;
+        report.draw(s, project, fixedClock());
+
+        const Call* heading = s.findText("ARVUTUSLIKUD SISEJÕUD");
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->y1, 173);
+        const Call* number = s.findText(c.number);
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->y1, 173 + 3 * 23);
+        const Call* sub = s.findText(" Ed ");
+        ASSERT_NE(sub, nullptr);
+        EXPECT_EQ(sub->y1, number->y1 + 7);
+        EXPECT_EQ(sub->font.height, 13);
+        const bool hasTension = s.findText(" kN  (TÕMME) ") != nullptr;
+        const bool hasCompression = s.findText(" kN  (SURVE) ") != nullptr;
+        if (c.word) {
+            const Call* word = s.findText(c.word);
+            ASSERT_NE(word, nullptr);
+            EXPECT_EQ(word->x1, number->x1 + 8 * 9);  // right after the number
+        }
+        EXPECT_EQ(hasTension + hasCompression, c.word ? 1 : 0);
+        EXPECT_EQ(report.layout.curX, 50);
+    }
+    // Moments and shear forces in two columns 200 apart.
+    ProjectRecord project;
+    project.showForces = 1;
+    RecordingSurface s;
+    Report report;
+    report.draw(s, project, fixedClock());
+    EXPECT_EQ(s.findText(" y,Ed ")->x1, 59);
+    EXPECT_EQ(s.findText(" z,Ed ")->x1, 259);  // M z,Ed, the first " z,Ed " drawn
+    EXPECT_EQ(s.findText(" = 1350.00 ")->y1, 173 + 2 * 23);
+}
+
+TEST(Report, NextLineBreaksPagesAtThePageLimit)
+{
+    ProjectRecord project;
+    RecordingSurface s;
+    Report report;
+    report.draw(s, project, fixedClock());
+    s.calls.clear();
+
+    // Standard lines: y 173, 196, …; the line that would reach posOnPage 880
+    // begins page 2 at 1229 + 150.
+    std::vector<int> ys;
+    for (int i = 0; i < 40; ++i)
+        ys.push_back(report.nextLine(s, 23, 23));
+    EXPECT_EQ(ys[0], 173);
+    EXPECT_EQ(ys[37], 150 + 38 * 23);  // posOnPage 874, y 1024: last line of page 1
+    EXPECT_EQ(ys[38], 1379);
+    EXPECT_EQ(ys[39], 1379 + 23);
+    EXPECT_EQ(report.pageCount(), 2);
+    EXPECT_EQ(report.layout.pagesDone, 1);
+
+    const auto rects = ofOp(s, Op::Rectangle);
+    ASSERT_FALSE(rects.empty());
+    EXPECT_EQ(std::tie(rects[0].x1, rects[0].y1, rects[0].x2, rects[0].y2), std::make_tuple(25, 1349, 850, 2329));
+    EXPECT_EQ(rects[0].colour, black);
+    const Call* page = s.findText("2");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->y1, 1229 + 1125);
+    bool separator = false;
+    for (const Call& c : ofOp(s, Op::LineTo))
+        separator |= c.y1 == 2459 && c.y2 == 2459 && c.penStyle == PenStyle::Dash;
+    EXPECT_TRUE(separator);
+}
+
+TEST(Report, NextLineReserveAndBigSteps)
+{
+    ProjectRecord project;
+    RecordingSurface s;
+    Report report;
+    report.draw(s, project, fixedClock());
+    // The step counts twice in the test: 400 + 400 fits, 500 + 500 would not.
+    EXPECT_EQ(report.nextLine(s, 400, 0), 550);
+    EXPECT_EQ(report.nextLine(s, 23, 300), 573);
+    EXPECT_EQ(report.pageCount(), 1);
+    // A block of 480 no longer fits below posOnPage 446.
+    EXPECT_EQ(report.nextLine(s, 23, 480), 1229 + 150);
+    // A step that breaks the page is not repeated on the new page.
+    EXPECT_EQ(report.nextLine(s, 300, 0), 1229 + 450);
+    EXPECT_EQ(report.pageCount(), 2);
+}
+
+TEST(Report, PassIsRecomputedFromScratch)
+{
+    ProjectRecord project;
+    project.showSteelData = 1;
+    project.showForces = 1;
+    RecordingSurface first;
+    Report report;
+    report.draw(first, project, fixedClock());
+    const int lines = report.layout.posOnPage;
+    RecordingSurface second;
+    report.draw(second, project, fixedClock());
+    EXPECT_EQ(report.layout.posOnPage, lines);
+    EXPECT_EQ(first.calls.size(), second.calls.size());
+    EXPECT_EQ(report.pageCount(), 1);
+}
+
+TEST(Report, AllSectionsOverridesTheSelection)
+{
+    ProjectRecord project;
+    RecordingSurface s;
+    Report report;
+    DrawOptions options = fixedClock();
+    options.allSections = true;
+    report.draw(s, project, options);
+    EXPECT_NE(s.findText("TERAS"), nullptr);
+    EXPECT_NE(s.findText("ARVUTUSLIKUD SISEJÕUD"), nullptr);
+    EXPECT_EQ(report.work.showStiffeners, 1);
+}
+
+TEST(Report, RolledProfileNamesOnPageOne)
+{
+    ProjectRecord project;
+    project.sectionType = 1;
+    project.profileName = "HEB 300";
+    project.profileNorm = "NORM: EN 10365";
+    RecordingSurface s;
+    Report report;
+    report.draw(s, project, fixedClock());
+    const Call* name = s.findText("HEB 300");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(std::make_pair(name->x1, name->y1), std::make_pair(460, 160));
+    const Call* norm = s.findText("NORM: EN 10365");
+    ASSERT_NE(norm, nullptr);
+    EXPECT_EQ(std::make_pair(norm->x1, norm->y1), std::make_pair(460, 180));
+    EXPECT_EQ(norm->font, (FontSpec{faceTimes, 19, 400, 0}));
+
+    project.sectionType = 0;
+    RecordingSurface none;
+    report.draw(none, project, fixedClock());
+    EXPECT_EQ(none.findText("HEB 300"), nullptr);
+}
+
+TEST(Report, TrackingRectangleDrawnHollowInGrey)
+{
+    ProjectRecord project;
+    RecordingSurface s;
+    Report report;
+    DrawOptions options = fixedClock();
+    options.tracking = TrackingRect{100, 200, 300, 400};
+    report.draw(s, project, options);
+    const auto rects = ofOp(s, Op::Rectangle);
+    const Call& last = rects.back();
+    EXPECT_EQ(std::tie(last.x1, last.y1, last.x2, last.y2), std::make_tuple(100, 200, 300, 400));
+    EXPECT_EQ(last.colour, (Rgb{133, 142, 144}));
+    EXPECT_EQ(s.penColour, black);  // the report's pen again afterwards
+}
