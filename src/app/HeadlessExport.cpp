@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "analysis/WeldedSection.h"
 #include "project/ProjectFile.h"
 #include "qt/ReportExport.h"
 
@@ -28,6 +29,8 @@ int runHeadlessExport(const ExportRequest& request)
             say(read.message);
             return 2;
         }
+        // As if the section's dialog had been confirmed unchanged.
+        refreshSectionProperties(project);
     }
 
     DrawOptions options;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/HeadlessExport.h"
+#include "analysis/WeldedSection.h"
 #include "app/ReportWindow.h"
 #include "project/ProjectFile.h"
 
@@ -96,6 +97,8 @@ int main(int argc, char** argv)
         const FileResult read = readProjectFile(file.toStdString(), project);
         if (!read.ok)
             QMessageBox::warning(nullptr, QStringLiteral("RIVOVUVOVO"), QString::fromStdString(read.message));
+        else
+            refreshSectionProperties(project);
     }
     ReportWindow window(project, file.isEmpty() ? QString() : QFileInfo(file).completeBaseName());
     window.show();

@@ -1,5 +1,6 @@
 #include "report/Report.h"
 
+#include "analysis/SectionAnalysis.h"
 #include "report/Typesetting.h"
 
 namespace {
@@ -80,7 +81,7 @@ void Report::draw(DrawingSurface& s, const ProjectRecord& project, const DrawOpt
         drawSteelEcho(s);
     if (work.showForces == 1)
         drawForcesEcho(s);
-    drawSectionPart(s);
+    drawSectionPart(s, project);
 
     if (options.tracking) {
         const TrackingRect& t = *options.tracking;
@@ -155,21 +156,16 @@ void Report::drawForcesEcho(DrawingSurface& s)
     layout.curX = layout.leftMargin;
 }
 
-void Report::drawSectionPart(DrawingSurface& s)
+void Report::drawSectionPart(DrawingSurface& s, const ProjectRecord& project)
 {
-    switch (work.geoType) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
+    const bool rolled = work.geoType >= 1 && work.geoType <= 5;
+    if (rolled) {
         s.setFont({faceTimes, 19, weightNormal, 0});
         s.textOut(460, 160, work.profileName);
         s.textOut(460, 180, work.profileNorm);
-        break;
-    default:
-        // Welded girders and the rest of the rolled profiles' section part are
-        // drawn by the analysis and check sections.
-        break;
     }
+    if (!analyseSection(project, work))
+        return;  // no section chosen: the report ends after the echoes
+    if (rolled)
+        work.geoAw = 0;  // a rolled profile is sketched without welds
 }

@@ -59,5 +59,5 @@ private:
     void drawPageFrame(DrawingSurface& s, int n);
     void drawSteelEcho(DrawingSurface& s);
     void drawForcesEcho(DrawingSurface& s);
-    void drawSectionPart(DrawingSurface& s);
+    void drawSectionPart(DrawingSurface& s, const ProjectRecord& project);
 };

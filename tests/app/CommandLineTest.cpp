@@ -74,6 +74,10 @@ TEST(CommandLine, SeveralExportsAtOnce)
     const QByteArray values = json.readAll();
     EXPECT_TRUE(values.contains("\"sectionType\": 6"));
     EXPECT_TRUE(values.contains("\"pageCount\": "));
+    // The girder's section is recomputed from its plates on opening.
+    EXPECT_TRUE(values.contains("\"Iy\": 3471424000,"));
+    EXPECT_TRUE(values.contains("\"classN\": 4,"));
+    EXPECT_TRUE(values.contains("\"zcEff\": 493.31"));
 
     QFile txt(dir.filePath("out.txt"));
     ASSERT_TRUE(txt.open(QIODevice::ReadOnly));

@@ -1,0 +1,241 @@
+#include "analysis/Classification.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The plate sizes the classification works with, by section type. Rolled
+// profiles have equal flanges; `w` is the weld leg or the root/corner radius.
+struct Plates {
+    int type = 0;
+    double h = 0, b1 = 0, b2 = 0, t1 = 0, t2 = 0, tw = 0, w = 0, gap = 0;
+};
+
+Plates platesOf(const ProjectRecord& p, int type)
+{
+    if (type == 6)
+        return {type, p.h, p.b1, p.b2, p.t1, p.t2, p.tw, p.aw, 0};
+    if (type == 61)
+        return {type, p.boxH, p.boxB1, p.boxB2, p.boxT1, p.boxT2, p.boxTw, p.boxAw, p.boxGap};
+    return {type, p.profH, p.profB1, p.profB1, p.profTf1, p.profTf1, p.profTw, p.r, 0};
+}
+
+double epsilonOf(double fyk)
+{
+    return std::sqrt(235 / fyk);
+}
+
+struct Limits {
+    double class1, class2, class3;
+};
+
+int classOf(double ct, const Limits& l)
+{
+    if (ct > l.class3)
+        return 4;
+    if (ct > l.class2)
+        return 3;
+    if (ct > l.class1)
+        return 2;
+    return 1;
+}
+
+Limits internalCompression(double e) { return {33 * e, 38 * e, 42 * e}; }
+Limits internalBending(double e) { return {72 * e, 83 * e, 124 * e}; }
+Limits outstandCompression(double e) { return {9 * e, 10 * e, 14 * e}; }
+Limits outstandBendingZ(double e) { return {9 * e, 10 * e, 21 * e * std::sqrt(0.57)}; }
+Limits circularTube(double e) { return {50 * e * e, 70 * e * e, 90 * e * e}; }
+
+bool isTube(int type) { return type == 3 || type == 4; }
+bool hasWeb(int type) { return type == 1 || type == 2 || isTube(type) || type == 6 || type == 61; }
+bool hasOutstands(int type) { return type == 1 || type == 2 || type == 6 || type == 61; }
+
+double webDepthOf(const Plates& s) { return s.h - s.t1 - s.t2; }
+double webCt(const Plates& s) { return (webDepthOf(s) - 2 * s.w) / s.tw; }
+
+double outstandCt(const Plates& s)
+{
+    if (s.type == 2)
+        return (s.b1 - s.tw - s.w) / s.t1;
+    if (s.type == 61)
+        return std::max(((s.b1 - s.gap) / 2 - s.w) / s.t1, ((s.b2 - s.gap) / 2 - s.w) / s.t2);
+    return std::max((s.b1 / 2 - s.w) / s.t1, (s.b2 / 2 - s.w) / s.t2);
+}
+
+// The flange between the webs of a two-web girder, or a tube's width side.
+double innerFlangeCt(const Plates& s)
+{
+    if (s.type == 61)
+        return std::max((s.gap - 2 * s.tw) / s.t1, (s.gap - 2 * s.tw) / s.t2);
+    return (s.b1 - 2 * s.tw - 2 * s.w) / s.t1;
+}
+
+bool hasInnerFlange(int type) { return type == 61 || isTube(type); }
+
+int tubeWallClass(const Plates& s, double e) { return classOf(s.h / s.tw, circularTube(e)); }
+
+// Plastic neutral axis and elastic centroid above the bottom fibre, both with
+// one web thickness whatever the number of webs.
+double plasticAxis(const Plates& s)
+{
+    return (s.b1 * s.t1 - s.b2 * s.t2) / (2 * s.tw) + (s.h - s.t1 + s.t2) / 2;
+}
+
+double elasticCentroidOneWeb(const Plates& s)
+{
+    const double a1 = s.b1 * s.t1;
+    const double a2 = s.b2 * s.t2;
+    const double hw = webDepthOf(s);
+    return (a1 * (s.h - s.t1 / 2) + a2 * s.t2 / 2 + (hw / 2 + s.t2) * hw * s.tw) / (a1 + a2 + hw * s.tw);
+}
+
+// Axial force carried by one web (N): tubes and two-web girders share it.
+double forcePerWeb(const Plates& s, double nEd)
+{
+    return (isTube(s.type) || s.type == 61) ? 0.5 * nEd * 1000 : nEd * 1000;
+}
+
+// Flanges under compression alone (shared by three stress states).
+int flangeClassInCompression(const Plates& s, double e)
+{
+    int c = 1;
+    if (hasOutstands(s.type))
+        c = std::max(c, classOf(outstandCt(s), outstandCompression(e)));
+    if (hasInnerFlange(s.type))
+        c = std::max(c, classOf(innerFlangeCt(s), internalCompression(e)));
+    return c;
+}
+
+}  // namespace
+
+int classifyAlphaPsi(double ct, double alpha, double psi, double eps, bool class4AlwaysTested)
+{
+    int c = 1;
+    if (alpha > 0.5) {
+        if (ct > 396 * eps / (13 * alpha - 1))
+            c = 2;
+        if (ct > 456 * eps / (13 * alpha - 1))
+            c = 3;
+    } else {
+        if (ct > 36 * eps / alpha)
+            c = 2;
+        if (ct > 41.5 * eps / alpha)
+            c = 3;
+    }
+    if (!class4AlwaysTested && c != 3)
+        return c;
+    const double limit = psi > -1 ? 42 * eps / (0.67 + 0.33 * psi) : 62 * eps * (1 - psi) * std::sqrt(-psi);
+    const bool beyond = class4AlwaysTested ? ct > limit : ct >= limit;
+    return beyond ? 4 : c;
+}
+
+int classifyCompression(const ProjectRecord& p, const WorkingRecord& w)
+{
+    const Plates s = platesOf(p, w.geoType);
+    const double e = epsilonOf(p.fyk);
+    if (s.type == 5)
+        return tubeWallClass(s, e);
+    int c = flangeClassInCompression(s, e);
+    if (hasWeb(s.type))
+        c = std::max(c, classOf(webCt(s), internalCompression(e)));
+    return c;
+}
+
+int classifyBendingY(const ProjectRecord& p, const WorkingRecord& w)
+{
+    const Plates s = platesOf(p, w.geoType);
+    const double e = epsilonOf(p.fyk);
+    if (s.type == 5)
+        return tubeWallClass(s, e);
+    int c = flangeClassInCompression(s, e);
+    if (s.type == 6 || s.type == 61) {
+        const double cw = webDepthOf(s) - 2 * s.w;
+        const double ac = s.h - plasticAxis(s) - s.t1 - s.w;  // compressed length of c
+        if (ac > 0) {
+            const double zc = elasticCentroidOneWeb(s);
+            const double psi = -zc / (s.h - zc);
+            c = std::max(c, classifyAlphaPsi(webCt(s), ac / cw, psi, e, true));
+        }
+    } else if (hasWeb(s.type)) {
+        c = std::max(c, classOf(webCt(s), internalBending(e)));
+    }
+    return c;
+}
+
+int classifyBendingZ(const ProjectRecord& p, const WorkingRecord& w)
+{
+    const Plates s = platesOf(p, w.geoType);
+    const double e = epsilonOf(p.fyk);
+    if (s.type == 5)
+        return tubeWallClass(s, e);
+    int c = 1;
+    if (hasOutstands(s.type))
+        c = std::max(c, classOf(outstandCt(s), outstandBendingZ(e)));
+    if (hasInnerFlange(s.type))
+        c = std::max(c, classOf(innerFlangeCt(s), internalBending(e)));
+    // About z-z the web of an I section lies on the neutral axis; the webs of a
+    // box are compressed as a whole.
+    if (isTube(s.type) || s.type == 61)
+        c = std::max(c, classOf(webCt(s), internalCompression(e)));
+    return c;
+}
+
+int classifyCompressionBendingY(const ProjectRecord& p, const WorkingRecord& w)
+{
+    const Plates s = platesOf(p, w.geoType);
+    const double e = epsilonOf(p.fyk);
+    const double fy = p.fyk;
+    if (s.type == 5)
+        return tubeWallClass(s, e);
+    int c = flangeClassInCompression(s, e);
+    if (!hasWeb(s.type))
+        return c;
+
+    const double nn = forcePerWeb(s, p.NEd);
+    const double cw = webDepthOf(s) - 2 * s.w;
+    const double alpha = (s.h - plasticAxis(s) - s.t1 - s.w) / cw + nn / (2 * cw * s.tw * fy);
+    if (alpha <= 0)
+        return c;
+    double psi = 2 * nn / (w.A * fy) - 1;
+    if (s.type == 6 || s.type == 61) {
+        const double zc = elasticCentroidOneWeb(s);
+        const double psi0 = -zc / (s.h - zc);
+        const double sigmaB = (s.h - zc - s.t1 - s.w) * p.MyEd * 1e6 / p.secIy;  // top of the web's c
+        psi += (1 + psi0) * sigmaB / fy;
+    }
+    return std::max(c, classifyAlphaPsi(webCt(s), alpha, psi, e, false));
+}
+
+int classifyCompressionBendingZ(const ProjectRecord& p, const WorkingRecord& w)
+{
+    const Plates s = platesOf(p, w.geoType);
+    const double e = epsilonOf(p.fyk);
+    const double fy = p.fyk;
+    if (s.type == 5)
+        return tubeWallClass(s, e);
+    int c = 1;
+    if (hasOutstands(s.type))
+        c = std::max(c, classOf(outstandCt(s), outstandBendingZ(e)));
+    if (isTube(s.type) || s.type == 61)
+        c = std::max(c, classOf(webCt(s), internalCompression(e)));
+    if (hasInnerFlange(s.type)) {
+        const double nn = forcePerWeb(s, p.NEd);
+        double width = 0, t = 0, ct = 0;
+        if (s.type == 61) {
+            width = s.gap - 2 * s.tw;
+            const double ct1 = width / s.t1;
+            const double ct2 = width / s.t2;
+            t = ct1 >= ct2 ? s.t1 : s.t2;
+            ct = std::max(ct1, ct2);
+        } else {
+            width = s.b1 - 2 * s.tw - 2 * s.w;
+            t = s.t1;
+            ct = innerFlangeCt(s);
+        }
+        const double alpha = nn / (2 * width * t * fy);
+        const double psi = 2 * nn / (w.A * fy) - 1;
+        c = std::max(c, classifyAlphaPsi(ct, alpha, psi, e, false));
+    }
+    return c;
+}

@@ -1,0 +1,379 @@
+#include "analysis/EffectiveSection.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double square(double x) { return x * x; }
+double cube(double x) { return x * x * x; }
+
+constexpr double kSigmaCompression = 4.0;
+constexpr double kSigmaOutstand = 0.43;
+
+double epsilonOf(double fy) { return std::sqrt(235 / fy); }
+
+// kSigma of an outstand in z-z bending with stress ratio psi.
+double kSigmaOutstandBending(double psi) { return 0.57 - 0.21 * psi + 0.07 * square(psi); }
+
+// kSigma for -1 <= psi < 0, used over the whole range where the formula is
+// applied regardless of psi.
+double kSigmaNegativePsi(double psi) { return 7.81 - 6.29 * psi + 9.78 * square(psi); }
+
+double rhoInternal(double c, double t, double eps, double kSigma, double psi)
+{
+    return reductionInternal(plateSlenderness(c / t, eps, kSigma), psi);
+}
+
+double rhoOutstand(double c, double t, double eps, double kSigma)
+{
+    return reductionOutstand(plateSlenderness(c / t, eps, kSigma));
+}
+
+// The removed length between two effective parts is never negative: where the
+// parts reach each other the part is fully effective, so the parts are made to
+// meet exactly across `span` (the length the hole is measured against) instead
+// of overlapping.
+void closeHole(double& hole, double& upper, double& lower, double span)
+{
+    if (hole >= 0)
+        return;
+    hole = 0;
+    upper = std::clamp(upper, 0.0, std::max(span, 0.0));
+    lower = std::max(span, 0.0) - upper;
+}
+
+// Circular tubes have no effective-width rule here: above the class 3 limit
+// d/t = 90 eps² their properties are reduced by sqrt(90 eps² / (d/t)), which
+// is 1 at the limit and falls as the wall gets thinner.
+double circularTubeFactor(const EffectiveInput& in)
+{
+    const double eps = epsilonOf(in.fy);
+    const double dt = in.h / in.tw;
+    const double limit = 90 * eps * eps;
+    if (!(dt > limit))
+        return 1.0;
+    return std::sqrt(limit / dt);
+}
+
+// Effective compression flange of an I section or channel: outstand(s) of
+// width b/2 - w - tw/2 each lose a tip strip.
+struct FlangeTip {
+    double c = 0;      // outstand width
+    double rho = 1;
+    double r = 0;      // removed tip strip
+};
+
+FlangeTip compressedOutstand(double b, double t, double tw, double w, double eps)
+{
+    FlangeTip f;
+    f.c = b / 2 - w - tw / 2;
+    f.rho = rhoOutstand(f.c, t, eps, kSigmaOutstand);
+    f.r = (1 - f.rho) * f.c;
+    return f;
+}
+
+}  // namespace
+
+EffectiveInput effectiveInputOf(const WorkingRecord& work, double fyk)
+{
+    EffectiveInput in;
+    in.type = work.geoType;
+    in.h = work.geoH;
+    in.b1 = work.geoB1;
+    in.b2 = work.geoB2;
+    in.t1 = work.geoT1;
+    in.t2 = work.geoT2;
+    in.tw = work.geoTw;
+    in.gap = work.geoGap;
+    in.w = (work.geoType == 6 || work.geoType == 61) ? work.geoAw : work.geoR;
+    in.fy = fyk;
+    in.A = work.A;
+    in.Iy = work.Iy;
+    in.Iz = work.Iz;
+    return in;
+}
+
+double plateSlenderness(double ct, double eps, double kSigma)
+{
+    return ct / (28.4 * eps * std::sqrt(kSigma));
+}
+
+double reductionInternal(double lambdaP, double psi)
+{
+    if (lambdaP <= 0.673)
+        return 1.0;
+    // Capped: just past the limit the formula exceeds 1 when psi < 1.
+    return std::min(1.0, (lambdaP - 0.055 * (3 + psi)) / square(lambdaP));
+}
+
+double reductionOutstand(double lambdaP)
+{
+    if (lambdaP <= 0.748)
+        return 1.0;
+    return std::min(1.0, (lambdaP - 0.188) / square(lambdaP));
+}
+
+double bucklingFactorInternal(double psi, double fallback)
+{
+    if (psi >= 0 && psi <= 1)
+        return 8.2 / (1.05 + psi);
+    if (psi >= -1 && psi < 0)
+        return kSigmaNegativePsi(psi);
+    if (psi > -3 && psi < -1)
+        return 5.98 * square(1 - psi);
+    return fallback;
+}
+
+EffectiveWidths effectiveWidths(double c, double rho, double psi)
+{
+    // psi above 1 does not arise from a section's geometry; it is taken as
+    // uniform compression, where the two formulas meet.
+    if (psi >= 1)
+        return {rho * c / 2, rho * c / 2};
+    if (psi >= 0) {
+        const double be1 = 2 * rho * c / (5 - psi);
+        return {be1, rho * c - be1};
+    }
+    const double bc = rho * c / (1 - psi);
+    return {0.4 * bc, 0.6 * bc};
+}
+
+double effectiveArea(const EffectiveInput& in)
+{
+    const double eps = epsilonOf(in.fy);
+    const double h = in.h, b1 = in.b1, b2 = in.b2, t1 = in.t1, t2 = in.t2, tw = in.tw, w = in.w;
+
+    switch (in.type) {
+    case 1:
+    case 2:
+    case 6: {
+        const FlangeTip f1 = compressedOutstand(b1, t1, tw, w, eps);
+        const FlangeTip f2 = compressedOutstand(b2, t2, tw, w, eps);
+        const int tips = in.type == 2 ? 1 : 2;  // a channel's flange has one outstand
+        const double b1Eff = b1 - tips * f1.r;
+        const double b2Eff = b2 - tips * f2.r;
+        const double cw = h - 2 * w - t1 - t2;
+        const double rhoW = rhoInternal(cw, tw, eps, kSigmaCompression, 1);
+        return (h - t1 - t2 - (1 - rhoW) * cw) * tw + b1Eff * t1 + b2Eff * t2;
+    }
+    case 3:
+    case 4: {
+        const double cf = b1 - 3 * t1;
+        const double rhoF = rhoInternal(cf, t1, eps, kSigmaCompression, 1);
+        const double bEff = b1 - (1 - rhoF) * cf;
+        const double cw = h - 3 * tw;
+        const double rhoW = rhoInternal(cw, tw, eps, kSigmaCompression, 1);
+        return bEff * t1 + bEff * t2 + 2 * tw * (h - 2 * tw - (1 - rhoW) * cw);
+    }
+    case 5:
+        return in.A * circularTubeFactor(in);
+    case 61: {
+        const double gap = in.gap;
+        auto flangeEff = [&](double b, double t) {
+            const double cOut = (b - gap) / 2 - w;
+            const double rhoOut = rhoOutstand(cOut, t, eps, kSigmaOutstand);
+            const double ci = gap - 2 * tw;
+            const double rhoIn = rhoInternal(ci, t, eps, kSigmaCompression, 1);
+            return 2 * rhoOut * cOut + 2 * w + gap - (1 - rhoIn) * ci;
+        };
+        const double cw = h - 2 * w - t1 - t2;
+        const double rhoW = rhoInternal(cw, tw, eps, kSigmaCompression, 1);
+        return flangeEff(b1, t1) * t1 + flangeEff(b2, t2) * t2 + 2 * tw * (h - t1 - t2 - (1 - rhoW) * cw);
+    }
+    default:
+        return in.A;
+    }
+}
+
+EffectiveIyResult effectiveIy(const EffectiveInput& in)
+{
+    const double eps = epsilonOf(in.fy);
+    const double h = in.h, b1 = in.b1, b2 = in.b2, t1 = in.t1, t2 = in.t2, tw = in.tw, w = in.w, gap = in.gap;
+    const double hw = h - t1 - t2;
+    const int type = in.type;
+
+    if (type == 5)
+        return {in.Iy * circularTubeFactor(in), h / 2};
+    if (type != 1 && type != 2 && type != 3 && type != 4 && type != 6 && type != 61)
+        return {in.Iy, in.h / 2};
+
+    const bool tube = type == 3 || type == 4;
+
+    // 1. Effective width of the compression flange.
+    double b1Eff = b1;
+    if (tube) {
+        const double cf = b1 - 3 * t1;
+        b1Eff = b1 - (1 - rhoInternal(cf, t1, eps, kSigmaCompression, 1)) * cf;
+    } else if (type == 61) {
+        const double cOut = (b1 - gap) / 2 - w;
+        const double rhoOut = rhoOutstand(cOut, t1, eps, kSigmaOutstand);
+        const double ci = gap - 2 * tw - 2 * w;
+        const double rhoIn = rhoInternal(ci, t1, eps, kSigmaCompression, 1);
+        b1Eff = gap - (1 - rhoIn) * ci + 2 * (rhoOut * cOut + w);
+    } else {
+        const FlangeTip f1 = compressedOutstand(b1, t1, tw, w, eps);
+        b1Eff = b1 - (type == 2 ? 1 : 2) * f1.r;
+    }
+
+    // 2. Preliminary centroid with the effective compression flange; it takes
+    // t2 as the thickness of both flanges.
+    const int webs = tube ? (b1 > 0 ? 2 : 1) : (type == 61 && gap > 0 ? 2 : 1);
+    const double webH = h - 2 * t2;
+    const double zc1 = (b1Eff * t2 * (h - t2 / 2) + webH * webs * tw * (webH / 2 + t2) + b2 * t2 * t2 / 2) /
+                       (b1Eff * t2 + webH * webs * tw + b2 * t2);
+
+    // 3.–5. Stress ratio, reduction and effective parts of the web.
+    const double psi = type == 61 ? -(zc1 - t2 - w) / (h - t1 - zc1 - w) : -(zc1 - t2) / (h - t1 - zc1);
+    const double kSigma = bucklingFactorInternal(psi, (tube || type == 61) ? 4.0 : 0.43);
+    const double cw = tube ? h - 3 * tw : h - 2 * w - t1 - t2;
+    const double rho = rhoInternal(cw, tw, eps, kSigma, psi);
+    const EffectiveWidths be = effectiveWidths(cw, rho, psi);
+
+    // A tube's wall parts are measured over the full depth, an I web's over hw.
+    // upper: next to the compression flange; lower: from the tension flange up.
+    double upper = tube ? be.be1 + 1.5 * tw : be.be1 + w;
+    double lower = tube ? zc1 + be.be2 : zc1 - t2 + be.be2;
+    const double span = tube ? h : hw;
+    double hole = span - upper - lower;
+    closeHole(hole, upper, lower, span);
+
+    // 6.–7. Effective centroid.
+    const int n = gap > 0 ? 2 : 1;
+    const double a1Eff = b1Eff * t1;
+    const double a2 = b2 * t2;
+    const double holeLevel = type == 1 || type == 2 || type == 6 ? zc1 + be.be2 : lower + t2;
+    const double holeWebs = tube ? 2 : n;
+    const double zcEff = (a1Eff * (h - t1 / 2) + a2 * t2 / 2 + n * tw * hw * (hw / 2 + t2) -
+                          holeWebs * tw * hole * holeLevel) /
+                         (a1Eff + a2 + n * tw * (hw - hole));
+
+    // 8. Second moment of what remains.
+    const double partWebs = (tube || type == 61) ? 2 : 1;
+    const double iyEff = b1Eff * cube(t1) / 12 + b2 * cube(t2) / 12 + a1Eff * square(h - zcEff - t1 / 2) +
+                         a2 * square(zcEff - t2 / 2) + partWebs * tw * cube(upper) / 12 +
+                         partWebs * tw * cube(lower) / 12 + partWebs * upper * tw * square(h - zcEff - t1 - upper / 2) +
+                         partWebs * lower * tw * square(lower / 2 + t2 - zcEff);
+    return {iyEff, zcEff};
+}
+
+double effectiveIz(const EffectiveInput& in)
+{
+    const double eps = epsilonOf(in.fy);
+    const double h = in.h, b1 = in.b1, b2 = in.b2, t1 = in.t1, t2 = in.t2, tw = in.tw, w = in.w, gap = in.gap;
+
+    switch (in.type) {
+    case 1:
+    case 2:
+    case 6: {
+        // The tips on one side are in compression. A channel's flange has its
+        // one outstand there, so all of it but the tip strip stays.
+        struct Tip {
+            double t, r, g;
+        };
+        auto tip = [&](double b, double t) {
+            const double c = b / 2 - w - tw / 2;
+            const double psi = (tw / 2 + w) / c;
+            const double rho = rhoOutstand(c, t, eps, kSigmaOutstandBending(psi));
+            const double r = (1 - rho) * c;
+            const double g = in.type == 2 ? b - r : b / 2 - r;
+            return Tip{t, r, g};
+        };
+        const Tip f1 = tip(b1, t1);
+        const Tip f2 = tip(b2, t2);
+        const double aw = (h - t1 - t2) * tw;
+        const double xBar = (f2.g * t2 * (b2 / 2 + f2.g / 2) + f1.g * t1 * (b2 / 2 + f1.g / 2) + aw * b2 / 2 +
+                             (b1 / 2) * t1 * (b2 / 2 - b1 / 4) + (b2 / 2) * t2 * (b2 / 4)) /
+                            ((b2 / 2 + f2.g) * t2 + (b1 / 2 + f1.g) * t1 + aw);
+        const double v = b2 / 2 - xBar;
+        double iz = in.Iz + in.A * square(v);
+        for (const Tip& f : {f1, f2}) {
+            const double d = f.g + f.r / 2 + v;
+            iz -= f.t * cube(f.r) / 12 + f.r * f.t * square(d);
+        }
+        return iz;
+    }
+    case 3:
+    case 4: {
+        const double t = tw;
+        const double b = b1;
+        const double cSide = h - 3 * t;
+        const double rhoSide = rhoInternal(cSide, t, eps, kSigmaCompression, 1);
+        const double p = (h - (1 - rhoSide) * cSide) * t;
+        const double x1 = (2 * t * (b - 2 * t) * b / 2 + p * (b - t / 2) + h * t * t / 2) /
+                          (2 * t * (b - 2 * t) + h * t + p);
+        const double psi = -(x1 - t) / (b - t - x1);
+        const double kSigma = bucklingFactorInternal(psi, 4.0);
+        const double c = b - 3 * t;
+        const double rho = rhoInternal(c, t, eps, kSigma, psi);
+        const EffectiveWidths be = effectiveWidths(c, rho, psi);
+        double lu = be.be1 + 1.5 * t;
+        double ll = x1 + be.be2;
+        double hole = b - lu - ll;
+        closeHole(hole, lu, ll, b);
+        const double xE = (2 * t * (b - 2 * t) * b / 2 + p * (b - t / 2) + h * t * t / 2 - 2 * t * hole * (ll + t)) /
+                          (2 * t * (b - 2 * t - hole) + h * t + p);
+        return p * t * t / 12 + h * cube(t) / 12 + p * square(b - xE - t / 2) + h * t * square(xE - t / 2) +
+               2 * t * cube(lu) / 12 + 2 * t * cube(ll) / 12 + 2 * lu * t * square(b - xE - t - lu / 2) +
+               2 * ll * t * square(ll / 2 + t - xE);
+    }
+    case 5:
+        return in.Iz * circularTubeFactor(in);
+    case 61: {
+        const double hw = h - t1 - t2;
+        const double a1 = b1 * t1;
+        const double a2 = b2 * t2;
+        const double aw = hw * tw;
+
+        // Compressed web.
+        const double cw = hw - 2 * w;
+        const double sw = (1 - rhoInternal(cw, tw, eps, kSigmaCompression, 1)) * cw;
+        const double awEff = (hw - sw) * tw;
+        const double x1 = ((a1 + a2) * b2 / 2 + awEff * (b2 / 2 + (gap - tw) / 2) + aw * (b2 / 2 - (gap - tw) / 2)) /
+                          (a1 + a2 + aw + awEff);
+        const double vP = b2 / 2 - x1;
+
+        struct Flange {
+            double t, r, e, be1, s;
+        };
+        auto flange = [&](double b, double t) {
+            Flange f{};
+            f.t = t;
+            // Outstand beyond the compressed web.
+            const double cOut = (b - gap - 2 * w) / 2;
+            const double psiOut = (vP + w + gap / 2) / (b / 2 + vP);
+            const double rhoOut = rhoOutstand(cOut, t, eps, kSigmaOutstandBending(psiOut));
+            f.r = (1 - rhoOut) * cOut;
+            f.e = rhoOut * cOut + w;
+            // Part between the webs.
+            const double cIn = gap - 2 * tw - 2 * w;
+            const double psiIn = -(cIn / 2 - vP) / (cIn / 2 + vP);
+            const double rhoIn = rhoInternal(cIn, t, eps, kSigmaNegativePsi(psiIn), psiIn);
+            const EffectiveWidths be = effectiveWidths(cIn, rhoIn, psiIn);
+            f.be1 = be.be1;
+            f.s = std::max(0.0, cIn - be.be1 - (cIn / 2 - vP + be.be2));
+            return f;
+        };
+        const Flange f1 = flange(b1, t1);
+        const Flange f2 = flange(b2, t2);
+        const double x1Part = b1 / 2 + gap / 2 - tw - f1.be1 - f1.s;
+        const double x2Part = b2 / 2 + gap / 2 - tw - f2.be1 - f2.s;
+
+        const double xBar =
+            (f2.e * t2 * (b2 / 2 + gap / 2 + f2.e / 2) + f1.e * t1 * (b2 / 2 + gap / 2 + f1.e / 2) +
+             f1.be1 * t1 * (b2 / 2 + gap / 2 - tw - f1.be1 / 2) + f2.be1 * t2 * (b2 / 2 + gap / 2 - tw - f2.be1 / 2) +
+             (h - sw) * tw * (b2 / 2 + gap / 2 - tw / 2) + x2Part * t2 * x2Part / 2 +
+             aw * (b2 / 2 - gap / 2 + tw / 2) + x1Part * t1 * (b2 / 2 - b1 / 2 + x1Part / 2)) /
+            (in.A - t1 * f1.s - t2 * f2.s - tw * sw - t1 * f1.r - t2 * f2.r);
+        const double v = b2 / 2 - xBar;
+
+        return in.Iz + in.A * square(v) -
+               (t1 * cube(f1.r) + t2 * cube(f2.r) + sw * cube(tw) + t1 * cube(f1.s) + t2 * cube(f2.s)) / 12 -
+               f1.r * t1 * square(gap / 2 + f1.e + f1.r / 2 + v) - f2.r * t2 * square(gap / 2 + f2.e + f2.r / 2 + v) -
+               sw * tw * square((gap - tw) / 2 + v) - f1.s * t1 * square(gap / 2 - tw - f1.be1 - f1.s / 2 + v) -
+               f2.s * t2 * square(gap / 2 - tw - f2.be1 - f2.s / 2 + v);
+    }
+    default:
+        return in.Iz;
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "report/WorkingRecord.h"
+
+// Effective properties of class 4 sections after EN 1993-1-5 section 4: each
+// slender compression part keeps its effective width only.
+
+// The working record's geometry as the effective-section routines take it.
+struct EffectiveInput {
+    int type = 0;
+    double h = 0, b1 = 0, b2 = 0, t1 = 0, t2 = 0, tw = 0;
+    double gap = 0;  // outer distance of two webs; a tube's width
+    double w = 0;    // weld leg (welded) or root/corner radius (rolled)
+    double fy = 0;
+    // Gross values the routines start from where they need them.
+    double A = 0, Iy = 0, Iz = 0;
+};
+
+EffectiveInput effectiveInputOf(const WorkingRecord& work, double fyk);
+
+// Reduction factors, never above 1; lambdaP at or below the limit gives 1.
+double reductionInternal(double lambdaP, double psi);
+double reductionOutstand(double lambdaP);
+// Buckling factor of an internal part with stress ratio psi; `fallback` outside
+// the ranges of the formulas.
+double bucklingFactorInternal(double psi, double fallback);
+// Plate slenderness of a part with c/t and buckling factor kSigma.
+double plateSlenderness(double ct, double eps, double kSigma);
+
+struct EffectiveWidths {
+    double be1 = 0;  // next to the compressed edge
+    double be2 = 0;  // at the other end of the compressed zone
+};
+EffectiveWidths effectiveWidths(double c, double rho, double psi);
+
+// Whole section in compression (mm²).
+double effectiveArea(const EffectiveInput& in);
+
+struct EffectiveIyResult {
+    double IyEff = 0;  // mm⁴
+    double zcEff = 0;  // mm above the bottom fibre
+};
+// Bending about y-y with the top flange in compression.
+EffectiveIyResult effectiveIy(const EffectiveInput& in);
+
+// Bending about z-z (mm⁴).
+double effectiveIz(const EffectiveInput& in);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "project/ProjectRecord.h"
+#include "report/WorkingRecord.h"
+
+// Gross properties of welded girders from their plates. Flange 1 is the top
+// flange (b1 × t1), flange 2 the bottom one; heights are measured up from the
+// underside of flange 2. Type 6 has one web, type 61 two webs whose outer faces
+// are `gap` apart. All lengths mm.
+
+inline constexpr int typeWeldedI = 6;
+inline constexpr int typeTwoWeb = 61;
+
+// Counts two webs when gap > 0, whatever the type.
+double weldedCentroid(double h, double b1, double b2, double t1, double t2, double tw, double gap);
+double weldedIy(int type, double h, double b1, double b2, double t1, double t2, double tw, double zc);
+double weldedIz(int type, double h, double b1, double b2, double t1, double t2, double tw, double gap);
+double weldedIt(int type, double h, double b1, double b2, double t1, double t2, double tw, double gap);
+double weldedIw(int type, double h, double b1, double b2, double t1, double t2, double tw, double zc, double gap);
+// Plastic neutral axis always taken in the web.
+double weldedWply(int type, double h, double b1, double b2, double t1, double t2, double tw);
+
+// What the girder command does on OK: the fourteen section property fields of
+// `project` from the plates of the girder of `type` (6 or 61), and
+// `sectionType` set to it.
+void computeWeldedProperties(ProjectRecord& project, int type);
+
+// Opening a project recomputes its section as its dialog would when confirmed
+// unchanged. Welded girders here; other types are left as they are.
+void refreshSectionProperties(ProjectRecord& project);
+
+// The active section's geometry, properties and derived resistances into the
+// working record. Nothing for a section type other than 1 to 6 and 61.
+void loadSectionProperties(const ProjectRecord& project, WorkingRecord& work);
