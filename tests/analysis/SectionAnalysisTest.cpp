@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "analysis/SectionAnalysis.h"
 #include "analysis/WeldedSection.h"
 #include "report/RecordingSurface.h"
@@ -78,4 +80,55 @@ TEST(SectionAnalysis, RolledProfilesAreSketchedWithoutWeldsAndNoSectionComputesN
     empty.draw(s, none);
     EXPECT_EQ(empty.work.classN, 0);
     EXPECT_EQ(empty.work.A, 0);
+}
+
+TEST(SectionAnalysis, EffectiveValuesNeverExceedTheGrossOnesOfWeldedGirders)
+{
+    // Welded girders across the sizes engineers build, every steel grade:
+    // a class 4 part can only take material away.
+    std::mt19937 random(7);
+    auto between = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    for (int i = 0; i < 3000; ++i) {
+        ProjectRecord p;
+        p.fyk = i % 3 == 0 ? 235 : (i % 3 == 1 ? 355 : 460);
+        p.NEd = between(-500, 3000);
+        p.MyEd = between(0, 2000);
+        const int type = i % 2 ? 6 : 61;
+        if (type == 6) {
+            p.h = between(200, 3000);
+            p.b1 = between(80, 800);
+            p.b2 = between(80, 800);
+            p.t1 = between(6, 50);
+            p.t2 = between(6, 50);
+            p.tw = between(3, 25);
+            p.aw = between(0, 12);
+        } else {
+            p.boxH = between(200, 3000);
+            p.boxGap = between(100, 800);
+            p.boxB1 = p.boxGap + between(0, 600);
+            p.boxB2 = p.boxGap + between(0, 600);
+            p.boxT1 = between(6, 50);
+            p.boxT2 = between(6, 50);
+            p.boxTw = between(3, 25);
+            p.boxAw = between(0, 12);
+        }
+        computeWeldedProperties(p, type);
+        WorkingRecord w;
+        ASSERT_TRUE(analyseSection(p, w));
+        SCOPED_TRACE("section " + std::to_string(i));
+        if (w.classN == 4) {
+            EXPECT_GT(w.Aeff, 0);
+            EXPECT_LE(w.Aeff, w.A * (1 + 1e-12));
+        }
+        if (w.classMy == 4) {
+            EXPECT_GT(w.IyEff, 0);
+            EXPECT_LE(w.IyEff, w.Iy * (1 + 1e-12));
+            EXPECT_GT(w.zcEff, 0);
+            EXPECT_LT(w.zcEff, w.geoH);
+        }
+        if (w.classMz == 4) {
+            EXPECT_GT(w.IzEff, 0);
+            EXPECT_LE(w.IzEff, w.Iz * (1 + 1e-12));
+        }
+    }
 }
