@@ -132,7 +132,16 @@ FileResult exportReport(const ProjectRecord& project, const DrawOptions& options
     if (suffix == QLatin1String("png"))
         return exportPng(project, options, path);
     if (suffix == QLatin1String("txt") || suffix == QLatin1String("json")) {
+        // Laid out with the printed fonts' widths, so lines and columns read as
+        // they do on paper.
+        QImage probe(1, 1, QImage::Format_RGB32);
+        QPainter painter(&probe);
+        QPainterSurface measurer(painter);
         RecordingSurface recording;
+        recording.measure = [&measurer](const FontSpec& font, const std::string& text) {
+            measurer.setFont(font);
+            return measurer.textWidth(text);
+        };
         Report report;
         report.draw(recording, project, options);
         const std::string text = suffix == QLatin1String("txt") ? transcriptOf(recording, reportPageHeight)

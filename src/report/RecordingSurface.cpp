@@ -65,11 +65,12 @@ void RecordingSurface::textOut(int x, int y, const std::string& text)
     c.y1 = y;
     c.text = text;
     c.colour = textColour;
+    c.x2 = x + textWidth(text);
 }
 
 int RecordingSurface::textWidth(const std::string& text)
 {
-    return widthOf(text, font.height);
+    return measure ? measure(font, text) : widthOf(text, font.height);
 }
 
 void RecordingSurface::moveTo(int x, int y)

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "report/DrawingSurface.h"
 
-// Records every call with its arguments. Text widths are deterministic
-// (half the cell height per character) so tests can assert positions exactly.
+// Records every call with its arguments. Text widths are deterministic (half
+// the cell height per character) so tests can assert positions exactly, unless
+// a measure is given, as the text export does to lay lines out as printed.
 class RecordingSurface : public DrawingSurface {
 public:
     enum class Op { Font, Pen, SolidBrush, HollowBrush, TextColour, BackgroundColour, Text, MoveTo, LineTo, Rectangle, Ellipse };
@@ -25,7 +27,9 @@ public:
         Rgb background;
     };
 
-    std::vector<Call> calls;
+    std::vector<Call> calls;  // a Text call's x2 is where the text ends
+
+    std::function<int(const FontSpec&, const std::string&)> measure;
 
     // Current state, for assertions on what a routine left behind.
     FontSpec font;

@@ -1,6 +1,7 @@
 #include "report/Report.h"
 
 #include "analysis/SectionAnalysis.h"
+#include "checks/ClassAndProperties.h"
 #include "report/Typesetting.h"
 
 namespace {
@@ -68,6 +69,7 @@ void Report::draw(DrawingSurface& s, const ProjectRecord& project, const DrawOpt
     date_ = options.date;
     s.setPen(PenStyle::Solid, 0, black);
     layout = ReportLayout{};
+    results = ReportResults{};
     copyInputs(project, options.allSections);
 
     s.setTextColour(black);
@@ -168,4 +170,15 @@ void Report::drawSectionPart(DrawingSurface& s, const ProjectRecord& project)
         return;  // no section chosen: the report ends after the echoes
     if (rolled)
         work.geoAw = 0;  // a rolled profile is sketched without welds
+    s.setPen(PenStyle::Solid, 0, black);
+    s.setTextColour(black);
+
+    if (work.showStrengthParams == 1) {
+        drawClassAndProperties(*this, s);
+        results.classAndProperties = true;
+    }
+    if (work.showResistances == 1)
+        drawSeparateResistances(*this, s);
+    if (work.showCombined == 1)
+        drawCombinedResistance(*this, s);
 }

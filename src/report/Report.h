@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "checks/CombinedResistance.h"
+#include "checks/SeparateResistances.h"
 #include "project/ProjectRecord.h"
 #include "report/DrawingSurface.h"
 #include "report/PageFrame.h"
@@ -35,12 +37,21 @@ struct DrawOptions {
     DateSource date = currentDateText;       // footer clock
 };
 
+// What the verification sections of the last pass found, for the exports;
+// a section not printed in the pass has no result.
+struct ReportResults {
+    bool classAndProperties = false;
+    std::optional<SeparateResistances> separate;
+    std::optional<CombinedResistance> combined;
+};
+
 // One calculation report: the drawing pass, its working record and layout.
 // Knows nothing of windows; the same object serves the screen and the exports.
 class Report {
 public:
     WorkingRecord work;
     ReportLayout layout;
+    ReportResults results;
 
     // The whole report from `project`, recomputed from scratch.
     void draw(DrawingSurface& s, const ProjectRecord& project, const DrawOptions& options = {});

@@ -116,6 +116,127 @@ void writeSection(JsonWriter& j, const WorkingRecord& w)
     j.value("WyEff2", w.WyEff2);
     j.value("IzEff", w.IzEff);
     j.value("webDepth", w.webDepth);
+    j.value("MeffyRd", w.MeffyRd);
+    j.value("MNyRd", w.MNyRd);
+    j.value("MNzRd", w.MNzRd);
+    j.value("sigma1", w.sigma1);
+    j.value("sigma2", w.sigma2);
+    j.value("sigma3", w.sigma3);
+    j.value("sigma4", w.sigma4);
+    j.value("sigma5", w.sigma5);
+    j.value("sigma6", w.sigma6);
+    j.endObject();
+}
+
+void writeSeparate(JsonWriter& j, const SeparateResistances& r, const WorkingRecord& w)
+{
+    j.beginObject("separateResistances");
+    j.value("NtRd", r.NtRd);
+    j.value("NEd", w.NEd);
+    j.value("axialOk", r.axialOk);
+    for (const BendingCheck& b : r.bending) {
+        j.beginObject(b.name);
+        j.value("W", b.W);
+        j.value("resistance", b.R / 1e6);
+        j.value("designMoment", b.E);
+        j.value("ok", b.ok);
+        j.endObject();
+    }
+    if (w.classMy == 4)
+        j.value("MeffyRd", r.MeffyRd);
+    j.value("shearAreaWebDepth", r.hw);
+    j.value("Av", w.Av);
+    j.value("VplRd", w.VplRd);
+    j.value("VzEd", w.VzEd);
+    j.value("shearOk", r.shearOk);
+    j.endObject();
+}
+
+void writeCombined(JsonWriter& j, const CombinedResistance& c)
+{
+    j.beginObject("combinedResistance");
+    j.beginObject("bendingWithShear");
+    j.value("classText", c.classTextMy);
+    j.value("classOk", c.classOk);
+    j.value("symmetricOk", c.symmetricOk);
+    j.value("shearOk", c.shearOk);
+    j.value("halfVplRd", c.halfVplRd);
+    j.value("noShearReduction", c.noShearReduction);
+    if (c.noShearReduction) {
+        j.value("MyRd", c.MyRd);
+    } else {
+        j.value("rho", c.rho);
+        j.value("Aw", c.Aw);
+        j.value("MyVRd", c.MyVRd);
+        j.value("ok", c.MyVOk);
+    }
+    j.endObject();
+
+    j.beginObject("bendingWithAxialForce");
+    j.value("absNEd", c.absNEd);
+    j.value("quarterNplRd", c.NA);
+    j.value("webLimit", c.NB);
+    j.value("smallAxialForce", c.smallAxialForce);
+    j.value("doublySymmetric", c.doublySymmetric);
+    if (!c.smallAxialForce && c.doublySymmetric) {
+        j.value("classNy", c.classNy);
+        j.value("classNz", c.classNz);
+        j.value("plastic", c.plastic);
+        j.value("elastic", c.elastic);
+    }
+    if (c.plastic) {
+        j.value("n", c.n);
+        if (c.closedSection) {
+            j.value("aw", c.aw);
+            j.value("awUsed", c.awUsed);
+            j.value("af", c.af);
+            j.value("afUsed", c.afUsed);
+        } else {
+            j.value("a", c.a);
+            j.value("aUsed", c.aUsed);
+            j.value("nAboveA", c.nAboveA);
+        }
+        j.value("MNyRd", c.MNyRd);
+        j.value("MNzRd", c.MNzRd);
+        j.value("MNyOk", c.MNyOk);
+        j.value("MNzOk", c.MNzOk);
+        j.value("biaxial", c.u);
+        j.value("biaxialOk", c.biaxialOk);
+    }
+    if (c.elastic) {
+        for (std::size_t i = 0; i < 6; ++i)
+            j.value("sigma" + std::to_string(i + 1), c.sigma[i]);
+        j.value("tensionPoint", c.tensionPoint);
+        j.value("largestTension", c.smallest);
+        j.value("compressionPoint", c.compressionPoint);
+        j.value("largestCompression", c.largest);
+        j.value("sigmaMax", c.sigmaMax);
+        j.value("elasticOk", c.elasticOk);
+    }
+    j.endObject();
+    j.endObject();
+}
+
+void writeChecks(JsonWriter& j, const Report& report)
+{
+    const ReportResults& r = report.results;
+    const WorkingRecord& w = report.work;
+    j.beginObject("checks");
+    if (r.classAndProperties) {
+        j.beginObject("classAndProperties");
+        j.value("classN", w.classN);
+        j.value("classMy", w.classMy);
+        j.value("classMz", w.classMz);
+        if (w.NEd > 0) {
+            j.value("classNMy", w.classNMy);
+            j.value("classNMz", w.classNMz);
+        }
+        j.endObject();
+    }
+    if (r.separate)
+        writeSeparate(j, *r.separate, w);
+    if (r.combined)
+        writeCombined(j, *r.combined);
     j.endObject();
 }
 
@@ -127,6 +248,7 @@ std::string reportJson(const ProjectRecord& project, const Report& report)
     j.beginObject();
     writeInputs(j, project);
     writeSection(j, report.work);
+    writeChecks(j, report);
     j.value("pageCount", report.pageCount());
     j.endObject();
     return j.text();

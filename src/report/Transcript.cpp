@@ -59,10 +59,10 @@ std::string transcriptOf(const RecordingSurface& recorded, int pageHeight)
         for (const auto* piece : line.pieces) {
             // A gap on the page (a second column) becomes blanks in the text.
             const int gap = piece->x1 - end;
-            if (gap >= columnGap)
-                text.append(static_cast<std::size_t>(gap / columnGap), ' ');
+            if (gap > 2)
+                text.append(static_cast<std::size_t>(std::max(1, gap / columnGap)), ' ');
             text += piece->text;
-            end = piece->x1 + RecordingSurface::widthOf(piece->text, piece->font.height);
+            end = piece->x2;
         }
         while (!text.empty() && text.back() == ' ')
             text.pop_back();

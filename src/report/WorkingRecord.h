@@ -44,4 +44,10 @@ struct WorkingRecord {
     double Aeff = 0, IyEff = 0, zcEff = 0, WyEff1 = 0, WyEff2 = 0, IzEff = 0;
 
     double webDepth = 0;
+
+    // Written by the report sections
+    std::string classText;                 // "I" … "IV" of the class last printed
+    double MeffyRd = 0;                    // N·mm, class 4 in y-y bending
+    double MNyRd = 0, MNzRd = 0;           // N·mm, reduced for axial force
+    double sigma1 = 0, sigma2 = 0, sigma3 = 0, sigma4 = 0, sigma5 = 0, sigma6 = 0;  // MPa, compression +
 };

@@ -1,0 +1,101 @@
+#include "checks/ClassAndProperties.h"
+
+#include "report/Report.h"
+#include "report/Typesetting.h"
+
+void classText(int sectionClass, std::string& text)
+{
+    static const char* const names[] = {"I", "II", "III", "IV"};
+    if (sectionClass >= 1 && sectionClass <= 4)
+        text = names[sectionClass - 1];
+}
+
+namespace {
+
+// One "symbol_sub = value unit^power" entry of the property list.
+void quantity(DrawingSurface& s, int x, int y, const char* symbol, const char* subscript, double value,
+              const char* unit, const char* power)
+{
+    writeQuantity(s, x, y, {symbol, styleNormal}, {subscript, styleSub}, {" ", styleSub}, unit, {power, styleSup},
+                  value);
+}
+
+}  // namespace
+
+void drawClassAndProperties(Report& r, DrawingSurface& s)
+{
+    WorkingRecord& w = r.work;
+    ReportLayout& l = r.layout;
+    const int x0 = l.leftMargin;
+    auto advance = [&] { return l.curY = r.nextLine(s, l.lineStep, l.lineStep); };
+
+    advance();
+    int y = advance();
+    writeWeightedPieces3(s, x0, y, {"RISTLÕIKEKLASSID JA TUGEVUSPARAMEETRID", styleNormal}, {}, {}, Weight::Bold);
+
+    y = advance();
+    classText(w.classN, w.classText);
+    writePieces10(s, x0, y, {"Surutud ristlõikeklass", 1}, {" = ", 1}, {w.classText, 1});
+
+    y = advance();
+    classText(w.classMy, w.classText);
+    writePieces10(s, x0, y, {" M ", 1}, {"y ", styleSub}, {" -ga ristlõikeklass", 1}, {" = ", 1}, {w.classText, 1});
+    classText(w.classMz, w.classText);
+    writePieces10(s, x0 + 200, y, {" M ", 1}, {"z ", styleSub}, {" -ga ristlõikeklass", 1}, {" = ", 1},
+                  {w.classText, 1});
+
+    y = advance();
+    if (w.NEd > 0) {
+        // The forces for which the classes under compression with bending hold.
+        classText(w.classNMy, w.classText);
+        quantity(s, x0, y, "Kui N", " Ed ", w.NEd, " kN", "");
+        quantity(s, x0 + 170, y, "ja M", " y,Ed ", w.MyEd, " kNm", "");
+        y = advance();
+        writePieces10(s, x0, y, {"siis  M ", 1}, {"y,Ed ", styleSub}, {" ja  N", 1}, {" Ed ", styleSub},
+                      {"-ga ristlõikeklass = ", 1}, {w.classText, 1});
+        y = advance();
+        classText(w.classNMz, w.classText);
+        quantity(s, x0, y, "Kui N", " Ed ", w.NEd, " kN", "");
+        y = advance();
+        writePieces10(s, x0, y, {"siis  M ", 1}, {"z ", styleSub}, {" ja  N", 1}, {" Ed ", styleSub},
+                      {"-ga ristlõikeklass = ", 1}, {w.classText, 1});
+        advance();
+    }
+
+    y = advance();
+    quantity(s, x0, y, "A", " bruto ", w.A / 100, "cm", " 2");
+    quantity(s, x0 + 200, y, "W", " y, 1 ", w.Wely1 / 1000, "cm", " 3");
+    if (w.classN == 4) {
+        y = advance();
+        quantity(s, x0, y, "A", " eff ", w.Aeff / 100, "cm", " 2");
+        if (w.classMy == 4)
+            quantity(s, x0 + 200, y, "W", " y, 1,ef ", w.WyEff1 / 1000, "cm", " 3");
+    }
+    y = advance();
+    quantity(s, x0, y, "I", " y ", w.Iy / 10000, "cm", " 4");
+    quantity(s, x0 + 200, y, "W", " y, 2 ", w.Wely2 / 1000, "cm", " 3");
+    if (w.classMy == 4) {
+        y = advance();
+        quantity(s, x0, y, "I", " y,eff ", w.IyEff / 10000, "cm", " 4");
+        quantity(s, x0 + 200, y, "W", " y, 2,ef ", w.WyEff2 / 1000, "cm", " 3");
+    }
+    y = advance();
+    quantity(s, x0, y, "I", " z ", w.Iz / 10000, "cm", " 4");
+    quantity(s, x0 + 200, y, "W", " z, 3 ", w.Welz1 / 1000, "cm", " 3");
+    if (w.classMz == 4) {
+        y = advance();
+        quantity(s, x0, y, "I", " z,eff ", w.IzEff / 10000, "cm", " 4");
+    }
+    y = advance();
+    quantity(s, x0, y, "I", " t ", w.It / 10000, "cm", " 4");
+    quantity(s, x0 + 200, y, "W", " z, 4 ", w.Welz2 / 1000, "cm", " 3");
+    y = advance();
+    quantity(s, x0, y, "I", " w ", w.Iw / 1000000, "cm", " 6");
+    quantity(s, x0 + 200, y, "W", " y, pl ", w.Wply / 1000, "cm ", " 3");
+    y = advance();
+    quantity(s, x0, y, "Mass", "", w.weight, "kN/m", "");
+    quantity(s, x0 + 200, y, "W", " z, pl ", w.Wplz / 1000, "cm", " 3");
+    y = advance();
+    quantity(s, x0, y, "Värv.pind", "", w.surface, "m²/m", "");
+    l.curX = x0;
+}

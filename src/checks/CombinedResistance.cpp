@@ -1,0 +1,385 @@
+#include "checks/CombinedResistance.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "checks/ClassAndProperties.h"
+#include "checks/SeparateResistances.h"
+#include "report/LineWriter.h"
+#include "report/Report.h"
+
+namespace {
+
+bool isClosed(int type)
+{
+    return type == 3 || type == 4 || type == 61;
+}
+
+bool isDoublySymmetricType(int type)
+{
+    return type == 1 || type == 6 || isClosed(type);
+}
+
+}  // namespace
+
+CombinedResistance computeCombinedResistance(const WorkingRecord& w)
+{
+    CombinedResistance c;
+
+    // Bending with shear
+    c.classTextMy = w.classText;  // kept when the class is not 1 to 4
+    classText(w.classMy, c.classTextMy);
+    c.classOk = w.classMy < 3;
+    c.symmetricOk = w.geoB1 * w.geoT1 == w.geoB2 * w.geoT2;
+    c.halfVplRd = 0.5 * w.VplRd;
+    c.shearOk = w.VzEd > c.halfVplRd;
+    c.noShearReduction = !(c.classOk && c.symmetricOk && c.shearOk);
+    if (c.noShearReduction) {
+        if (w.classMy <= 2)
+            c.MyRd = w.MplyRd / 1e6;
+        else if (w.classMy == 3)
+            c.MyRd = w.MelyRd / 1e6;
+        else
+            c.MyRd = effectiveMomentResistanceY(w) / 1e6;
+    } else {
+        c.rho = std::pow(2 * w.VzEd / w.VplRd - 1, 2);
+        c.tw = w.geoTw;
+        c.Aw = (w.geoH - w.geoT1 - w.geoT2) * c.tw;
+        c.MyVRd = (w.Wply - c.rho * c.Aw * c.Aw / (4 * c.tw)) * w.fyk / w.gammaM1;
+        c.MyVOk = c.MyVRd / 1e6 >= w.MyEd;
+    }
+
+    // Bending with axial force
+    c.absNEd = std::fabs(w.NEd);
+    c.hw = w.geoH - w.geoT1 - w.geoT2;
+    c.NA = 0.25 * w.NplRd / 1000;
+    c.NB = 0.5 * c.hw * w.geoTw * w.fyk / (w.gammaM1 * 1000);
+    c.smallAxialForce = c.absNEd <= c.NA && c.absNEd <= c.NB;
+    c.doublySymmetric = isDoublySymmetricType(w.geoType) && w.geoB1 == w.geoB2 && w.geoT1 == w.geoT2;
+    c.closedSection = isClosed(w.geoType);
+    if (c.smallAxialForce || !c.doublySymmetric)
+        return c;
+
+    // Without compression the classes in bending alone hold: tension does not
+    // make a part more slender.
+    c.classNy = w.NEd > 0 ? w.classNMy : w.classMy;
+    c.classNz = w.NEd > 0 ? w.classNMz : w.classMz;
+    c.plastic = c.classNy < 3 || c.classNz < 3;
+    c.elastic = c.classNy == 3 || c.classNz == 3;
+
+    if (c.plastic) {
+        c.n = c.absNEd * 1000 / w.NplRd;
+        double MNy = 0, MNz = 0;
+        if (!c.closedSection) {
+            c.a = (w.A - 2 * w.geoB1 * w.geoT1) / w.A;
+            c.aUsed = std::min(c.a, 0.5);
+            MNy = w.MplyRd * (1 - c.n) / (1 - 0.5 * c.aUsed);
+            c.nAboveA = c.n > c.aUsed;
+            MNz = c.nAboveA ? w.MplzRd * (1 - std::pow((c.n - c.aUsed) / (1 - c.aUsed), 2)) : w.MplzRd;
+        } else {
+            c.aw = (w.A - 2 * w.geoB1 * w.geoT1) / w.A;
+            c.af = (w.A - 2 * w.geoH * w.geoTw) / w.A;
+            c.awUsed = std::min(c.aw, 0.5);
+            c.afUsed = std::min(c.af, 0.5);
+            MNy = w.MplyRd * (1 - c.n) / (1 - 0.5 * c.awUsed);
+            MNz = w.MplzRd * (1 - c.n) / (1 - 0.5 * c.afUsed);
+        }
+        // A reduced resistance never exceeds the plastic one it reduces.
+        c.MNyRd = std::min(MNy, w.MplyRd);
+        c.MNzRd = std::min(MNz, w.MplzRd);
+        c.MNyOk = c.MNyRd / 1e6 >= w.MyEd;
+        c.MNzOk = c.MNzRd / 1e6 >= w.MzEd;
+        c.u = w.MyEd * 1e6 / c.MNyRd + w.MzEd * 1e6 / c.MNzRd;
+        c.biaxialOk = c.u <= 1;
+    }
+
+    if (c.elastic) {
+        const double sN = w.NEd * 1000 / w.A;
+        const double sy1 = w.MyEd * 1e6 / w.Wely1;
+        const double sy2 = w.MyEd * 1e6 / w.Wely2;
+        const double sz1 = w.MzEd * 1e6 / w.Welz1;
+        const double sz2 = w.MzEd * 1e6 / w.Welz2;
+        c.sigma = {sN + sy1, sN - sy2, sN + sy1 - sz1, sN - sy2 - sz2, sN + sy1 + sz1, sN - sy2 + sz2};
+        for (int i = 0; i < 6; ++i) {
+            const double v = c.sigma[static_cast<std::size_t>(i)];
+            if (v > c.largest) {
+                c.largest = v;
+                c.compressionPoint = i + 1;
+            }
+            if (v < c.smallest) {
+                c.smallest = v;
+                c.tensionPoint = i + 1;
+            }
+        }
+        c.sigmaMax = std::max(std::fabs(c.smallest), std::fabs(c.largest));
+        c.elasticOk = c.sigmaMax <= w.fyk / w.gammaM1;
+    }
+    return c;
+}
+
+void drawCombinedResistance(Report& report, DrawingSurface& s)
+{
+    WorkingRecord& w = report.work;
+    ReportLayout& l = report.layout;
+    const CombinedResistance c = computeCombinedResistance(w);
+    report.results.combined = c;
+    w.classText = c.classTextMy;
+    if (c.plastic) {
+        w.MNyRd = c.MNyRd;
+        w.MNzRd = c.MNzRd;
+    }
+    if (c.elastic) {
+        w.sigma1 = c.sigma[0];
+        w.sigma2 = c.sigma[1];
+        w.sigma3 = c.sigma[2];
+        w.sigma4 = c.sigma[3];
+        w.sigma5 = c.sigma[4];
+        w.sigma6 = c.sigma[5];
+    }
+
+    const int x0 = l.leftMargin;
+    auto advance = [&] { return l.curY = report.nextLine(s, l.lineStep, l.lineStep); };
+    auto line = [&](int x, const Spans& spans, Weight weight = Weight::Normal) {
+        return l.curX = writeWeightedLine(s, x, l.curY, spans, weight);
+    };
+    auto inRed = [&](int x, const Spans& spans, Weight weight = Weight::Normal) {
+        s.setTextColour(red);
+        line(x, spans, weight);
+        s.setTextColour(black);
+    };
+    // A bold verdict whose tail turns red when the check fails.
+    auto verdict = [&](const Spans& head, bool ok, const Spans& tail) {
+        const int x = line(x0, head, Weight::Bold);
+        if (ok)
+            line(x, tail, Weight::Bold);
+        else
+            inRed(x, tail, Weight::Bold);
+    };
+    // A precondition: " Korras! " 25 units after the line, or the failure at its end in red.
+    auto precondition = [&](int x, bool ok, const Spans& failure) {
+        if (ok)
+            line(x + 25, {t(" Korras! ")});
+        else
+            inRed(x, failure);
+    };
+
+    // Part 1: bending with shear
+    advance();
+    advance();
+    line(x0, {t("RISTLÕIKE RIVOVUVOVO M JA V KOOSMÕJUL")}, Weight::Bold);
+    advance();
+    line(x0, {t("Kui M "), sub("c,Rd "), t("arvutamisel V "), sub("Ed"), t(" <= "), t("0,5×V"), sub("pl,Rd"),
+              t(" siis V"), sub("Ed "), t("mõju pole vaja arvestada !")});
+    advance();
+    line(x0, {t("M "), sub("y,V,Rd "), t(" arvutuse eeldused: ")}, Weight::Bold);
+
+    advance();
+    int x = line(x0, {t("1. Ristlõikeklass on kas I või II"), t("  -> ")});
+    x = line(x + 20, {t(" M "), sub("y "), t(" -ga ristlõike klass"), t(" = "), t(c.classTextMy)});
+    precondition(x, c.classOk, {t(" Ei rahulda! ")});
+
+    advance();
+    x = line(x0, {t("2. Ristlõige on y-telje suhtes sümmeetriline")});
+    precondition(x, c.symmetricOk, {t(" Ei rahulda! ")});
+
+    advance();
+    x = line(x0, {t("3. V "), sub("Ed"), t(" > "), t("0,5×V "), sub("pl,Rd"), t("    -> ")});
+    if (c.shearOk) {
+        x = line(x, {t("V "), sub(" z,Ed"), t(" = "), num(w.VzEd, "%3.1lf kN  > "), t("0,5×V "), sub("pl,Rd"),
+                     t(" = "), num(c.halfVplRd, "%3.1lf kN ")});
+        precondition(x, true, {});
+    } else {
+        inRed(x, {t("V "), sub(" z,Ed"), t(" = "), num(w.VzEd, "%3.1lf kN < "), t("0,5×V "), sub("pl,Rd"), t(" = "),
+                  num(c.halfVplRd, "%3.1lf kN "), t("V mõju pole vaja arvestada! ")});
+    }
+
+    advance();
+    advance();
+    if (c.noShearReduction) {
+        line(x0, {t("M "), sub(" y,V,Rd"), t(" = "), num(c.MyRd, "%3.1lf kNm  = "), t("M "), sub(" y,Rd"), t(" = "),
+                  num(c.MyRd, "%3.1lf kNm ")});
+    } else {
+        line(x0, {greek("r"), t(" = (2×V"), sub(" Ed"), t(" / V"), sub(" pl,Rd"), t(" - 1)²"), t(" = "), t("(2× "),
+                  num(w.VzEd, "%3.1lf / "), num(w.VplRd, "%3.1lf -1)² "), t(" = "), num(c.rho, "%1.3lf ")});
+        advance();
+        line(x0, {t("M"), sub(" y,V,Rd"), t(" = [W"), sub(" pl,y"), t(" - "), greek("r"), t("×A²"), sub(" w"),
+                  t(" / 4×t"), sub(" w"), t(" ]×f "), sub(" yk"), t(" / "), greek(" g "), sub("M1"), t(" <= M"),
+                  sub(" y,c,Rd")});
+        advance();
+        line(x0, {t("M "), sub("y,V,Rd"), t(" = ["), num(w.Wply, "%3.1lf"), t(" - "), num(c.rho, "%1.3lf "), t("×"),
+                  num(c.Aw, "%1.3lf² "), t("/4× "), num(c.tw, "%3.1lf"), t("]×"), num(w.fyk, "%3.1lf"), t(" / ( "),
+                  num(w.gammaM1, "%1.1lf ×10"), sup("  6 "), t(" ) = "), num(c.MyVRd / 1e6, "%3.1lf kNm")});
+        advance();
+        verdict({t("M "), sub("y,V,Rd"), t(" = "), num(c.MyVRd / 1e6, "%3.1f")}, c.MyVOk,
+                c.MyVOk ? Spans{t(" kNm  >=  M"), sub(" y,Ed"), t(" = "), num(w.MyEd, "%3.1lf"), t(" kNm"),
+                                t("        Korras!")}
+                        : Spans{t(" kNm  <  M"), sub(" y,Ed"), t(" = "), num(w.MyEd, "%3.1lf"), t(" kNm"),
+                                t("        Ei rahulda!")});
+    }
+
+    // Part 2: bending with axial force
+    advance();
+    advance();
+    line(x0, {t("RISTLÕIKE RIVOVUVOVO M JA N KOOSMÕJUL")}, Weight::Bold);
+    advance();
+    line(x0, {t("M "), sub("N,Rd "), t(" arvutuse eeldus: ")}, Weight::Bold);
+    advance();
+    line(x0, {t("1. Kinnitusaukude mõju pole arvestatud ")});
+    advance();
+    line(x0, {t("2. Kaksiksümmeetriliste profiilide korral kontrolli pole vaja, kui")});
+    advance();
+    line(x0, {t("N"), sub("Ed"), t(" <= "), t("0,25×N "), sub("pl,Rd"), t(" ja <= 0,5×h"), sub(" w"), t("×t"),
+              sub(" w"), t("×f"), sub(" yk"), t(" / "), greek("g"), sub("M1")});
+
+    auto webLimitLine = [&](const char* relation) {
+        return Spans{t(" ja N "), sub(" Ed"), t(" = "), num(c.absNEd, relation), t("0,5×"), num(c.hw, "%3.1lf×"),
+                     num(w.geoTw, "%3.1lf×"), num(w.fyk, "%3.1lf / "), num(w.gammaM1, "%1.3lf = "),
+                     num(c.NB, "%3.1lf kN ")};
+    };
+    if (c.smallAxialForce) {
+        s.setTextColour(red);
+        advance();
+        line(x0, {t("N "), sub(" Ed"), t(" = "), num(c.absNEd, "%3.1lf kN <= "), t("0,25×N "), sub(" pl,Rd"), t(" = "),
+                  num(c.NA, "%3.1lf kN ")});
+        advance();
+        line(x0, webLimitLine("%3.1lf kN <= "));
+        advance();
+        line(x0, {t(" Pikijõu N  mõju M"), sub(" y,Rd"), t(" kandevõime arvutusel pole vaja arvestada!")});
+        s.setTextColour(black);
+    } else {
+        if (c.absNEd > c.NA) {
+            advance();
+            line(x0, {t("N "), sub(" Ed"), t(" = "), num(c.absNEd, "%3.1lf kN > "), t("0,25×N "), sub(" pl,Rd"),
+                      t(" = "), num(c.NA, "%3.1lf kN ")});
+        }
+        if (c.absNEd > c.NB) {
+            advance();
+            line(x0, webLimitLine("%3.1lf kN > "));
+        }
+        advance();
+        line(x0, {t("Kontroll N ja M"), sub(" y,Rd"), t(" koosmõjule vajalik!")});
+    }
+
+    if (c.plastic) {
+        advance();
+        line(x0, {t("n = N"), sub(" Ed"), t(" / N"), sub(" pl,Rd "), t(" = "), num(c.absNEd, "%3.1lf kN / "),
+                  num(w.NplRd / 1000, "%3.1lf kN  = "), num(c.n, "%1.3lf ")});
+
+        auto verdictY = [&] {
+            advance();
+            verdict({t("M "), sub("N,y,Rd"), t(" = "), num(c.MNyRd / 1e6, "%3.1f")}, c.MNyOk,
+                    c.MNyOk ? Spans{t(" kNm  >=  M"), sub(" y,Ed"), t(" = "), num(w.MyEd, "%3.1lf"), t(" kNm"),
+                                    t("   Korras!")}
+                            : Spans{t(" kNm  < M"), sub(" y,Ed"), t(" = "), num(w.MyEd, "%3.1lf"), t(" kNm"),
+                                    t("  Ei rahulda!")});
+        };
+        auto verdictZ = [&] {
+            advance();
+            verdict({t("M "), sub("N,z,Rd"), t(" = "), num(c.MNzRd / 1e6, "%3.1f")}, c.MNzOk,
+                    c.MNzOk ? Spans{t(" kNm  >=  M"), sub(" z,Ed"), t(" = "), num(w.MzEd, "%3.1lf"), t(" kNm"),
+                                    t("   Korras!")}
+                            : Spans{t(c.closedSection ? " kNm  < M" : " kNm  <  M"), sub(" z,Ed"), t(" = "),
+                                    num(w.MzEd, "%3.1lf"), t(" kNm"), t("  Ei rahulda!")});
+        };
+        // "a = 0.612 > 0,5    -> a = 0.500"
+        auto limitLine = [&](const Span& symbol, const Span& index, double value, double used) {
+            advance();
+            line(x0, {symbol, index, t(" = "), num(value, "%1.3lf"), t(value > 0.5 ? " > 0,5 " : " <= 0,5 "),
+                      t("   -> a"), index, t(" = "), num(used, "%1.3lf")});
+        };
+
+        if (!c.closedSection) {
+            advance();
+            line(x0, {t("a = (A - 2×b"), sub(" f1"), t("×t"), sub(" f1 "), t(")/ A "), t(" = ("), num(w.A, "%3.1lf - 2×"),
+                      num(w.geoB1, "%3.1lf×"), num(w.geoT1, "%3.1f)/ "), num(w.A, "%3.1lf"), t(" = "),
+                      num(c.a, "%1.3f")});
+            advance();
+            line(x0, {t("Kui a"), t(" > 0,5     -> a"), t(" = 0,5")});
+            advance();
+            line(x0, {t("a"), t(" = "), num(c.a, "%1.3lf"), t(c.a > 0.5 ? " > 0,5 " : " <= 0,5 "), t("   -> a"),
+                      t(" = "), num(c.aUsed, "%1.3lf")});
+            advance();
+            line(x0, {t("M"), sub(" N,y,Rd"), t(" = "), t("M"), sub(" pl,y,Rd"), t("×"), t("(1-n) / (1-0,5×a)"),
+                      t(" = "), num(w.MplyRd / 1e6, "%3.1lf"), t("×(1-"), num(c.n, "%1.3lf"), t(")/(1-0,5×"),
+                      num(c.aUsed, "%1.3lf"), t(") = "), num(c.MNyRd / 1e6, "%3.1lf kNm")});
+            verdictY();
+            if (!c.nAboveA) {
+                advance();
+                line(x0, {t("n <= a  -> M"), sub(" N,z,Rd"), t(" = "), t("M"), sub(" pl,z,Rd")});
+                advance();
+                line(x0, {t("n = "), num(c.n, "%1.3lf"), t(" <= a = "), num(c.aUsed, "%1.3lf"), t("  -> M"),
+                          sub("  N,z,Rd "), t(" = "), num(w.MplzRd / 1e6, "%3.1lf kNm")});
+            } else {
+                advance();
+                line(x0, {t("n > a  -> M"), sub(" N,z,Rd"), t(" = "), t("M"), sub(" pl,z,Rd"),
+                          t("×[1-(n-a)²/(1-a)²]")});
+                advance();
+                line(x0, {t("n = "), num(c.n, "%1.3lf"), t(" > a = "), num(c.aUsed, "%1.3lf"), t("  -> M"),
+                          sub("  N,z,Rd "), t(" = "), num(w.MplzRd / 1e6, "%3.1lf"), t("×[1-("), num(c.n, "%1.3lf"),
+                          t("  -"), num(c.aUsed, "%1.3lf)²"), t(" / (1 - "), num(c.aUsed, "%1.3lf)²]"), t(" = "),
+                          num(c.MNzRd / 1e6, "%3.1lf kNm")});
+            }
+            verdictZ();
+        } else {
+            advance();
+            line(x0, {t("a"), sub(" w"), t(" = "), t("(A-2×b×t"), sub(" f"), t(") / A = ("), num(w.A, "%3.1lf"),
+                      t(" - 2×"), num(w.geoB1, "%3.1lf"), t("×"), num(w.geoT1, "%3.1lf "), t(") / "),
+                      num(w.A, "%3.1lf "), t(" = "), num(c.aw, "%1.3lf ")});
+            advance();
+            line(x0, {t("Kui a"), sub(" w "), t(" > 0,5      -> a"), sub(" w "), t(" = 0,5")});
+            limitLine(t("a"), sub(" w "), c.aw, c.awUsed);
+            advance();
+            line(x0, {t("a"), sub(" f "), t(" = "), t("(A-2×h×t"), sub(" w"), t(") / A = ("), num(w.A, "%3.1lf"),
+                      t(" - 2×"), num(w.geoH, "%3.1lf"), t("×"), num(w.geoTw, "%3.1lf "), t(") / "),
+                      num(w.A, "%3.1lf "), t(" = "), num(c.af, "%1.3lf ")});
+            advance();
+            line(x0, {t("Kui a"), sub(" f "), t(" > 0,5      -> a"), sub(" f "), t(" = 0,5")});
+            limitLine(t("a"), sub(" f "), c.af, c.afUsed);
+            advance();
+            advance();
+            line(x0, {t("M"), sub(" N,y,Rd"), t(" = "), t("M"), sub(" pl,y,Rd"), t("×"), t("(1-n) / (1-0,5×a"),
+                      sub(" w "), t(") = "), num(w.MplyRd / 1e6, "%3.1lf"), t("×(1-"), num(c.n, "%1.3lf"),
+                      t(")/(1-0,5×"), num(c.awUsed, "%1.3lf"), t(") = "), num(c.MNyRd / 1e6, "%3.1lf kNm")});
+            verdictY();
+            advance();
+            line(x0, {t("M"), sub(" N,z,Rd"), t(" = "), t("M"), sub(" pl,z,Rd"), t("×"), t("(1-n) / (1-0,5×a"),
+                      sub(" f "), t(") = "), num(w.MplzRd / 1e6, "%3.1lf"), t("×(1-"), num(c.n, "%1.3lf"),
+                      t(")/(1-0,5×"), num(c.afUsed, "%1.3lf"), t(") = "), num(c.MNzRd / 1e6, "%3.1lf kNm")});
+            verdictZ();
+        }
+
+        advance();
+        advance();
+        line(x0, {t("Vildakpainde korral tagavara kasuks  M"), sub("y,Ed "), t(" / "), t("M"), sub("N,y,Ed "), t(" + "),
+                  t("M"), sub("z,Ed "), t(" / "), t("M"), sub("N,z,Ed "), t(" <= 1 ")},
+             Weight::Bold);
+        advance();
+        verdict({num(w.MyEd, "%3.1lf"), t(" / "), num(c.MNyRd / 1e6, "%3.1lf"), t(" + "), num(w.MzEd, "%3.1lf"), t(" / "),
+                 num(c.MNzRd / 1e6, "%3.1lf"), t(" = "), num(c.u, "%1.3lf")},
+                c.biaxialOk, c.biaxialOk ? Spans{t("   <= 1"), t("   Korras!")} : Spans{t("   > 1"), t("   Ei rahulda!")});
+    }
+
+    if (c.elastic) {
+        advance();
+        advance();
+        line(x0, {t("Painutatud 3 ristlõikeklassi korral, kui põikjõud puudub,")}, Weight::Bold);
+        advance();
+        line(x0, {t("Suurim tõmbepinge on punktis "), num(c.tensionPoint, "%1.0f"), t("  -> "), greek("s"), t(" = "),
+                  num(c.smallest, "%3.1lf MPa")});
+        advance();
+        line(x0, {t("Suurim survepinge on punktis "), num(c.compressionPoint, "%1.0f"), t("  -> "), greek("s"),
+                  t(" = "), num(c.largest, "%3.1lf MPa")});
+        advance();
+        verdict({t("max"), greek(" s"), t(" = "), num(c.sigmaMax, "%3.1lf")}, c.elasticOk,
+                c.elasticOk ? Spans{t("  <=  "), num(w.fyk, "%3.1lf"), t(" / "), num(w.gammaM1, "%1.3lf"), t("   "),
+                                    t("   Korras!")}
+                            : Spans{t("  >  "), num(w.fyk, "%3.1lf"), t(" / "), num(w.gammaM1, "%1.3lf"), t("   "),
+                                    t("   Ei rahulda!")});
+    }
+
+    // Part 3: the heading of the full interaction
+    advance();
+    advance();
+    line(x0, {t("RISTLÕIKE RIVOVUVOVO M, N ja V KOOSMÕJUL")}, Weight::Bold);
+    l.curX = x0;
+}

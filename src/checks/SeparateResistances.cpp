@@ -1,0 +1,132 @@
+#include "checks/SeparateResistances.h"
+
+#include <algorithm>
+
+#include "report/LineWriter.h"
+#include "report/Report.h"
+
+namespace {
+constexpr const char* twoDecimals = "%3.2lf ";
+}
+
+double effectiveMomentResistanceY(const WorkingRecord& w)
+{
+    return std::min(w.WyEff1, w.WyEff2) * w.fyk / w.gammaM0;
+}
+
+SeparateResistances computeSeparateResistances(const WorkingRecord& w)
+{
+    SeparateResistances r;
+    r.NtRd = w.NplRd / 1000;
+    // Tension (negative) always passes: the force is compared with its sign.
+    r.axialOk = r.NtRd >= w.NEd;
+
+    auto add = [&](const char* f1, const char* f2, const char* ns, const char* vs, const char* ds, const char* name,
+                   double W, double R, double E) {
+        r.bending.push_back({f1, f2, ns, vs, ds, name, W, R, E, R / 1000000 >= E});
+    };
+    if (w.classMy <= 2)
+        add(" y,pl,Rd", " y,pl", " y.pl.Rd", "y,pl,Rd", " y,Ed", "MplyRd", w.Wply, w.MplyRd, w.MyEd);
+    if (w.classMy <= 3)
+        add(" y,el,Rd", " y,el", " y.el.Rd", "y,el,Rd", " y,Ed", "MelyRd", std::min(w.Wely1, w.Wely2), w.MelyRd,
+            w.MyEd);
+    if (w.classMy == 4) {
+        r.MeffyRd = effectiveMomentResistanceY(w);
+        add(" y,eff,Rd", " y,eff", " y.eff.Rd", "y,eff,Rd", " y,Ed", "MeffyRd", std::min(w.WyEff1, w.WyEff2),
+            r.MeffyRd, w.MyEd);
+    }
+    // A class 4 section gets no z-z block.
+    if (w.classMz <= 2)
+        add(" z,pl,Rd", " z,pl", " z.pl.Rd", "z,pl,Rd", " z,Ed", "MplzRd", w.Wplz, w.MplzRd, w.MzEd);
+    if (w.classMz <= 3)
+        add(" z,el,Rd", " z,el", " z.el.Rd", "z,el,Rd", " z,Ed", "MelzRd", std::min(w.Welz1, w.Welz2), w.MelzRd,
+            w.MzEd);
+
+    r.hw = w.geoH - w.geoT1 - w.geoT2;
+    r.shearOk = w.VplRd >= w.VzEd;
+    return r;
+}
+
+void drawSeparateResistances(Report& report, DrawingSurface& s)
+{
+    WorkingRecord& w = report.work;
+    ReportLayout& l = report.layout;
+    const SeparateResistances r = computeSeparateResistances(w);
+    if (w.classMy == 4)
+        w.MeffyRd = r.MeffyRd;
+    report.results.separate = r;
+
+    const int x0 = l.leftMargin;
+    auto advance = [&] { return l.curY = report.nextLine(s, l.lineStep, l.lineStep); };
+    auto bold = [&](const Spans& spans) { l.curX = writeWeightedLine(s, x0, l.curY, spans, Weight::Bold); };
+    auto numbers = [&](const Spans& spans) { l.curX = writeNumbersLine(s, x0, l.curY, spans); };
+    // The verdict's tail in red when the check fails, black again after it.
+    auto verdict = [&](const Spans& head, bool ok, const Spans& tail) {
+        int x = writeWeightedLine(s, x0, l.curY, head, Weight::Bold);
+        if (!ok)
+            s.setTextColour(red);
+        l.curX = writeWeightedLine(s, x, l.curY, tail, Weight::Bold);
+        s.setTextColour(black);
+    };
+
+    advance();
+    advance();
+    bold({t("RISTLÕIKE RIVOVUVOVO ERALDI N, M ja V-st ")});
+    advance();
+
+    // Axial force
+    advance();
+    bold({t("Tõmbekandevõime N"), sub(" pl.Rd"), t(" = A  × f"), sub(" yk"), t(" / "), greek("g"), sub(" M0")});
+    advance();
+    numbers({t("N"), sub(" pl.Rd"), t(" = "), num(w.A / 100, twoDecimals), t("×10"), sup(" -4 "), t("×"),
+             num(w.fyk, twoDecimals), t("×10"), sup(" 3"), t(" / "), num(w.gammaM0, twoDecimals), t(" = "),
+             num(w.NplRd / 1000, twoDecimals), t("kN")});
+    advance();
+    verdict({t("N "), sub("t,Rd"), t(" = "), num(r.NtRd, "%3.1f")}, r.axialOk,
+            r.axialOk ? Spans{t(" kN  >=  N"), sub(" Ed"), t(" = "), num(w.NEd, "%3.1lf"), t(" kN"), t("   Korras!")}
+                      : Spans{t(" kN  <  N"), sub(" Ed"), t(" = "), num(w.NEd, "%3.1lf"), t(" kN"),
+                              t("   Ei rahulda!")});
+
+    // Bending
+    for (const BendingCheck& b : r.bending) {
+        advance();
+        advance();
+        bold({t("Paindekandevõime M"), sub(b.formulaSub1), t(" = W"), sub(b.formulaSub2), t(" × "), t("f"),
+              sub(" yk"), t(" / "), greek("g"), sub(" M0")});
+        advance();
+        numbers({t("M"), sub(b.numbersSub), t(" = "), num(b.W / 1000, twoDecimals), t("×10"), sup(" -6 "), t("×"),
+                 num(w.fyk, twoDecimals), t("×10"), sup(" 3"), t(" / "), num(w.gammaM0, twoDecimals), t(" = "),
+                 num(b.R / 1000000, twoDecimals), t("kNm")});
+        advance();
+        verdict({t("M "), sub(b.verdictSub), t(" = "), num(b.R / 1000000, "%3.1f")}, b.ok,
+                b.ok ? Spans{t(" kNm  >=  M"), sub(b.designSub), t(" = "), num(b.E, "%3.1lf"), t(" kNm"),
+                             t("   Korras!")}
+                     : Spans{t(" kNm  <  M"), sub(b.designSub), t(" = "), num(b.E, "%3.1lf"), t(" kNm"),
+                             t("  Ei rahulda!")});
+    }
+
+    // Shear: the area line shows one web's hw·tw; Av may be a multiple of it.
+    advance();
+    advance();
+    bold({t("Põikjõukandevõime V"), sub(" pl.Rd"), t(" = A "), sub(" V"), t(" × "), t("f"), sub(" yk"), t(" / ("),
+          greek("g"), sub("M0"), t(" × "), t("3"), sup(" ½"), t(" ) ")});
+    advance();
+    l.curX = writePieces3(s, x0, l.curY, {"Lõikepindala A", 1}, {" V", styleSub}, {" = h", 1});
+    l.curX = writePieces3(s, l.curX, l.curY, {" w", styleSub}, {" × ", 1}, {"t", 1});
+    l.curX = writePieces3(s, l.curX, l.curY, {" w", styleSub}, {}, {});
+    advance();
+    numbers({t("A"), sub(" V"), t(" = "), num(r.hw, twoDecimals), t("×10"), sup(" -3 "), t("×"),
+             num(w.geoTw, twoDecimals), t("×10"), sup(" -3 "), t(" = "), num(w.Av / 1000000, twoDecimals), t("m"),
+             sup("2"), t(" = "), num(w.Av / 100, twoDecimals), t("cm"), sup("2")});
+    advance();
+    numbers({t("V"), sub(" pl.Rd"), t(" = "), num(w.Av / 100, twoDecimals), t("×"), num(w.fyk, twoDecimals),
+             t("×10"), sup(" -1 "), t(" / ( "), num(w.gammaM0, twoDecimals), t(" × "), num(1.732051, twoDecimals),
+             t(" )"), t(" = "), num(w.VplRd, twoDecimals), t("kN")});
+    advance();
+    verdict({t("V "), sub("pl,Rd"), t(" = "), num(w.VplRd, "%3.1f")}, r.shearOk,
+            r.shearOk ? Spans{t(" kN  >  V"), sub(" z,Ed"), t(" = "), num(w.VzEd, "%3.1lf"), t(" kN"),
+                              t("        Korras!")}
+                      : Spans{t(" kN  <  V"), sub(" z,Ed"), t(" = "), num(w.VzEd, "%3.1lf"), t(" kN"),
+                              t("       Ei rahulda!")});
+    l.curX = x0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "report/WorkingRecord.h"
+
+class DrawingSurface;
+class Report;
+
+// One moment resistance check of the section: R = W·fy/γM0 against E.
+struct BendingCheck {
+    std::string formulaSub1;   // subscript of M in the formula line
+    std::string formulaSub2;   // subscript of W in the formula line
+    std::string numbersSub;    // subscript of M in the numbers line
+    std::string verdictSub;    // subscript of M in the verdict line
+    std::string designSub;     // subscript of the design moment
+    std::string name;          // for the values export: "MplyRd", …
+    double W = 0;              // mm³
+    double R = 0;              // N·mm
+    double E = 0;              // kNm
+    bool ok = false;           // R/10⁶ ≥ E
+};
+
+struct SeparateResistances {
+    double NtRd = 0;  // kN
+    bool axialOk = false;
+    std::vector<BendingCheck> bending;  // in the order printed
+    double MeffyRd = 0;                 // N·mm, when class 4 in y-y bending
+    double hw = 0;                      // printed web depth of the shear area
+    bool shearOk = false;
+};
+
+// min(W_y,eff)·fy/γM0, the moment resistance of a class 4 section about y-y.
+double effectiveMomentResistanceY(const WorkingRecord& w);
+
+SeparateResistances computeSeparateResistances(const WorkingRecord& w);
+
+// Resistance to N, M and V each on its own, with verdicts; stores MeffyRd.
+void drawSeparateResistances(Report& report, DrawingSurface& s);

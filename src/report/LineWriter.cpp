@@ -1,0 +1,124 @@
+#include "report/LineWriter.h"
+
+#include <algorithm>
+#include <cassert>
+#include <initializer_list>
+
+namespace {
+
+bool oneOf(int style, std::initializer_list<int> styles)
+{
+    return std::find(styles.begin(), styles.end(), style) != styles.end();
+}
+
+// How many of the last texts before a number writeWeightedValue can take in
+// its three text positions (sub or sup, then sub or small Greek, then plain).
+std::size_t weightedValueFit(const Spans& texts)
+{
+    const std::size_t n = texts.size();
+    auto fits = [&](std::size_t k) {
+        const Span* p = texts.data() + (n - k);
+        if (k >= 1 && !oneOf(p[0].style, {styleNormal, styleSub, styleSup}))
+            return false;
+        if (k >= 2 && !oneOf(p[1].style, {styleNormal, styleSub, styleGreekSmall}))
+            return false;
+        if (k >= 3 && p[2].style != styleNormal)
+            return false;
+        return true;
+    };
+    for (std::size_t k = std::min<std::size_t>(3, n); k > 0; --k)
+        if (fits(k))
+            return k;
+    return 0;
+}
+
+// The same for writePieces3Value: plain, sub or sup, plain.
+std::size_t piecesValueFit(const Spans& texts)
+{
+    const std::size_t n = texts.size();
+    auto fits = [&](std::size_t k) {
+        const Span* p = texts.data() + (n - k);
+        if (k >= 1 && p[0].style != styleNormal)
+            return false;
+        if (k >= 2 && !oneOf(p[1].style, {styleNormal, styleSub, styleSup}))
+            return false;
+        if (k >= 3 && p[2].style != styleNormal)
+            return false;
+        return true;
+    };
+    for (std::size_t k = std::min<std::size_t>(3, n); k > 0; --k)
+        if (fits(k))
+            return k;
+    return 0;
+}
+
+Piece pieceOf(const Spans& spans, std::size_t i)
+{
+    return i < spans.size() ? Piece{spans[i].text, spans[i].style} : Piece{};
+}
+
+int flushWeighted(DrawingSurface& s, int x, int y, const Spans& texts, std::size_t count, Weight weight)
+{
+    for (std::size_t i = 0; i < count; i += 3) {
+        Spans group(texts.begin() + static_cast<std::ptrdiff_t>(i),
+                    texts.begin() + static_cast<std::ptrdiff_t>(std::min(count, i + 3)));
+        x = writeWeightedPieces3(s, x, y, pieceOf(group, 0), pieceOf(group, 1), pieceOf(group, 2), weight);
+    }
+    return x;
+}
+
+int flushPlain(DrawingSurface& s, int x, int y, const Spans& texts, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; i += 3) {
+        Spans group(texts.begin() + static_cast<std::ptrdiff_t>(i),
+                    texts.begin() + static_cast<std::ptrdiff_t>(std::min(count, i + 3)));
+        x = writePieces3(s, x, y, pieceOf(group, 0), pieceOf(group, 1), pieceOf(group, 2));
+    }
+    return x;
+}
+
+}  // namespace
+
+int writeWeightedLine(DrawingSurface& s, int x, int y, const Spans& spans, Weight weight)
+{
+    Spans texts;
+    for (const Span& span : spans) {
+        if (!span.format) {
+            texts.push_back(span);
+            continue;
+        }
+        const std::size_t k = weightedValueFit(texts);
+        x = flushWeighted(s, x, y, texts, texts.size() - k, weight);
+        const Spans last(texts.end() - static_cast<std::ptrdiff_t>(k), texts.end());
+        x = writeWeightedValue(s, x, y, pieceOf(last, 0), pieceOf(last, 1), k >= 3 ? last[2].text : std::string(),
+                               span.format, weight, span.value);
+        texts.clear();
+    }
+    return flushWeighted(s, x, y, texts, texts.size(), weight);
+}
+
+int writeNumbersLine(DrawingSurface& s, int x, int y, const Spans& spans)
+{
+    Spans texts;
+    for (const Span& span : spans) {
+        if (!span.format) {
+            texts.push_back(span);
+            continue;
+        }
+        const std::size_t k = piecesValueFit(texts);
+        x = flushPlain(s, x, y, texts, texts.size() - k);
+        const Spans last(texts.end() - static_cast<std::ptrdiff_t>(k), texts.end());
+        x = writePieces3Value(s, x, y, k >= 1 ? last[0].text : std::string(), k >= 2 ? last[1].text : std::string(),
+                              k >= 2 ? last[1].style : styleSub, k >= 3 ? last[2].text : std::string(), span.value);
+        texts.clear();
+    }
+    // The unit that closes the line: a text and its power.
+    if (texts.size() <= 2 && (texts.empty() || texts[0].style == styleNormal) &&
+        (texts.size() < 2 || oneOf(texts[1].style, {styleNormal, styleSup}))) {
+        if (!texts.empty())
+            x = writeUnitPower(s, x, y, texts[0].text, texts.size() > 1 ? texts[1].text : std::string(),
+                               texts.size() > 1 ? texts[1].style : styleSup);
+        return x;
+    }
+    return flushPlain(s, x, y, texts, texts.size());
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "report/DrawingSurface.h"
+#include "report/Typesetting.h"
+
+// A report line as the sequence of its pieces: texts with their styles and
+// numbers with their formats, drawn left to right through the typesetting
+// routines. The pieces are handed to the routines in groups those routines
+// accept, so the line looks the same whatever the grouping.
+struct Span {
+    std::string text;
+    int style = styleNormal;
+    const char* format = nullptr;  // set for a number
+    double value = 0;
+};
+
+inline Span t(std::string text) { return {std::move(text), styleNormal}; }
+inline Span sub(std::string text) { return {std::move(text), styleSub}; }
+inline Span sup(std::string text) { return {std::move(text), styleSup}; }
+inline Span greek(std::string text) { return {std::move(text), styleGreek}; }
+inline Span num(double value, const char* format) { return {{}, styleNormal, format, value}; }
+
+using Spans = std::vector<Span>;
+
+// Formula and verdict lines: writeWeightedPieces3 and writeWeightedValue.
+int writeWeightedLine(DrawingSurface& s, int x, int y, const Spans& spans, Weight weight);
+
+// Lines of numbers put in: writePieces3Value (each number as "%3.2lf "),
+// writePieces3 for texts between them and writeUnitPower for the closing unit.
+int writeNumbersLine(DrawingSurface& s, int x, int y, const Spans& spans);

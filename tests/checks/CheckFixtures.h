@@ -1,0 +1,66 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analysis/WeldedSection.h"
+#include "report/RecordingSurface.h"
+#include "report/Report.h"
+#include "report/Transcript.h"
+
+// A welded I girder with equal flanges, its properties computed as the girder
+// command does.
+inline ProjectRecord girder(double h, double b, double t, double tw, double aw = 10)
+{
+    ProjectRecord p;
+    p.h = h;
+    p.b1 = p.b2 = b;
+    p.t1 = p.t2 = t;
+    p.tw = tw;
+    p.aw = aw;
+    computeWeldedProperties(p, 6);
+    return p;
+}
+
+// One drawing pass with a single report section selected.
+struct Pass {
+    RecordingSurface surface;
+    Report report;
+    std::vector<std::string> lines;
+
+    Pass(const ProjectRecord& p, int ProjectRecord::*flag)
+    {
+        ProjectRecord q = p;
+        q.*flag = 1;
+        DrawOptions o;
+        o.date = [] { return std::string("Sat Dec 12 10:00:00 2026"); };
+        report.draw(surface, q, o);
+        const std::string text = transcriptOf(surface, reportPageHeight);
+        std::size_t start = 0;
+        while (start < text.size()) {
+            const std::size_t end = text.find('\n', start);
+            std::string line = text.substr(start, end - start);
+            line.erase(std::remove(line.begin(), line.end(), '\f'), line.end());
+            lines.push_back(line);
+            start = end + 1;
+        }
+    }
+
+    bool has(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+
+    bool hasPrefix(const std::string& prefix) const
+    {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+    }
+
+    // Texts drawn in red, in drawing order.
+    std::vector<std::string> red() const
+    {
+        std::vector<std::string> out;
+        for (const auto& c : surface.texts())
+            if (c.colour == Rgb{255, 0, 0})
+                out.push_back(c.text);
+        return out;
+    }
+};

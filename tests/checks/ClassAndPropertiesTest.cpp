@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "CheckFixtures.h"
+#include "checks/ClassAndProperties.h"
+
+TEST(ClassAndProperties, ClassText)
+{
+    std::string text = "x";
+    const std::pair<int, const char*> cases[] = {{1, "I"}, {2, "II"}, {3, "III"}, {4, "IV"}, {0, "IV"}, {5, "IV"}};
+    for (auto [c, expected] : cases) {
+        classText(c, text);
+        EXPECT_EQ(text, expected) << c;  // outside 1..4 the previous text stays
+    }
+}
+
+TEST(ClassAndProperties, DefaultGirderUnderCompression)
+{
+    const Pass pass(girder(1000, 300, 20, 8), &ProjectRecord::showStrengthParams);
+    EXPECT_TRUE(pass.has("RISTLÕIKEKLASSID JA TUGEVUSPARAMEETRID"));
+    EXPECT_TRUE(pass.has("Surutud ristlõikeklass = IV"));
+    EXPECT_TRUE(pass.has("siis  M y,Ed  ja  N Ed -ga ristlõikeklass = IV"));
+    EXPECT_TRUE(pass.has("siis  M z  ja  N Ed -ga ristlõikeklass = I"));
+    EXPECT_TRUE(pass.has("Kui N Ed   = 1200.00  kN"));
+    // Centimetre units: 19680 mm² = 196.80 cm², 3 471 424 000 mm⁴ = 347142.40 cm⁴,
+    // Iw 2.1609e13 mm⁶ = 21609000.00 cm⁶.
+    EXPECT_TRUE(pass.hasPrefix("A bruto   = 196.80 cm 2"));
+    EXPECT_TRUE(pass.hasPrefix("I y   = 347142.40 cm 4"));
+    EXPECT_TRUE(pass.hasPrefix("I w   = 21609000.00 cm 6"));
+    EXPECT_TRUE(pass.hasPrefix("A eff   = 148.62 cm 2"));  // class 4 in compression
+    EXPECT_TRUE(pass.hasPrefix("I y,eff   = 343004.78 cm 4"));
+    EXPECT_FALSE(pass.hasPrefix("I z,eff"));                // class 1 about z-z
+    EXPECT_TRUE(pass.has("Värv.pind  = 3.18 m²/m"));
+    EXPECT_EQ(pass.report.layout.curX, 50);
+
+    // Property values in two columns 200 apart.
+    const auto* wpl = pass.surface.findText(" y, pl ");
+    ASSERT_NE(wpl, nullptr);
+    EXPECT_EQ(wpl->x1, 259);
+}
+
+TEST(ClassAndProperties, WithoutCompressionThePropertiesFollowAfterOneBlankLine)
+{
+    ProjectRecord p = girder(1000, 300, 20, 8);
+    p.NEd = -200;
+    const Pass pass(p, &ProjectRecord::showStrengthParams);
+    EXPECT_FALSE(pass.hasPrefix("Kui N"));
+    EXPECT_FALSE(pass.hasPrefix("siis"));
+    const auto* classes = pass.surface.findText(" -ga ristlõikeklass");
+    const auto* area = pass.surface.findText("A");
+    ASSERT_NE(classes, nullptr);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->y1, classes->y1 + 2 * 23);
+}
+
+TEST(ClassAndProperties, EffectiveLinesOnlyWhereAClassIs4)
+{
+    // Web c/t (600 − 40 − 20)/6 = 90: class 4 in compression (> 42ε = 34.2), class 3
+    // in bending (> 41.5ε/0.5 = 67.5, not beyond 62ε·2 = 100.9).
+    ProjectRecord p = girder(600, 300, 20, 6);
+    p.NEd = 0;
+    const Pass pass(p, &ProjectRecord::showStrengthParams);
+    ASSERT_EQ(pass.report.work.classN, 4);
+    ASSERT_NE(pass.report.work.classMy, 4);
+    EXPECT_TRUE(pass.hasPrefix("A eff"));
+    EXPECT_EQ(pass.surface.findText(" y, 1,ef "), nullptr);  // no W y,1,ef beside it
+    EXPECT_FALSE(pass.hasPrefix("I y,eff"));
+
+    // A rolled profile prints one z-z modulus twice; a welded girder 2·Iz/b each.
+    ProjectRecord u = girder(600, 300, 20, 10);
+    u.b2 = 200;
+    computeWeldedProperties(u, 6);
+    const Pass unequal(u, &ProjectRecord::showStrengthParams);
+    EXPECT_NE(unequal.report.work.Welz1, unequal.report.work.Welz2);
+}

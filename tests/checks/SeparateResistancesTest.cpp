@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "CheckFixtures.h"
+#include "checks/SeparateResistances.h"
+
+namespace {
+
+WorkingRecord loaded(const ProjectRecord& p)
+{
+    Pass pass(p, &ProjectRecord::showResistances);
+    return pass.report.work;
+}
+
+}  // namespace
+
+TEST(SeparateResistances, HandCheckOfACompactGirder)
+{
+    // h 600, flanges 300 × 20, web 560 × 10, fy 355: class 1.
+    // A = 12000 + 5600 = 17600 mm²; Npl,Rd = 17600·355 = 6 248 000 N.
+    // Wpl,y = 2·(6000·290 + 10·280²/2) = 4 264 000 mm³; Mpl,y,Rd = 1513.72 kNm.
+    // Av = 560·10 = 5600 mm²; Vpl,Rd = 5600·355/(√3·1000) = 1147.77 kN.
+    ProjectRecord p = girder(600, 300, 20, 10);
+    p.VzEd = 800;
+    const Pass pass(p, &ProjectRecord::showResistances);
+    EXPECT_TRUE(pass.has("N pl.Rd = 176.00 ×10 -4 ×355.00 ×10 3 / 1.00  = 6248.00 kN"));
+    EXPECT_TRUE(pass.has("N t,Rd = 6248.0 kN  >=  N Ed = 1200.0 kN   Korras!"));
+    EXPECT_TRUE(pass.has("M y.pl.Rd = 4264.00 ×10 -6 ×355.00 ×10 3 / 1.00  = 1513.72 kNm"));
+    EXPECT_TRUE(pass.has("M y,pl,Rd = 1513.7 kNm  >=  M y,Ed = 350.0 kNm   Korras!"));
+    EXPECT_TRUE(pass.has("A V = 560.00 ×10 -3 ×10.00 ×10 -3  = 0.01 m2 = 56.00 cm2"));
+    EXPECT_TRUE(pass.has("V pl.Rd = 56.00 ×355.00 ×10 -1  / ( 1.00  × 1.73  ) = 1147.77 kN"));
+    EXPECT_TRUE(pass.has("V pl,Rd = 1147.8 kN  >  V z,Ed = 800.0 kN        Korras!"));
+    EXPECT_TRUE(pass.red().empty());
+}
+
+TEST(SeparateResistances, AxialVerdictAtTheLimitAndInTension)
+{
+    ProjectRecord p = girder(600, 300, 20, 10);
+    WorkingRecord w = loaded(p);
+    w.NEd = w.NplRd / 1000;  // exactly N pl,Rd: satisfied
+    EXPECT_TRUE(computeSeparateResistances(w).axialOk);
+    w.NEd = std::nextafter(w.NplRd / 1000, 1e9);
+    EXPECT_FALSE(computeSeparateResistances(w).axialOk);
+    w.NEd = -1e9;  // tension is always satisfied
+    EXPECT_TRUE(computeSeparateResistances(w).axialOk);
+
+    p.NEd = -250;
+    const Pass tension(p, &ProjectRecord::showResistances);
+    EXPECT_TRUE(tension.has("N t,Rd = 6248.0 kN  >=  N Ed = -250.0 kN   Korras!"));
+
+    p.NEd = 7000;
+    const Pass failing(p, &ProjectRecord::showResistances);
+    EXPECT_TRUE(failing.has("N t,Rd = 6248.0 kN  <  N Ed = 7000.0 kN   Ei rahulda!"));
+    // Only the verdict's tail is red; the colour is black again afterwards.
+    const auto red = failing.red();
+    EXPECT_NE(std::find(red.begin(), red.end(), "   Ei rahulda!"), red.end());
+    EXPECT_EQ(std::find(red.begin(), red.end(), "t,Rd"), red.end());
+    EXPECT_EQ(failing.surface.textColour, black);
+}
+
+TEST(SeparateResistances, BendingBlocksFollowTheClasses)
+{
+    struct Case {
+        int classMy, classMz;
+        std::vector<std::string> blocks;
+    } cases[] = {
+        {1, 1, {"MplyRd", "MelyRd", "MplzRd", "MelzRd"}},
+        {2, 3, {"MplyRd", "MelyRd", "MelzRd"}},
+        {3, 2, {"MelyRd", "MplzRd", "MelzRd"}},
+        {4, 4, {"MeffyRd"}},  // no z-z block at all in class 4
+    };
+    WorkingRecord w = loaded(girder(600, 300, 20, 10));
+    w.WyEff1 = 3e6;
+    w.WyEff2 = 2.5e6;
+    for (const Case& c : cases) {
+        w.classMy = c.classMy;
+        w.classMz = c.classMz;
+        const SeparateResistances r = computeSeparateResistances(w);
+        std::vector<std::string> names;
+        for (const auto& b : r.bending)
+            names.push_back(b.name);
+        EXPECT_EQ(names, c.blocks) << c.classMy << " " << c.classMz;
+    }
+    // min(W_eff)·fy/γM0
+    EXPECT_DOUBLE_EQ(computeSeparateResistances(w).MeffyRd, 2.5e6 * 355);
+}
+
+TEST(SeparateResistances, FailingMomentInRedWithTwoBlanks)
+{
+    ProjectRecord p = girder(600, 300, 20, 10);
+    p.MyEd = 1600;
+    const Pass pass(p, &ProjectRecord::showResistances);
+    EXPECT_TRUE(pass.has("M y,pl,Rd = 1513.7 kNm  <  M y,Ed = 1600.0 kNm  Ei rahulda!"));
+    // The plastic and the elastic check fail; the verdicts' heads stay black.
+    const auto red = pass.red();
+    EXPECT_EQ(std::count(red.begin(), red.end(), "  Ei rahulda!"), 2);
+    EXPECT_EQ(std::count(red.begin(), red.end(), "y,pl,Rd"), 0);
+}
+
+TEST(SeparateResistances, RolledIShearAreaPrintsOneWebButUsesTheFactor)
+{
+    ProjectRecord p;
+    p.sectionType = 1;
+    p.profH = 300;
+    p.profB1 = 300;
+    p.profTf1 = 19;
+    p.profTw = 11;
+    p.r = 27;
+    p.secA = 14910;
+    p.secWply = 1.869e6;
+    p.secWely1 = p.secWely2 = 1.678e6;
+    p.secWplz = 8.7e5;
+    p.secWelz1 = 5.71e5;
+    p.VzEd = 300;
+    const Pass pass(p, &ProjectRecord::showResistances);
+    // hw = 262, hw·tw = 2882 mm², Av = 1.2·2882 = 3458.4 mm².
+    EXPECT_TRUE(pass.has("A V = 262.00 ×10 -3 ×11.00 ×10 -3  = 0.00 m2 = 34.58 cm2"));
+    EXPECT_DOUBLE_EQ(pass.report.work.Av, 1.2 * 262 * 11);
+}
+
+TEST(SeparateResistances, ShearAtTheLimit)
+{
+    WorkingRecord w = loaded(girder(600, 300, 20, 10));
+    w.VzEd = w.VplRd;
+    EXPECT_TRUE(computeSeparateResistances(w).shearOk);
+    w.VzEd = std::nextafter(w.VplRd, 1e9);
+    EXPECT_FALSE(computeSeparateResistances(w).shearOk);
+}
