@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QPaintDevice>
 #include <QPainterPath>
+#include <cmath>
 
 namespace {
 
@@ -93,14 +94,21 @@ void QPainterSurface::applyPen()
 
 void QPainterSurface::setPen(PenStyle style, int width, Rgb colour)
 {
-    Qt::PenStyle qs = Qt::SolidLine;
-    if (style == PenStyle::Dash)
-        qs = Qt::DashLine;
-    else if (style == PenStyle::DashDot)
-        qs = Qt::DashDotLine;
     // Width 0 is the device's thinnest line (a cosmetic pen); wider pens scale
     // with the drawing.
-    pen_ = QPen(toQColor(colour), width <= 0 ? 0 : width, qs, Qt::SquareCap, Qt::MiterJoin);
+    pen_ = QPen(toQColor(colour), width <= 0 ? 0 : width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    if (style != PenStyle::Solid) {
+        // Dashes keep their length in report units on every device: Qt counts a
+        // pattern in pen widths, and a cosmetic pen is one device pixel wide.
+        const QTransform& t = painter_.deviceTransform();
+        const double unitsToPixels = std::sqrt(std::fabs(t.m11() * t.m22() - t.m12() * t.m21()));
+        const double penWidth = width <= 0 ? 1.0 : width * unitsToPixels;
+        const double k = unitsToPixels > 0 && penWidth > 0 ? unitsToPixels / penWidth : 1.0;
+        const QList<qreal> dash{8 * k, 4 * k};
+        const QList<qreal> dashDot{10 * k, 3 * k, 2 * k, 3 * k};
+        pen_.setDashPattern(style == PenStyle::Dash ? dash : dashDot);
+        pen_.setCapStyle(Qt::FlatCap);
+    }
     applyPen();
 }
 
@@ -159,7 +167,9 @@ void QPainterSurface::moveTo(int x, int y)
 void QPainterSurface::lineTo(int x, int y)
 {
     const QPoint to(x, y);
-    painter_.drawLine(current_, to);
+    // A zero-length line draws nothing (Qt would paint a square-capped dot).
+    if (to != current_)
+        painter_.drawLine(current_, to);
     current_ = to;
 }
 

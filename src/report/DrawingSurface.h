@@ -57,4 +57,9 @@ public:
     // Outlined with the pen, filled with the brush.
     virtual void rectangle(int left, int top, int right, int bottom) = 0;
     virtual void ellipse(int left, int top, int right, int bottom) = 0;
+
+    // Bracket a dimensioned sketch, so that a text transcript can tell its
+    // labels from the report's lines. Drawing surfaces ignore them.
+    virtual void beginFigure() {}
+    virtual void endFigure() {}
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <initializer_list>
+#include <string_view>
 
 namespace {
 
@@ -44,6 +45,25 @@ std::size_t piecesValueFit(const Spans& texts)
             return false;
         if (k >= 3 && p[2].style != styleNormal)
             return false;
+        return true;
+    };
+    for (std::size_t k = std::min<std::size_t>(3, n); k > 0; --k)
+        if (fits(k))
+            return k;
+    return 0;
+}
+
+// The same for writePieces3Format: sub, Greek or sup first, then sub or sup.
+std::size_t piecesFormatFit(const Spans& texts)
+{
+    const std::size_t n = texts.size();
+    auto fits = [&](std::size_t k) {
+        const Span* p = texts.data() + (n - k);
+        if (k >= 1 && !oneOf(p[0].style, {styleNormal, styleSub, styleGreek, styleSup}))
+            return false;
+        for (std::size_t i = 1; i < k; ++i)
+            if (!oneOf(p[i].style, {styleNormal, styleSub, styleSup}))
+                return false;
         return true;
     };
     for (std::size_t k = std::min<std::size_t>(3, n); k > 0; --k)
@@ -105,11 +125,19 @@ int writeNumbersLine(DrawingSurface& s, int x, int y, const Spans& spans)
             texts.push_back(span);
             continue;
         }
-        const std::size_t k = piecesValueFit(texts);
+        // "%3.2lf " is writePieces3Value's own format; any other goes through
+        // writePieces3Format.
+        const bool plainValue = std::string_view(span.format) == "%3.2lf ";
+        const std::size_t k = plainValue ? piecesValueFit(texts) : piecesFormatFit(texts);
         x = flushPlain(s, x, y, texts, texts.size() - k);
         const Spans last(texts.end() - static_cast<std::ptrdiff_t>(k), texts.end());
-        x = writePieces3Value(s, x, y, k >= 1 ? last[0].text : std::string(), k >= 2 ? last[1].text : std::string(),
-                              k >= 2 ? last[1].style : styleSub, k >= 3 ? last[2].text : std::string(), span.value);
+        if (plainValue)
+            x = writePieces3Value(s, x, y, k >= 1 ? last[0].text : std::string(),
+                                  k >= 2 ? last[1].text : std::string(), k >= 2 ? last[1].style : styleSub,
+                                  k >= 3 ? last[2].text : std::string(), span.value);
+        else
+            x = writePieces3Format(s, x, y, pieceOf(last, 0), pieceOf(last, 1), pieceOf(last, 2), span.value,
+                                   span.format);
         texts.clear();
     }
     // The unit that closes the line: a text and its power.

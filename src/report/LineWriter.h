@@ -28,6 +28,7 @@ using Spans = std::vector<Span>;
 // Formula and verdict lines: writeWeightedPieces3 and writeWeightedValue.
 int writeWeightedLine(DrawingSurface& s, int x, int y, const Spans& spans, Weight weight);
 
-// Lines of numbers put in: writePieces3Value (each number as "%3.2lf "),
-// writePieces3 for texts between them and writeUnitPower for the closing unit.
+// Lines of numbers put in: writePieces3Value for numbers in "%3.2lf ",
+// writePieces3Format for any other format, writePieces3 for texts between
+// them and writeUnitPower for the closing unit.
 int writeNumbersLine(DrawingSurface& s, int x, int y, const Spans& spans);

@@ -11,7 +11,10 @@
 // a measure is given, as the text export does to lay lines out as printed.
 class RecordingSurface : public DrawingSurface {
 public:
-    enum class Op { Font, Pen, SolidBrush, HollowBrush, TextColour, BackgroundColour, Text, MoveTo, LineTo, Rectangle, Ellipse };
+    enum class Op {
+        Font, Pen, SolidBrush, HollowBrush, TextColour, BackgroundColour, Text, MoveTo, LineTo, Rectangle, Ellipse,
+        BeginFigure, EndFigure
+    };
 
     struct Call {
         Op op;
@@ -55,6 +58,8 @@ public:
     void lineTo(int x, int y) override;
     void rectangle(int left, int top, int right, int bottom) override;
     void ellipse(int left, int top, int right, int bottom) override;
+    void beginFigure() override { add(Op::BeginFigure); }
+    void endFigure() override { add(Op::EndFigure); }
 
     // Convenience for tests.
     std::vector<Call> texts() const;

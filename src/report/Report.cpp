@@ -2,6 +2,7 @@
 
 #include "analysis/SectionAnalysis.h"
 #include "checks/ClassAndProperties.h"
+#include "drawings/SectionSketch.h"
 #include "report/Typesetting.h"
 
 namespace {
@@ -67,6 +68,7 @@ void Report::drawPageFrame(DrawingSurface& s, int n)
 void Report::draw(DrawingSurface& s, const ProjectRecord& project, const DrawOptions& options)
 {
     date_ = options.date;
+    project_ = &project;
     s.setPen(PenStyle::Solid, 0, black);
     layout = ReportLayout{};
     results = ReportResults{};
@@ -170,8 +172,7 @@ void Report::drawSectionPart(DrawingSurface& s, const ProjectRecord& project)
         return;  // no section chosen: the report ends after the echoes
     if (rolled)
         work.geoAw = 0;  // a rolled profile is sketched without welds
-    s.setPen(PenStyle::Solid, 0, black);
-    s.setTextColour(black);
+    drawSketch(s, 450, 200);
 
     if (work.showStrengthParams == 1) {
         drawClassAndProperties(*this, s);
@@ -181,4 +182,30 @@ void Report::drawSectionPart(DrawingSurface& s, const ProjectRecord& project)
         drawSeparateResistances(*this, s);
     if (work.showCombined == 1)
         drawCombinedResistance(*this, s);
+    if (work.showMemberBuckling == 1)
+        drawMemberBuckling(*this, s);
+    // Web shear buckling concerns the webs of I sections, channels and girders.
+    const int type = work.geoType;
+    if (work.showWebShear == 1 && (type == 1 || type == 2 || type == 6 || type == 61))
+        drawWebShearBuckling(*this, s);
+}
+
+void Report::drawSketch(DrawingSurface& s, int left, int top)
+{
+    const WorkingRecord& w = work;
+    const bool welded = w.geoType == 6 || w.geoType == 61;
+    s.beginFigure();
+    drawSectionSketch(s, w.geoType, w.zc, w.geoB1, w.geoB2, w.geoT1, w.geoT2, w.geoTw, w.geoH, welded ? 0 : w.geoR,
+                      welded ? 0 : w.channelE0, welded ? w.geoAw : 0, w.geoType == 61 ? w.geoGap : 0, left, top);
+    s.endFigure();
+}
+
+void Report::drawSketchBesideHeading(DrawingSurface& s)
+{
+    // Below page 1's first lines: the section does not begin on the first page.
+    // A sketch that would run past the page's frame into the next page is left
+    // out rather than drawn across two pages.
+    const int frameBottom = layout.pagesDone * layout.pageHeight + 1100;
+    if (layout.curY > 1375 && layout.curY + 300 <= frameBottom)
+        drawSketch(s, 520, layout.curY);
 }

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "checks/CombinedResistance.h"
+#include "checks/MemberBuckling.h"
+#include "checks/WebShearBuckling.h"
 #include "checks/SeparateResistances.h"
 #include "project/ProjectRecord.h"
 #include "report/DrawingSurface.h"
@@ -43,6 +45,8 @@ struct ReportResults {
     bool classAndProperties = false;
     std::optional<SeparateResistances> separate;
     std::optional<CombinedResistance> combined;
+    std::optional<MemberBucklingResult> memberBuckling;
+    std::optional<WebShearBucklingResult> webShear;
 };
 
 // One calculation report: the drawing pass, its working record and layout.
@@ -62,7 +66,16 @@ public:
 
     int pageCount() const { return layout.pageCount; }
 
+    // The project being drawn; valid during draw().
+    const ProjectRecord& project() const { return *project_; }
+
+    // The cross-section sketch with its top left corner at (left, top).
+    void drawSketch(DrawingSurface& s, int left, int top);
+    // A section that begins after page 1 repeats the sketch beside its heading.
+    void drawSketchBesideHeading(DrawingSurface& s);
+
 private:
+    const ProjectRecord* project_ = nullptr;
     FrameTexts frame_;
     DateSource date_;
 

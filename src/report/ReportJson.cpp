@@ -217,6 +217,49 @@ void writeCombined(JsonWriter& j, const CombinedResistance& c)
     j.endObject();
 }
 
+void writeBuckling(JsonWriter& j, const MemberBucklingResult& r)
+{
+    j.beginObject("memberBuckling");
+    j.value("effectiveArea", r.effective);
+    j.value("Ax", r.Ax);
+    for (const auto* axis : {&r.y, &r.z}) {
+        j.beginObject(axis == &r.y ? "yy" : "zz");
+        j.value("L", axis->L);
+        j.value("lambdaBar", axis->lambdaBar);
+        j.value("alpha", axis->curve.alpha);
+        j.value("curveNotInTable", axis->curve.note != CurveNote::none);
+        j.value("chi", axis->chi);
+        j.value("NbRd", axis->NbRd);
+        j.endObject();
+    }
+    j.endObject();
+}
+
+void writeWebShear(JsonWriter& j, const WebShearBucklingResult& r)
+{
+    j.beginObject("webShearBuckling");
+    j.value("webDepth", r.hw);
+    j.value("eta", r.eta);
+    j.value("epsilon", r.eps);
+    j.value("kTau", r.kTau);
+    j.value("hwOverTw", r.slendernessRatio);
+    j.value("unstiffenedLimit", r.unstiffenedLimit);
+    j.value("stiffenedLimit", r.stiffenedLimit);
+    j.value("lambdaBarW", r.lambdaBarW);
+    j.value("chiWRigid", r.chiWRigid);
+    j.value("chiWNonRigid", r.chiWNonRigid);
+    j.value("VbwRdRigid", r.VbwRdRigid);
+    j.value("VbwRdNonRigid", r.VbwRdNonRigid);
+    j.value("MfRd", r.MfRd);
+    j.value("flangeUsed", r.topFlange ? "top" : "bottom");
+    j.value("VbfRd", r.VbfRd);
+    j.value("VbRdSum", r.VbRdSum);
+    j.value("VbRdMax", r.VbRdMax);
+    j.value("VbRd", r.VbRd);
+    j.value("ok", r.ok);
+    j.endObject();
+}
+
 void writeChecks(JsonWriter& j, const Report& report)
 {
     const ReportResults& r = report.results;
@@ -237,6 +280,10 @@ void writeChecks(JsonWriter& j, const Report& report)
         writeSeparate(j, *r.separate, w);
     if (r.combined)
         writeCombined(j, *r.combined);
+    if (r.memberBuckling)
+        writeBuckling(j, *r.memberBuckling);
+    if (r.webShear)
+        writeWebShear(j, *r.webShear);
     j.endObject();
 }
 

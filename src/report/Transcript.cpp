@@ -25,21 +25,27 @@ constexpr int columnGap = 9;
 std::string transcriptOf(const RecordingSurface& recorded, int pageHeight)
 {
     std::vector<TextLine> lines;
+    std::size_t current = 0;  // the line the last piece went to
+    int figureDepth = 0;
     for (const auto& call : recorded.calls) {
-        if (call.op != RecordingSurface::Op::Text || call.text.empty())
+        if (call.op == RecordingSurface::Op::BeginFigure)
+            ++figureDepth;
+        else if (call.op == RecordingSurface::Op::EndFigure && figureDepth > 0)
+            --figureDepth;
+        // Sketch labels are not report lines.
+        if (call.op != RecordingSurface::Op::Text || call.text.empty() || figureDepth > 0)
             continue;
         const int page = call.y1 >= 0 ? call.y1 / pageHeight : 0;
-        TextLine* target = nullptr;
-        if (!lines.empty() && lines.back().page == page && std::abs(call.y1 - lines.back().y) <= sameLineSpread)
-            target = &lines.back();
-        for (auto it = lines.rbegin(); !target && it != lines.rend() && it->page == page; ++it)
-            if (it->y == call.y1)
-                target = &*it;  // a second column written later on the same line
-        if (!target) {
+        std::size_t target = lines.size();
+        if (!lines.empty() && lines[current].page == page && std::abs(call.y1 - lines[current].y) <= sameLineSpread)
+            target = current;
+        for (std::size_t i = lines.size(); target == lines.size() && i-- > 0 && lines[i].page == page;)
+            if (lines[i].y == call.y1)
+                target = i;  // a second column written later on the same line
+        if (target == lines.size())
             lines.push_back({page, call.y1, {}});
-            target = &lines.back();
-        }
-        target->pieces.push_back(&call);
+        lines[target].pieces.push_back(&call);
+        current = target;
     }
 
     std::stable_sort(lines.begin(), lines.end(),

@@ -50,4 +50,6 @@ struct WorkingRecord {
     double MeffyRd = 0;                    // N·mm, class 4 in y-y bending
     double MNyRd = 0, MNzRd = 0;           // N·mm, reduced for axial force
     double sigma1 = 0, sigma2 = 0, sigma3 = 0, sigma4 = 0, sigma5 = 0, sigma6 = 0;  // MPa, compression +
+    double Ly = 0, Lz = 0;                 // m, buckling lengths
+    double lambdaBar = 0, alpha = 0, chi = 0;  // of the axis last printed
 };

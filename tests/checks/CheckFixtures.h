@@ -54,12 +54,13 @@ struct Pass {
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
     }
 
-    // Texts drawn in red, in drawing order.
+    // Report texts drawn in red, in drawing order (the sketch's red axis
+    // letters, in Arial, are not report lines).
     std::vector<std::string> red() const
     {
         std::vector<std::string> out;
         for (const auto& c : surface.texts())
-            if (c.colour == Rgb{255, 0, 0})
+            if (c.colour == Rgb{255, 0, 0} && c.font.face != faceArial)
                 out.push_back(c.text);
         return out;
     }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "report/WorkingRecord.h"
+
+class DrawingSurface;
+class Report;
+
+// Non-dimensional slenderness for flexural buckling; L in metres. Ax is the
+// gross area, or the effective area of a class 4 section.
+double relativeSlenderness(double A, double Ax, double I, double E, double fy, double L);
+
+// The imperfection factor of the buckling curve, and whether the curve table
+// has no row for the case, so that a conservative curve was taken instead.
+enum class CurveNote {
+    none,
+    aboveS460,   // fy above 460: the curves of the lower grades
+    notInTable,  // no row for the section: curve d
+};
+struct ImperfectionChoice {
+    double alpha = 0;
+    CurveNote note = CurveNote::none;
+};
+ImperfectionChoice chooseImperfection(int type, double h, double b1, double b2, double t1, double t2, double tw,
+                                      double w, double fy, int axis);
+double imperfectionFactor(int type, double h, double b1, double b2, double t1, double t2, double tw, double w,
+                          double fy, int axis);  // axis 1 y-y, 2 z-z
+
+// Flexural buckling reduction factor, never above 1.
+double bucklingReduction(double alpha, double lambdaBar);
+
+struct AxisBuckling {
+    double L = 0;          // m
+    double lambdaBar = 0;
+    ImperfectionChoice curve;
+    double chi = 0;
+    double NbRd = 0;       // kN
+};
+
+struct MemberBucklingResult {
+    bool effective = false;  // class 4: the effective area throughout
+    double Ax = 0;           // mm²
+    AxisBuckling y, z;
+};
+
+MemberBucklingResult computeMemberBuckling(const WorkingRecord& w, double Ly, double Lz);
+
+// Flexural buckling about both axes; resistances printed, no verdict.
+void drawMemberBuckling(Report& report, DrawingSurface& s);

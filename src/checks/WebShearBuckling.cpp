@@ -1,0 +1,222 @@
+#include "checks/WebShearBuckling.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/WeldedSection.h"
+#include "report/LineWriter.h"
+#include "report/Report.h"
+
+ShearReduction shearBucklingReduction(double lambdaBarW, double eta)
+{
+    if (lambdaBarW < 0.83 / eta)
+        return {1, eta, eta};
+    if (lambdaBarW < 1.08)
+        return {2, 0.83 / lambdaBarW, 0.83 / lambdaBarW};
+    return {3, 1.37 / (0.7 + lambdaBarW), 0.83 / lambdaBarW};
+}
+
+WebShearBucklingResult computeWebShearBuckling(const WorkingRecord& w)
+{
+    WebShearBucklingResult r;
+    const double fy = w.fyk;
+    const double a = w.geoStiffA;
+    const double tw = w.geoTw;
+    r.hw = w.geoH - w.geoT1 - w.geoT2;
+    const double hw = r.hw;
+    r.eta = fy > 460 ? 1.0 : 1.2;
+    r.eps = std::sqrt(235 / fy);
+    r.kTau = a / hw >= 1 ? 5.34 + 4.00 * (hw / a) * (hw / a) : 4.00 + 5.34 * (hw / a) * (hw / a);
+    r.unstiffenedLimit = 72 * r.eps / r.eta;
+    r.stiffenedLimit = 31 * r.eps * std::sqrt(r.kTau) / r.eta;
+    r.slendernessRatio = hw / tw;
+    r.lambdaBarW = hw / (37.4 * tw * r.eps * std::sqrt(r.kTau));
+
+    const ShearReduction chiW = shearBucklingReduction(r.lambdaBarW, r.eta);
+    r.band = chiW.band;
+    r.chiWRigid = chiW.rigid;
+    r.chiWNonRigid = chiW.nonRigid;
+    const double webShear = fy * hw * tw / (std::sqrt(3.0) * w.gammaM1 * 1000);
+    r.VbwRdRigid = r.chiWRigid * webShear;
+    r.VbwRdNonRigid = r.chiWNonRigid * webShear;
+
+    // Flange contribution from the flanges alone.
+    const double h = w.geoH, b1 = w.geoB1, b2 = w.geoB2, t1 = w.geoT1, t2 = w.geoT2;
+    r.zf = weldedCentroid(h, b1, b2, t1, t2, 0, 0);
+    r.If = weldedIy(6, h, b1, b2, t1, t2, 0, r.zf);
+    r.MfRd = std::fabs(r.If / std::max(h - r.zf, r.zf)) * fy / (w.gammaM0 * 1e6);
+    r.r = w.MyEd / std::max(w.MyEd, r.MfRd);
+    r.topFlange = !(b1 * t1 > b2 * t2);
+    r.bf = r.topFlange ? b1 : b2;
+    r.tf = r.topFlange ? t1 : t2;
+    r.bf = std::min(r.bf, 30 * r.eps * r.tf + tw);
+    r.c = a * (0.25 + 1.6 * r.bf * r.tf * r.tf * fy / (tw * hw * hw * fy));
+    r.VbfRd = r.bf * r.tf * r.tf * fy * (1 - r.r * r.r) / (r.c * w.gammaM1 * 1000);
+
+    r.VbRdSum = r.VbwRdNonRigid + r.VbfRd;
+    r.VbRdMax = r.eta * fy * hw * tw / (std::sqrt(3.0) * w.gammaM1 * 1000);
+    // The sum of the contributions may not exceed the web's upper limit.
+    r.VbRd = r.VbRdMax > r.VbRdSum ? r.VbRdSum : r.VbRdMax;
+    r.ok = r.VbRd >= w.VzEd;
+    return r;
+}
+
+void drawWebShearBuckling(Report& report, DrawingSurface& s)
+{
+    WorkingRecord& w = report.work;
+    ReportLayout& l = report.layout;
+    const WebShearBucklingResult r = computeWebShearBuckling(w);
+    w.webDepth = r.hw;
+    report.results.webShear = r;
+
+    const int x0 = l.leftMargin;
+    auto advance = [&](int times) {
+        for (int i = 0; i < times; ++i)
+            l.curY = report.nextLine(s, l.lineStep, l.lineStep);
+        return l.curY;
+    };
+    auto text10 = [&](int x, const char* text) { writePieces10(s, x, l.curY, {text, styleNormal}); };
+    auto numbers = [&](int x, const Spans& spans) { return l.curX = writeNumbersLine(s, x, l.curY, spans); };
+
+    advance(2);
+    report.drawSketchBesideHeading(s);
+    text10(x0, "SEINA NIHKESTABIILSUS :");
+    advance(1);
+    text10(x0 + 10, "Üldnõuded");
+    advance(1);
+    text10(x0 + 10, "1. Konstantse ristlõikega ja paralleelsete vöödega tala");
+    advance(1);
+    text10(x0 + 10, "2. Paneelid moodustatakse jäikade põikjäikurite abil");
+    advance(1);
+    text10(x0 + 10, "3. Augud ja avad on paneelis väikesed");
+    advance(1);
+    text10(x0 + 10, "4. Toeribid võivad olla kas jäigad või painduvad");
+    advance(2);
+    text10(x0, "Tala  seina nihkestabiilsuse kontroll ja toeribid on vajalikud, kui");
+
+    const double fy = w.fyk;
+    const double tw = w.geoTw;
+    // hw/tw against a limit: the relation, and whether a check and stiffeners are needed.
+    auto ratioLine = [&](const Spans& relationPieces, double limit) {
+        const int x = numbers(x0, {t("h"), sub(" w"), t(" / t = "), num(r.hw, "%3.0lf "), t("/"), num(tw, "%3.0lf"),
+                                   t(" = "), num(r.slendernessRatio, "%3.2lf")});
+        if (r.slendernessRatio == limit)
+            return;
+        Spans relation{t(r.slendernessRatio > limit ? " > " : " < ")};
+        relation.insert(relation.end(), relationPieces.begin(), relationPieces.end());
+        relation.push_back(t(" = "));
+        relation.push_back(num(limit, "%3.2lf"));
+        numbers(x, relation);
+        advance(1);
+        if (r.slendernessRatio > limit) {
+            s.setTextColour(red);
+            writePieces3(s, x0, l.curY, {"Nihkestabiilsuse kontroll ja toeribid vajalikud!", 1}, {}, {});
+        } else {
+            writePieces3(s, x0 + 20, l.curY, {"Nihkestabiilsuse kontroll ja toeribid pole vajalikud!", 1}, {}, {});
+        }
+        s.setTextColour(black);
+    };
+
+    advance(1);
+    numbers(x0, {t("1. jäigastamata seinal h "), sub("w "), t("/ t "), t("> "), t("72×(235/ f "), sub("yk"), t(") "),
+                 sup("½ "), greek("/ h ")});
+    advance(1);
+    ratioLine({t("72×(235/"), num(fy, "%3.0lf"), t(") "), sup("½ "), t("/"), num(r.eta, "%3.1lf")},
+              r.unstiffenedLimit);
+    advance(2);
+    numbers(x0, {t("2. jäigastatud seinal h "), sub("w "), t("/ t "), t("> "), t("31×(235×k "), sub("t"), t(" / f "),
+                 sub("yk"), t(") "), sup(" ½ "), t("/ "), greek("h")});
+    advance(1);
+    ratioLine({t("31×(235×"), num(r.kTau, "%1.2lf"), t(" / "), num(fy, "%3.0lf"), t(") "), sup("½ "), t("/ "),
+               num(r.eta, "%1.1lf")},
+              r.stiffenedLimit);
+
+    advance(2);
+    text10(x0, "Tala seina osakaal nihkekandevõimes");
+    advance(1);
+    // From the first Greek piece on, one writePieces10 call: its ½ is raised in
+    // the normal height.
+    int x = numbers(x0, {t("V "), sub("bw,Rd "), t("= ")});
+    writePieces10(s, x, l.curY, {"c", styleGreek}, {"× f ", 1}, {"yw ", styleSub}, {"× h ", 1}, {"w", styleSub},
+                  {"× t /(3 ", 1}, {"½", styleSup}, {" g", styleGreek}, {"M1", styleSub}, {" )", 1});
+    advance(1);
+    numbers(x0, {t("Tala seina saledus"), greek(" l"), sub(" w "), t("= "), t("h "), sub("w"), t(" / "),
+                 t("(37,4×t "), sub("w"), t(" ×"), greek("e "), t("×(k "), sub("t "), t(") "), sup("½ "), t(")")});
+    advance(1);
+    numbers(x0, {greek(" l "), sub("w"), t(" = "), num(r.hw, "%3.1lf"), t("/ (37,4×"), num(tw, "%3.1lf"), t("×"),
+                 num(r.eps, "%1.2lf"), t("×("), num(r.kTau, "%1.2lf"), t(")"), sup("½ "), t(") = "),
+                 num(r.lambdaBarW, "%3.2lf")});
+
+    auto chiLine = [&](bool rigid, double chi) {
+        Spans spans{greek("c "), sub("w "), t("= ")};
+        if (r.band == 1) {
+            spans.push_back(num(r.eta, "%1.2lf"));
+        } else if (r.band == 3 && rigid) {
+            spans.insert(spans.end(), {t("1,37 / (0,7 +"), num(r.lambdaBarW, "%3.2lf"), t(" ) ="), num(chi, "%1.3lf")});
+        } else {
+            spans.insert(spans.end(), {t("0,83 / "), num(r.lambdaBarW, "%3.2lf"), t("="), num(chi, "%1.3lf")});
+        }
+        numbers(x0, spans);
+    };
+    auto webLine = [&](bool rigid, double chi, double vbw) {
+        const bool bare = !rigid && r.band == 3;  // this one line's subscript has no trailing blank
+        numbers(x0, {t(" V "), sub(bare ? "bw,Rd" : "bw,Rd "), t(" = "), num(chi, "%1.3lf"), t("×"),
+                     num(fy, "%3.0lf"), t("×"), num(r.hw, "%3.1lf"), t("×10 "), sup("-3 "), t("×"), num(tw, "%3.1lf"),
+                     t("/ ("), t("3 "), sup("½ "), num(w.gammaM1, "%1.2lf"), t(")"), t(" = "), num(vbw, "%3.2lf"),
+                     t(" kN ")});
+    };
+    advance(2);
+    text10(x0, "Jäiga toeribi korral");
+    advance(1);
+    chiLine(true, r.chiWRigid);
+    advance(1);
+    webLine(true, r.chiWRigid, r.VbwRdRigid);
+    advance(2);
+    text10(x0, "Painduva toeribi korral");
+    advance(1);
+    chiLine(false, r.chiWNonRigid);
+    advance(1);
+    webLine(false, r.chiWNonRigid, r.VbwRdNonRigid);
+
+    advance(2);
+    writePieces10(s, x0, l.curY, {"Tala vööde osakaal nihkekandevõimes", 1}, {" on", 1}, {" V ", 1},
+                  {"bf,Rd ", styleSub}, {"       vt. EVS-EN-1993-1-5:2008  valem(5.8)", 1});
+    advance(1);
+    numbers(x0, {t("V "), sub("bf,Rd "), t("= "), num(r.VbfRd, "%3.2lf"), t(" kN ")});
+
+    advance(2);
+    text10(x0, "Tala seina summaarne nihkekandevõime");
+    advance(1);
+    x = numbers(x0, {t("V "), sub("b,Rd "), t("= "), t("V "), sub("bw,Rd "), t("+ V"), sub("bf,Rd "), t("<= ")});
+    writePieces10(s, x, l.curY, {"h", styleGreek}, {"× f ", 1}, {"yw ", styleSub}, {"× h ", 1}, {"w", styleSub},
+                  {"× t /(3 ", 1}, {"½", styleSup}, {" g", styleGreek}, {"M1", styleSub}, {" )", 1});
+    advance(1);
+    numbers(x0, {greek("h "), t("×f "), sub("yw "), t("×h "), sub("w "), t("×t"), sub("w "), t("/(3 "), t("½ "), t("×"),
+                 greek("g "), sub("M1 "), t("×10 "), sup("3"), t(") = "), num(r.eta, "%1.2lf"), t("×"),
+                 num(fy, "%3.0lf"), t("×"), num(r.hw, "%3.1lf"), t("×"), num(tw, "%3.1lf"), t(" /(3 "), sup("½ "),
+                 t("×"), num(w.gammaM1, "%1.2lf"), t("×"), t("1000 ) = "), num(r.VbRdMax, "%3.2lf"), t(" kN ")});
+    advance(1);
+    Spans sum{t(" V "), sub("b,Rd "), t(" = "), num(r.VbwRdNonRigid, "%3.2lf"), t("+"), num(r.VbfRd, "%3.2lf"), t("= "),
+              num(r.VbRdSum, "%3.2lf")};
+    if (r.VbRdMax > r.VbRdSum) {
+        sum.insert(sum.end(), {t(" kN  < "), num(r.VbRdMax, "%3.2lf"), t(" kN "),
+                               t("  EVS-EN-1993-1-5:2008  valem(5.1)  rahuldatud")});
+    } else {
+        // The sum reaches the upper limit: the limit is what the web can take.
+        sum.insert(sum.end(), {t(" kN  >= "), num(r.VbRdMax, "%3.2lf"), t(" kN  ->  V "), sub("b,Rd"), t(" = "),
+                               num(r.VbRd, "%3.2lf"), t(" kN  (valem(5.1))")});
+    }
+    numbers(x0, sum);
+
+    advance(2);
+    x = numbers(x0, {t("V "), sub("b,Rd"), t("  = "), num(r.VbRd, "%3.1lf")});
+    if (r.ok) {
+        numbers(x, {t(" kN  > V"), sub(" z,Ed"), t(" = "), num(w.VzEd, "%3.1lf"), t(" kN"), t("        Korras!")});
+    } else {
+        x = numbers(x, {t(" kN  <  V"), sub(" z,Ed"), t(" = "), num(w.VzEd, "%3.1lf"), t(" kN")});
+        s.setTextColour(red);
+        numbers(x, {t("       Ei rahulda!")});
+        s.setTextColour(black);
+    }
+    l.curX = x0;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "report/DrawingSurface.h"
+
+// The report's dimensioned sketch of the active cross-section, in a 300 x 300
+// square whose top left corner is (left, top). Sizes in mm. Types: 1 rolled I
+// or H, 2 channel, 3 square and 4 rectangular hollow, 5 circular hollow (h the
+// outside diameter, tw the wall), 6 welded I girder, 61 welded girder with two
+// webs (gap between the webs' outer faces). zc is the centroid's height above
+// the bottom fibre of a welded girder; rolled sections are drawn with it at
+// mid-depth. Whatever the sizes, nothing is drawn outside the square.
+// Leaves black text on white, a solid black pen of width 0 and a white brush.
+void drawSectionSketch(DrawingSurface& s, int type, double zc, double b1, double b2, double t1, double t2, double tw,
+                       double h, double r, double e0, double aw, double gap, int left, int top);
