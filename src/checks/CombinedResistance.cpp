@@ -237,15 +237,15 @@ void drawCombinedResistance(Report& report, DrawingSurface& s)
                      num(c.NB, "%3.1lf kN ")};
     };
     if (c.smallAxialForce) {
-        s.setTextColour(red);
+        // Each line turns red after its advance: a page begun in between
+        // resets the colour with its frame.
         advance();
-        line(x0, {t("N "), sub(" Ed"), t(" = "), num(c.absNEd, "%3.1lf kN <= "), t("0,25×N "), sub(" pl,Rd"), t(" = "),
-                  num(c.NA, "%3.1lf kN ")});
+        inRed(x0, {t("N "), sub(" Ed"), t(" = "), num(c.absNEd, "%3.1lf kN <= "), t("0,25×N "), sub(" pl,Rd"), t(" = "),
+                   num(c.NA, "%3.1lf kN ")});
         advance();
-        line(x0, webLimitLine("%3.1lf kN <= "));
+        inRed(x0, webLimitLine("%3.1lf kN <= "));
         advance();
-        line(x0, {t(" Pikijõu N  mõju M"), sub(" y,Rd"), t(" kandevõime arvutusel pole vaja arvestada!")});
-        s.setTextColour(black);
+        inRed(x0, {t(" Pikijõu N  mõju M"), sub(" y,Rd"), t(" kandevõime arvutusel pole vaja arvestada!")});
     } else {
         if (c.absNEd > c.NA) {
             advance();

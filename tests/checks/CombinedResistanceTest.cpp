@@ -227,3 +227,21 @@ TEST(CombinedResistance, ElasticPointsAndTension)
     EXPECT_EQ(c.smallest, -210);
     EXPECT_EQ(c.sigma[0], -190);  // the sign of NEd is kept in the stresses
 }
+
+TEST(CombinedResistance, RedLinesStayRedAcrossAPageBreak)
+{
+    // The small-axial-force lines begin near the foot of a page: the new page's
+    // frame must not turn the rest of them black.
+    const ProjectRecord p = girder(1000, 300, 20, 8);
+    for (int posOnPage = 700; posOnPage <= 880; posOnPage += 23) {
+        RecordingSurface s;
+        Report report;
+        report.draw(s, p);
+        report.layout.posOnPage = posOnPage;
+        drawCombinedResistance(report, s);
+        int redLines = 0;
+        for (const auto& c : s.texts())
+            redLines += c.colour == red && (c.text == "N " || c.text == " ja N " || c.text == " Pikijõu N  mõju M");
+        EXPECT_EQ(redLines, 3) << posOnPage;
+    }
+}
