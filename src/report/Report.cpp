@@ -184,10 +184,14 @@ void Report::drawSectionPart(DrawingSurface& s, const ProjectRecord& project)
         drawCombinedResistance(*this, s);
     if (work.showMemberBuckling == 1)
         drawMemberBuckling(*this, s);
-    // Web shear buckling concerns the webs of I sections, channels and girders.
+    // Web shear buckling and stiffeners concern the webs of I sections,
+    // channels and girders.
     const int type = work.geoType;
-    if (work.showWebShear == 1 && (type == 1 || type == 2 || type == 6 || type == 61))
+    const bool hasWebs = type == 1 || type == 2 || type == 6 || type == 61;
+    if (work.showWebShear == 1 && hasWebs)
         drawWebShearBuckling(*this, s);
+    if (work.showStiffeners == 1 && hasWebs)
+        drawStiffeners(*this, s);
 }
 
 void Report::drawSketch(DrawingSurface& s, int left, int top)

@@ -4,6 +4,7 @@
 
 #include "checks/CombinedResistance.h"
 #include "checks/MemberBuckling.h"
+#include "checks/Stiffeners.h"
 #include "checks/WebShearBuckling.h"
 #include "checks/SeparateResistances.h"
 #include "project/ProjectRecord.h"
@@ -47,6 +48,7 @@ struct ReportResults {
     std::optional<CombinedResistance> combined;
     std::optional<MemberBucklingResult> memberBuckling;
     std::optional<WebShearBucklingResult> webShear;
+    std::optional<StiffenersResult> stiffeners;
 };
 
 // One calculation report: the drawing pass, its working record and layout.

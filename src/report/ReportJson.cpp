@@ -260,6 +260,55 @@ void writeWebShear(JsonWriter& j, const WebShearBucklingResult& r)
     j.endObject();
 }
 
+void writeStiffenerBuckling(JsonWriter& j, const char* name, const StiffenerBuckling& b)
+{
+    j.beginObject(name);
+    j.value("NsEd", b.NsEd);
+    j.value("Ast", b.Ast);
+    j.value("Ist", b.Ist);
+    j.value("stiffnessOk", b.stiffEnough);
+    j.value("bucklingCheckNeeded", b.needed);
+    if (b.needed) {
+        j.value("i", b.i);
+        j.value("l", b.l);
+        j.value("lambdaBar", b.lambdaBar);
+        j.value("Phi", b.Phi);
+        j.value("chi", b.chi);
+        j.value("NbsRd", b.NbsRd);
+        j.value("ok", b.ok);
+    }
+    j.endObject();
+}
+
+void writeStiffeners(JsonWriter& j, const StiffenersResult& r)
+{
+    j.beginObject("stiffeners");
+    j.value("webDepth", r.hw);
+    j.value("AsEnd", r.AsEnd);
+    j.value("epsilon", r.eps);
+    j.value("kTau", r.kTau);
+    j.value("lambdaBarW", r.lambdaBarW);
+    j.value("aOverHw", r.aOverHw);
+    j.value("IstMin", r.IstMin);
+    writeStiffenerBuckling(j, "intermediate", r.intermediate);
+    j.beginObject("rigidEndPost");
+    j.value("spacingOk", r.spacingOk);
+    j.value("requiredArea", r.requiredAreaRigid);
+    j.value("areaOk", r.areaOkRigid);
+    j.value("NribiRd", r.NribiRd);
+    j.value("reactionOk", r.reactionOk);
+    j.endObject();
+    j.beginObject("nonRigidEndPost");
+    j.value("requiredArea", r.requiredAreaNonRigid);
+    j.value("areaOk", r.areaOkNonRigid);
+    j.value("NribiRd", r.NribiRd);
+    j.value("reactionOk", r.reactionOk);
+    j.value("lSeinEf", r.lSeinEf);
+    j.endObject();
+    writeStiffenerBuckling(j, "endPost", r.endPost);
+    j.endObject();
+}
+
 void writeChecks(JsonWriter& j, const Report& report)
 {
     const ReportResults& r = report.results;
@@ -284,6 +333,8 @@ void writeChecks(JsonWriter& j, const Report& report)
         writeBuckling(j, *r.memberBuckling);
     if (r.webShear)
         writeWebShear(j, *r.webShear);
+    if (r.stiffeners)
+        writeStiffeners(j, *r.stiffeners);
     j.endObject();
 }
 

@@ -37,7 +37,9 @@ std::string transcriptOf(const RecordingSurface& recorded, int pageHeight)
             continue;
         const int page = call.y1 >= 0 ? call.y1 / pageHeight : 0;
         std::size_t target = lines.size();
-        if (!lines.empty() && lines[current].page == page && std::abs(call.y1 - lines[current].y) <= sameLineSpread)
+        // A piece continues the line being written when it follows on to the right.
+        if (!lines.empty() && lines[current].page == page && std::abs(call.y1 - lines[current].y) <= sameLineSpread &&
+            call.x1 >= lines[current].pieces.back()->x2 - 1)
             target = current;
         for (std::size_t i = lines.size(); target == lines.size() && i-- > 0 && lines[i].page == page;)
             if (lines[i].y == call.y1)
