@@ -125,12 +125,6 @@ void computeWeldedProperties(ProjectRecord& p, int type)
     p.sectionType = type;
 }
 
-void refreshSectionProperties(ProjectRecord& project)
-{
-    if (project.sectionType == typeWeldedI || project.sectionType == typeTwoWeb)
-        computeWeldedProperties(project, project.sectionType);
-}
-
 void loadSectionProperties(const ProjectRecord& p, WorkingRecord& w)
 {
     const int type = p.sectionType;

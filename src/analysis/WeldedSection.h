@@ -25,10 +25,6 @@ double weldedWply(int type, double h, double b1, double b2, double t1, double t2
 // `sectionType` set to it.
 void computeWeldedProperties(ProjectRecord& project, int type);
 
-// Opening a project recomputes its section as its dialog would when confirmed
-// unchanged. Welded girders here; other types are left as they are.
-void refreshSectionProperties(ProjectRecord& project);
-
 // The active section's geometry, properties and derived resistances into the
 // working record. Nothing for a section type other than 1 to 6 and 61.
 void loadSectionProperties(const ProjectRecord& project, WorkingRecord& work);

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
-#include "analysis/WeldedSection.h"
+#include <QCoreApplication>
+
+#include "profiles/OpenedProject.h"
 #include "project/ProjectFile.h"
 #include "qt/ReportExport.h"
 
@@ -30,7 +32,13 @@ int runHeadlessExport(const ExportRequest& request)
             return 2;
         }
         // As if the section's dialog had been confirmed unchanged.
-        refreshSectionProperties(project);
+        const ProfileLibrary library(resolveProfileFolder(request.profilesDir.toStdString(),
+                                                          QCoreApplication::applicationDirPath().toStdString()));
+        const LibraryResult section = recomputeOpenedSection(project, library);
+        if (!section.ok()) {
+            say(request.projectFile.toStdString() + ": the section cannot be computed. " + section.message);
+            return 2;
+        }
     }
 
     DrawOptions options;

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "app/HeadlessExport.h"
-#include "analysis/WeldedSection.h"
+#include "profiles/OpenedProject.h"
 #include "app/ReportWindow.h"
 #include "project/ProjectFile.h"
 
@@ -97,8 +97,13 @@ int main(int argc, char** argv)
         const FileResult read = readProjectFile(file.toStdString(), project);
         if (!read.ok)
             QMessageBox::warning(nullptr, QStringLiteral("RIVOVUVOVO"), QString::fromStdString(read.message));
-        else
-            refreshSectionProperties(project);
+        else {
+            const ProfileLibrary library(resolveProfileFolder(parser.value(profilesOption).toStdString(),
+                                                              QApplication::applicationDirPath().toStdString()));
+            const LibraryResult section = recomputeOpenedSection(project, library);
+            if (!section.ok())
+                QMessageBox::warning(nullptr, QStringLiteral("RIVOVUVOVO"), QString::fromStdString(section.message));
+        }
     }
     ReportWindow window(project, file.isEmpty() ? QString() : QFileInfo(file).completeBaseName());
     window.show();

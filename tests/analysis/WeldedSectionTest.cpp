@@ -191,19 +191,3 @@ TEST(WeldedSection, NoSectionLeavesTheWorkingRecord)
     EXPECT_EQ(w.A, 123);
     EXPECT_EQ(w.geoType, 0);
 }
-
-TEST(WeldedSection, RefreshRecomputesWeldedGirdersOnly)
-{
-    ProjectRecord p;
-    p.sectionType = 6;
-    p.rho = 7800;
-    refreshSectionProperties(p);
-    EXPECT_DOUBLE_EQ(p.secIy, 3471424000.0);
-    EXPECT_DOUBLE_EQ(p.secWeight, 7800 * 19680 / 1e8);
-
-    ProjectRecord rolled;
-    rolled.sectionType = 1;
-    rolled.secA = 42;
-    refreshSectionProperties(rolled);
-    EXPECT_EQ(rolled.secA, 42);
-}

@@ -1,0 +1,429 @@
+#include "profiles/ProfileLibrary.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "project/TextCodec.h"
+
+namespace {
+
+constexpr double pi = 3.14159265;
+constexpr std::size_t maxTypes = 39;
+constexpr std::size_t maxHeaderWord = 19;
+constexpr std::size_t maxTypeWord = 39;
+constexpr std::size_t maxDesignation = 19;
+constexpr std::uintmax_t maxFileSize = 4 * 1024 * 1024;
+
+const ProfileType types[] = {
+    {"HEA", "hea.prf", 1, "HEA ", "NORM:  SFS 200 DIN 17100"},
+    {"HEB", "heb.prf", 1, "HEB ", "NORM:  SFS 200 DIN 17100"},
+    {"HEM", "hem.prf", 1, "HEM ", "NORM:  SIS 21 2752"},
+    {"IPE", "ipe.prf", 1, "IPE ", "NORM:  SFS 200 DIN 17100"},
+    {"I", "iii.prf", 1, "I ", "NORM:  SFS 200 DIN 17100"},
+    {"I_(VENE)", "ivene.prf", 1, "I ", "NORM:  GOST 8239-72          "},
+    {"IB_(VENE)", "ibvene.prf", 1, "I ", "NORM:  GOST 380-88          "},
+    {"IS_(VENE)", "isvene.prf", 1, "I ", "NORM:  GOST 380-88"},
+    {"IK_(VENE)", "ikvene.prf", 1, "I ", "NORM:  GOST 380-88"},
+    {"U", "uuu.prf", 2, "U ", "NORM:  SFS 200 DIN 17100"},
+    {"USP", "usp.prf", 2, "USP ", "NORM:  SFS 200 DIN 17100"},
+    {"U_(VENE)", "uvene.prf", 2, "U ", "NORM:  GOST 8239-72"},
+    {"USP_(VENE)", "uspvene.prf", 2, "U ", "NORM:  GOST 380-88"},
+    {"RUUTTORU", "ruuttoru.prf", 3, "T   ", "NORM:  SFS 200 DIN 17100"},
+    {"RISTTORU", "risttoru.prf", 4, "T   ", "NORM:  SFS 200 DIN 17100"},
+    {"YMARTORU", "toru.prf", 5, "ÜT   ", "NORM:  EN 10219"},
+};
+
+// Values per record after the designation, by type code.
+int numbersPerRecord(int code)
+{
+    switch (code) {
+    case 1: return 16;
+    case 2: return 15;
+    case 3: return 10;
+    case 4: return 14;
+    case 5: return 2;
+    default: return 0;
+    }
+}
+
+// A library file as a stream of whitespace-separated tokens.
+class Tokens {
+public:
+    Tokens(std::string text, std::string path) : text_(std::move(text)), path_(std::move(path)) {}
+
+    bool next(std::string& token)
+    {
+        const std::size_t start = text_.find_first_not_of(" \t\r\n\f\v", pos_);
+        if (start == std::string::npos)
+            return false;
+        const std::size_t end = std::min(text_.find_first_of(" \t\r\n\f\v", start), text_.size());
+        token = text_.substr(start, end - start);
+        pos_ = end;
+        return true;
+    }
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string text_;
+    std::string path_;
+    std::size_t pos_ = 0;
+};
+
+LibraryResult fail(LibraryError error, std::string message)
+{
+    return {error, std::move(message)};
+}
+
+std::string inQuotes(const std::string& s)
+{
+    return "\"" + s + "\"";
+}
+
+// The whole file, or false when it cannot be opened (or is far too big to be
+// a library file).
+bool readFile(const std::string& path, std::string& text)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return false;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > maxFileSize)
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    text = s.str();
+    return true;
+}
+
+bool parseNumber(const std::string& token, double& value)
+{
+    const char* first = token.data();
+    const char* last = token.data() + token.size();
+    if (first != last && *first == '+')
+        ++first;
+    const auto [end, ec] = std::from_chars(first, last, value);
+    return ec == std::errc() && end == last && std::isfinite(value);
+}
+
+bool parseCount(const std::string& token, long& value)
+{
+    const char* first = token.data();
+    const char* last = token.data() + token.size();
+    if (first != last && *first == '+')
+        ++first;
+    const auto [end, ec] = std::from_chars(first, last, value);
+    return ec == std::errc() && end == last && value >= 0;
+}
+
+std::string toUtf8(const std::string& bytes)
+{
+    std::string out;
+    if (cp1257ToUtf8(bytes, out))
+        return out;
+    std::string ascii;
+    for (unsigned char c : bytes)
+        ascii += c < 0x80 ? static_cast<char>(c) : '?';
+    return ascii;
+}
+
+struct Table {
+    const ProfileType* type = nullptr;
+    std::string path;
+    std::string text;
+};
+
+LibraryResult openTable(const std::string& folder, const std::string& typeName, Table& table)
+{
+    table.type = profileTypeNamed(typeName);
+    if (!table.type)
+        return fail(LibraryError::tableMissing, "The profile type " + inQuotes(typeName) + " has no table file.");
+    table.path = (std::filesystem::path(folder) / table.type->file).string();
+    if (!readFile(table.path, table.text))
+        return fail(LibraryError::tableMissing, "Cannot open the profile table " + inQuotes(table.path) + ".");
+    return {};
+}
+
+// Reads the count of a table, then calls `visit` for each record up to `last`
+// (inclusive, counted from 0) with its designation and numbers.
+template <typename Visit>
+LibraryResult readRecords(const Table& table, long last, long& count, Visit visit)
+{
+    Tokens tokens(table.text, table.path);
+    std::string token;
+    if (!tokens.next(token) || !parseCount(token, count))
+        return fail(LibraryError::damaged,
+                    "Profile table " + inQuotes(table.path) + " does not begin with the number of its profiles.");
+    const int perRecord = numbersPerRecord(table.type->code);
+    const long end = std::min(count, last + 1);
+    std::vector<double> numbers(static_cast<std::size_t>(perRecord));
+    for (long record = 0; record < end; ++record) {
+        const std::string where = "Profile table " + inQuotes(table.path) + ", profile " + std::to_string(record + 1);
+        std::string designation;
+        if (!tokens.next(designation))
+            return fail(LibraryError::damaged, where + ": the file ends; it announces " + std::to_string(count) +
+                                                   " profiles.");
+        if (designation.size() > maxDesignation)
+            return fail(LibraryError::damaged, where + ": the designation " + inQuotes(toUtf8(designation)) +
+                                                   " is longer than 19 characters.");
+        for (int i = 0; i < perRecord; ++i) {
+            if (!tokens.next(token))
+                return fail(LibraryError::damaged, where + ": the file ends inside the profile.");
+            if (!parseNumber(token, numbers[static_cast<std::size_t>(i)]))
+                return fail(LibraryError::damaged, where + ": " + inQuotes(toUtf8(token)) + " is not a number.");
+        }
+        visit(record, designation, numbers);
+    }
+    return {};
+}
+
+}  // namespace
+
+const ProfileType* profileTypeNamed(const std::string& name)
+{
+    for (const ProfileType& t : types)
+        if (name == t.name)
+            return &t;
+    return nullptr;
+}
+
+ProfileLibrary::ProfileLibrary(std::string folder)
+    : folder_(std::move(folder))
+{
+}
+
+LibraryResult ProfileLibrary::readProfileTypes(std::vector<std::string>& out) const
+{
+    const std::string path = (std::filesystem::path(folder_) / "profdef.txt").string();
+    std::string text;
+    if (!readFile(path, text))
+        return fail(LibraryError::indexMissing, "Cannot open the profile index " + inQuotes(path) + ".");
+    Tokens tokens(text, path);
+    std::string token;
+    long count = 0;
+    if (!tokens.next(token) || token.size() > maxHeaderWord)
+        return fail(LibraryError::damaged, "Profile index " + inQuotes(path) + " does not begin with its header word.");
+    if (!tokens.next(token) || !parseCount(token, count))
+        return fail(LibraryError::damaged, "Profile index " + inQuotes(path) + ": " + inQuotes(toUtf8(token)) +
+                                               " is not the number of profile types.");
+    if (count > static_cast<long>(maxTypes))
+        return fail(LibraryError::damaged, "Profile index " + inQuotes(path) + " lists " + std::to_string(count) +
+                                               " profile types; at most 39 are possible.");
+    std::vector<std::string> names;
+    for (long i = 0; i < count; ++i) {
+        std::string name, second;
+        const std::string where = "Profile index " + inQuotes(path) + ", type " + std::to_string(i + 1);
+        if (!tokens.next(name) || !tokens.next(second))
+            return fail(LibraryError::damaged, where + ": the file ends; it announces " + std::to_string(count) +
+                                                   " types.");
+        if (name.size() > maxTypeWord || second.size() > maxTypeWord)
+            return fail(LibraryError::damaged, where + ": a word is longer than 39 characters.");
+        names.push_back(toUtf8(name));
+    }
+    out = std::move(names);
+    return {};
+}
+
+LibraryResult ProfileLibrary::listProfiles(const std::string& typeName, std::vector<std::string>& out) const
+{
+    Table table;
+    if (LibraryResult r = openTable(folder_, typeName, table); !r.ok())
+        return r;
+    std::vector<std::string> entries;
+    long count = 0;
+    LibraryResult r = readRecords(table, std::numeric_limits<long>::max() - 1, count,
+                                  [&](long, const std::string& designation, const std::vector<double>&) {
+                                      entries.push_back(table.type->entryPrefix + toUtf8(designation));
+                                  });
+    if (!r.ok())
+        return r;
+    out = std::move(entries);
+    return {};
+}
+
+LibraryResult ProfileLibrary::loadProfile(const std::string& typeName, int position, ProfileRecord& out) const
+{
+    Table table;
+    if (LibraryResult r = openTable(folder_, typeName, table); !r.ok())
+        return r;
+    ProfileRecord p = out;
+    const int code = table.type->code;
+    long count = 0;
+    bool loaded = false;
+    LibraryResult r = readRecords(table, std::max(position, 0), count,
+                                  [&](long, const std::string& designation, const std::vector<double>& v) {
+                                      loaded = true;
+                                      p.designation = toUtf8(designation);
+                                      p.typeCode = code;
+                                      switch (code) {
+                                      case 1:
+                                          p.h = v[0], p.A = v[1], p.Iy = v[2], p.Wely = v[3], p.Wply = v[4];
+                                          p.Iz = v[6], p.Welz = v[7], p.Wplz = v[8], p.It = v[10];
+                                          p.Iw = v[11], p.b = v[12], p.tw = v[13], p.tf = v[14], p.r = v[15];
+                                          break;
+                                      case 2:
+                                          p.h = v[0], p.b = v[1], p.tw = v[2], p.tf = v[3], p.A = v[4];
+                                          p.e0 = v[5], p.Iy = v[6], p.Wely = v[7], p.Iz = v[9];
+                                          p.Welz = v[10], p.It = v[12], p.Iw = v[13];
+                                          break;
+                                      case 3:
+                                      case 4:
+                                          p.h = v[0], p.b = v[1], p.tw = v[2], p.A = v[3];
+                                          p.Iy = v[4], p.Wely = v[5], p.Wply = v[6];
+                                          if (code == 4) {
+                                              p.Iz = v[8], p.Welz = v[9], p.Wplz = v[10], p.It = v[12];
+                                          } else {
+                                              p.It = v[8];
+                                          }
+                                          break;
+                                      case 5:
+                                          p.h = v[0], p.tw = v[1];
+                                          break;
+                                      default:
+                                          break;
+                                      }
+                                  });
+    if (!r.ok())
+        return r;
+    if (!loaded)
+        return fail(LibraryError::damaged, "Profile table " + inQuotes(table.path) + " holds no profiles.");
+    completeProfile(p);
+    out = p;
+    return {};
+}
+
+double roundHalfUp(double x, int decimals)
+{
+    const double p = std::pow(10.0, decimals);
+    const double v = x * p;
+    const double f = std::floor(v);
+    return v - f >= 0.5 ? std::ceil(v) / p : f / p;
+}
+
+void completeProfile(ProfileRecord& p)
+{
+    const double h = p.h, b = p.b, tw = p.tw, tf = p.tf;
+    auto plasticY = [&](int decimals) {
+        return roundHalfUp(2 * ((h / 2 - tf / 2) * b * tf + tw * (h / 2 - tf) * (h / 2 - tf) / 2) / 1000, decimals);
+    };
+    auto torsion = [&] { return roundHalfUp(1.3 * (tw * tw * tw * (h - 2 * tf) / 3 + 2 * b * tf * tf * tf / 3) / 1e4, 2); };
+
+    switch (p.typeCode) {
+    case 1:
+        // A table value of exactly 1 marks a value the table does not give.
+        if (p.Wply == 1)
+            p.Wply = plasticY(0);
+        if (p.Wplz == 1)
+            p.Wplz = roundHalfUp(2 * ((h - 2 * tf) * tw * tw / 8 + b * b * tf / 4) / 1000, 0);
+        if (p.It == 1)
+            p.It = torsion();
+        if (p.Iw == 1)
+            p.Iw = roundHalfUp(p.Iz * (h - tf) * (h - tf) / 4 / 1e4, 2);
+        break;
+    case 2: {
+        p.r = tf;
+        p.Wply = plasticY(2);
+        // Plastic neutral axis about z-z, from the flange tips.
+        const double e = (2 * b * tf + (h - 2 * tf) * tw) / (4 * tf);
+        p.Wplz = roundHalfUp((tf * (b - e) * (b - e) + tf * e * e + (h - 2 * tf) * tw * (b - e - tw / 2)) / 1000, 2);
+        if (p.It == 1)
+            p.It = torsion();
+        if (p.Iw == 1) {
+            const double bp = b - tw / 2, hp = h - tf;
+            const double ys = 3 * bp * bp / (6 * bp + hp);
+            p.Iw = roundHalfUp(((ys * ys * bp + bp * bp * bp / 3 - bp * bp * ys) * hp * hp / 2 + ys * ys * hp * hp * hp / 48) / 1e6,
+                               2);
+        }
+        break;
+    }
+    case 3:
+    case 4: {
+        const double t = p.tw;
+        if (p.typeCode == 3) {
+            p.Iz = p.Iy;
+            p.Welz = p.Wely;
+            p.Wplz = p.Wply;
+        }
+        p.tf = t;
+        p.r = t <= 6 ? 2 * t : (t <= 10 ? 2.5 * t : 3 * t);
+        p.Iw = roundHalfUp(t * (h - t) * (h - t) * (b - t) * (b - t) * ((h - t) + (b - t)) / 24 / 1e6, 2);
+        break;
+    }
+    case 5: {
+        const double D = p.h, t = p.tw, d = D - 2 * t;
+        p.tf = t;
+        p.A = std::ceil((D * D - d * d) * 31.4159265 * 0.25) / 1000;
+        const double inertia = std::ceil(pi * (D * D * D * D - d * d * d * d) / 640);  // units of 10 mm⁴
+        p.Iy = p.Iz = inertia / 1000;
+        p.Wely = p.Welz = std::ceil(20 * inertia / D) / 1000;
+        p.It = 2 * inertia / 1000;
+        // 0.575587 = 1 − 4/(3π): a half disc's lever arm from its edge.
+        p.Wply = p.Wplz = std::ceil(2 * ((D / 2 - 0.575587 * D / 2) * pi * D * D / 8 -
+                                         (d / 2 - 0.575587 * d / 2) * pi * d * d / 8)) /
+                          1000;
+        p.Iw = 1;
+        break;
+    }
+    default:
+        break;
+    }
+
+    p.G = std::ceil(p.A * 10 * 7.85) / 1e4;
+    if (p.typeCode == 1 || p.typeCode == 2)
+        p.S = std::ceil((2 * p.h + 4 * p.b - 2 * p.tw) / 10) / 100;
+    else if (p.typeCode == 3 || p.typeCode == 4)
+        p.S = std::ceil((2 * p.b + 2 * p.h) / 10) / 100;
+    else if (p.typeCode == 5)
+        p.S = std::ceil(pi * p.h) / 10 / 100;
+}
+
+void storeProfile(const ProfileRecord& profile, int typeIndex, int numberIndex, const std::string& entry,
+                  const std::string& caption, ProjectRecord& project)
+{
+    ProjectRecord& p = project;
+    p.profH = profile.h;
+    p.profB1 = p.profB2 = profile.b;
+    p.profTf1 = p.profTf2 = profile.tf;
+    p.profTw = profile.tw;
+    p.r = profile.r;
+    p.secA = profile.A * 100;
+    p.secIy = profile.Iy * 1e4;
+    p.secIz = profile.Iz * 1e4;
+    p.secIt = profile.It * 1e4;
+    p.secIw = profile.Iw * 1e6;
+    p.secWely1 = p.secWely2 = profile.Wely * 1000;
+    p.secWelz1 = p.secWelz2 = profile.Welz * 1000;
+    p.secWply = profile.Wply * 1000;
+    p.secWplz = profile.Wplz * 1000;
+    p.secZc = profile.h / 2;
+    p.secWeight = profile.G;
+    p.secSurface = profile.S;
+    p.sectionType = profile.typeCode;
+    p.profileTypeIndex = typeIndex;
+    p.profileNumberIndex = numberIndex;
+    p.profileName = entry;
+    p.profileNorm = caption;
+    // Whole millimetres place the channel's axis in the sketch.
+    p.channelE0 = std::trunc(profile.e0);
+}
+
+std::string resolveProfileFolder(const std::string& override, const std::string& programDir)
+{
+    if (!override.empty())
+        return override;
+    std::error_code ec;
+    if (std::filesystem::is_directory("Profiilid", ec))
+        return "Profiilid";
+    const std::filesystem::path installed = std::filesystem::path(programDir) / "Profiilid";
+    if (!programDir.empty() && std::filesystem::is_directory(installed, ec))
+        return installed.string();
+    return "Profiilid";
+}

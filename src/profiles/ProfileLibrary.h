@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "project/ProjectFile.h"
+#include "project/ProjectRecord.h"
+
+// The section tables of rolled and hollow profiles: the folder `Profiilid`
+// with its index `profdef.txt` and one table file per profile type. Read-only;
+// every call re-reads its file, so edits take effect at the next pick.
+
+// One loaded profile, completed and with its self weight and surface. Table
+// units: lengths mm, A cm², I cm⁴, W cm³, Iw cm⁶.
+struct ProfileRecord {
+    std::string designation;
+    int typeCode = 0;  // 1 I/H, 2 channel, 3 square, 4 rectangular, 5 circular hollow
+    double h = 0, b = 0, tw = 0, tf = 0, r = 0;
+    double A = 0, Iy = 0, Iz = 0, It = 0, Iw = 0;
+    double Wely = 0, Welz = 0, Wply = 0, Wplz = 0;
+    double e0 = 0;  // channels: centroid from the back of the web, mm
+    double G = 0;   // kN/m
+    double S = 0;   // m²/m
+};
+
+// What a profile type is: its table file, section type code, the prefix of its
+// entries in the number list and its standard caption.
+struct ProfileType {
+    const char* name;
+    const char* file;
+    int code;
+    const char* entryPrefix;
+    const char* caption;
+};
+
+// The types that have table files; nullptr for any other name.
+const ProfileType* profileTypeNamed(const std::string& name);
+
+enum class LibraryError {
+    none,
+    indexMissing,  // profdef.txt cannot be opened
+    tableMissing,  // the type's table file cannot be opened, or the type has none
+    damaged,       // a file that cannot be read as a library file
+};
+
+struct LibraryResult {
+    LibraryError error = LibraryError::none;
+    std::string message;  // names the file (and the record) when something is wrong
+    bool ok() const { return error == LibraryError::none; }
+};
+
+class ProfileLibrary {
+public:
+    explicit ProfileLibrary(std::string folder);
+
+    const std::string& folder() const { return folder_; }
+
+    // The type names of profdef.txt in file order (UTF-8).
+    LibraryResult readProfileTypes(std::vector<std::string>& types) const;
+    // The number-list entries of a type, e.g. "HEA 200", in file order.
+    LibraryResult listProfiles(const std::string& typeName, std::vector<std::string>& entries) const;
+    // The profile at `position` (from 0) of a type; a position past the end
+    // loads the last one. Fields a type does not set keep what `record` held.
+    LibraryResult loadProfile(const std::string& typeName, int position, ProfileRecord& record) const;
+
+private:
+    std::string folder_;
+};
+
+// Half up to n decimals: 2.5 -> 3, 2.4 -> 2, -2.5 -> -2.
+double roundHalfUp(double x, int decimals);
+
+// Completion of the values a table leaves out, and the derived self weight and
+// surface (done by loadProfile; public for the tests).
+void completeProfile(ProfileRecord& p);
+
+// The profile into the project's section fields, in millimetre units.
+void storeProfile(const ProfileRecord& profile, int typeIndex, int numberIndex, const std::string& entry,
+                  const std::string& caption, ProjectRecord& project);
+
+// Where the library is: `override` when given; else `Profiilid` in the current
+// folder when it is there; else the copy installed beside the program.
+std::string resolveProfileFolder(const std::string& override, const std::string& programDir);
