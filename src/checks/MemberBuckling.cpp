@@ -164,8 +164,7 @@ void drawMemberBuckling(Report& report, DrawingSurface& s)
                           num(w.gammaM1, "%3.2lf "), t(" = "), num(a.NbRd, "%3.2lf "), t("kN")});
     };
     block(r.y, true);
-    advance();
-    advance();
+    advance();  // one blank line: the z-z block begins with its own advance
     block(r.z, false);
     advance();
     l.curX = x0;

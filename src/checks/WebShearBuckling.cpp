@@ -100,8 +100,10 @@ void drawWebShearBuckling(Report& report, DrawingSurface& s)
     auto ratioLine = [&](const Spans& relationPieces, double limit) {
         const int x = numbers(x0, {t("h"), sub(" w"), t(" / t = "), num(r.hw, "%3.0lf "), t("/"), num(tw, "%3.0lf"),
                                    t(" = "), num(r.slendernessRatio, "%3.2lf")});
-        if (r.slendernessRatio == limit)
+        if (r.slendernessRatio == limit) {
+            s.setTextColour(black);
             return;
+        }
         Spans relation{t(r.slendernessRatio > limit ? " > " : " < ")};
         relation.insert(relation.end(), relationPieces.begin(), relationPieces.end());
         relation.push_back(t(" = "));
