@@ -1,15 +1,13 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <clocale>
 #include <cstdio>
 #include <cstring>
 
+#include "app/CMainFrame.h"
+#include "app/COstrelApp.h"
 #include "app/HeadlessExport.h"
-#include "profiles/OpenedProject.h"
-#include "app/ReportWindow.h"
-#include "project/ProjectFile.h"
+#include "profiles/ProfileLibrary.h"
 
 namespace {
 
@@ -42,13 +40,7 @@ int main(int argc, char** argv)
         qInstallMessageHandler(quietHandler);
     }
 
-    QApplication app(argc, argv);
-    // Numbers in files and in the report always use a full stop, whatever the
-    // user's locale.
-    std::setlocale(LC_NUMERIC, "C");
-    QApplication::setApplicationName(QStringLiteral("RIVOVUVOVO"));
-    QApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
-    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    COstrelApp app(argc, argv);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -92,20 +84,11 @@ int main(int argc, char** argv)
         return runHeadlessExport(request);
     }
 
-    ProjectRecord project;
-    if (!file.isEmpty()) {
-        const FileResult read = readProjectFile(file.toStdString(), project);
-        if (!read.ok)
-            QMessageBox::warning(nullptr, QStringLiteral("RIVOVUVOVO"), QString::fromStdString(read.message));
-        else {
-            const ProfileLibrary library(resolveProfileFolder(parser.value(profilesOption).toStdString(),
-                                                              QApplication::applicationDirPath().toStdString()));
-            const LibraryResult section = recomputeOpenedSection(project, library);
-            if (!section.ok())
-                QMessageBox::warning(nullptr, QStringLiteral("RIVOVUVOVO"), QString::fromStdString(section.message));
-        }
-    }
-    ReportWindow window(project, file.isEmpty() ? QString() : QFileInfo(file).completeBaseName());
-    window.show();
+    CMainFrame frame(QString::fromStdString(resolveProfileFolder(parser.value(profilesOption).toStdString(),
+                                                                 QApplication::applicationDirPath().toStdString())));
+    frame.show();
+    // With a file the program opens it; without, a new project.
+    if (file.isEmpty() || !frame.openFile(file))
+        frame.newProject();
     return QApplication::exec();
 }

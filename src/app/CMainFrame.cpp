@@ -1,0 +1,534 @@
+#include "app/CMainFrame.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSlider>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <functional>
+#include <map>
+
+#include "app/COstrelDoc.h"
+#include "app/COstrelView.h"
+#include "app/Looks.h"
+#include "qt/ReportExport.h"
+
+namespace {
+
+const QString mainTitle = QStringLiteral("VERUZOZIZOZODUDA VEDIROR");
+const QString openFilter = QStringLiteral("RIVOVUVOVO failid (*.osl);;Kõik failid (*.*)");
+const QString saveFilter = QStringLiteral("RIVOVUVOVO failid (*.osl);;Kõik failid (*.*)");
+const QString saveAsFilter = QStringLiteral("ZOREVIVUVA failid (*.osl);;Kõik failid (*.*)");
+
+QPrinter& sharedPrinter()
+{
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+// Toolbar icons of our own: a small pictogram per command, drawn once.
+QIcon pictogram(const std::function<void(QPainter&)>& draw)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    return QIcon(pixmap);
+}
+
+QIcon letterIcon(const QString& text, QColor colour)
+{
+    return pictogram([=](QPainter& p) {
+        p.setPen(QPen(colour.darker(140), 1.5));
+        p.setBrush(colour);
+        p.drawRoundedRect(QRectF(2, 2, 28, 28), 5, 5);
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(text.size() > 1 ? 12 : 18);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(2, 2, 28, 28), Qt::AlignCenter, text);
+    });
+}
+
+QIcon sectionIcon(int kind)
+{
+    return pictogram([=](QPainter& p) {
+        p.setPen(QPen(QColor(40, 40, 40), 1.2));
+        p.setBrush(kind == 0 ? QColor(120, 140, 170) : QColor(90, 150, 110));
+        QPainterPath path;
+        if (kind == 0 || kind == 1) {  // I section, rolled or welded
+            path.addRect(5, 4, 22, 4);
+            path.addRect(14, 8, 4, 16);
+            path.addRect(5, 24, 22, 4);
+        } else {  // two webs
+            path.addRect(3, 4, 26, 4);
+            path.addRect(8, 8, 3, 16);
+            path.addRect(21, 8, 3, 16);
+            path.addRect(3, 24, 26, 4);
+        }
+        p.drawPath(path.simplified());
+        if (kind != 0) {  // weld marks
+            p.setPen(QPen(QColor(200, 60, 40), 1.5));
+            p.drawLine(12, 10, 14, 8);
+            p.drawLine(20, 10, 18, 8);
+        }
+    });
+}
+
+}  // namespace
+
+CChildFrame::CChildFrame(COstrelDoc* doc, QWidget* parent)
+    : QMdiSubWindow(parent)
+    , doc_(doc)
+    , view_(new COstrelView(doc, this))
+{
+    doc_->setParent(this);
+    setWidget(view_);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(doc_->fileTitle());
+    connect(doc_, &COstrelDoc::changed, this, [this] { setWindowTitle(doc_->fileTitle()); });
+    resize(900, 700);
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event)
+{
+    bool allow = true;
+    emit closeRequested(this, allow);
+    if (allow)
+        event->accept();
+    else
+        event->ignore();
+}
+
+CMainFrame::CMainFrame(QString profileFolder, QWidget* parent)
+    : QMainWindow(parent)
+    , profileFolder_(std::move(profileFolder))
+{
+    setWindowTitle(mainTitle);
+    area_ = new QMdiArea(this);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(area_);
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks);
+    createMenusAndToolbars();
+    statusBar()->showMessage(QStringLiteral("Valmis"));
+    connect(area_, &QMdiArea::subWindowActivated, this, [this] { updateActions(); });
+    setLook(storedLook());
+    updateActions();
+    resize(1100, 850);
+}
+
+CChildFrame* CMainFrame::activeChild() const
+{
+    return qobject_cast<CChildFrame*>(area_->activeSubWindow());
+}
+
+CChildFrame* CMainFrame::newProject()
+{
+    auto* frame = new CChildFrame(new COstrelDoc, area_);
+    connect(frame, &CChildFrame::closeRequested, this,
+            [this](CChildFrame* f, bool& allow) { allow = confirmClose(f); });
+    area_->addSubWindow(frame);
+    frame->showMaximized();
+    updateActions();
+    return frame;
+}
+
+bool CMainFrame::openFile(const QString& file, CChildFrame* into)
+{
+    CChildFrame* frame = into ? into : newProject();
+    QString error;
+    if (!frame->document()->open(file, profileFolder_, error)) {
+        QMessageBox::warning(this, QStringLiteral("RIVOVUVOVO"), error);
+        if (!into)
+            frame->close();
+        return false;
+    }
+    addRecent(file);
+    showMessage(QStringLiteral("Avatud: %1").arg(QDir::toNativeSeparators(file)));
+    return true;
+}
+
+void CMainFrame::openDialog()
+{
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Ava"), QString(), openFilter);
+    if (file.isEmpty())
+        return;
+    // The file is read into the active project, as the program has always
+    // done; one with unsaved changes is offered for saving first.
+    CChildFrame* frame = activeChild();
+    if (frame && !confirmClose(frame))
+        return;
+    openFile(file, frame);
+}
+
+void CMainFrame::openRecent(const QString& file)
+{
+    if (!QFileInfo::exists(file)) {
+        const auto answer = QMessageBox::question(
+            this, QStringLiteral("RIVOVUVOVO"),
+            QStringLiteral("Faili \"%1\" ei ole enam olemas.\nKas eemaldada see hiljutiste failide loetelust?")
+                .arg(QDir::toNativeSeparators(file)));
+        if (answer == QMessageBox::Yes) {
+            QStringList files = recentFiles();
+            files.removeAll(file);
+            storeRecentFiles(files);
+            updateRecentMenu();
+        }
+        return;
+    }
+    CChildFrame* frame = activeChild();
+    if (frame && !confirmClose(frame))
+        return;
+    openFile(file, frame);
+}
+
+bool CMainFrame::saveTo(CChildFrame* frame, const QString& file)
+{
+    QString error;
+    if (!frame->document()->save(file, error)) {
+        QMessageBox::warning(this, QStringLiteral("RIVOVUVOVO"), error);
+        return false;
+    }
+    addRecent(frame->document()->path());
+    showMessage(QStringLiteral("Salvestatud: %1").arg(QDir::toNativeSeparators(file)));
+    return true;
+}
+
+bool CMainFrame::save(CChildFrame* frame)
+{
+    if (!frame)
+        return false;
+    if (frame->document()->path().isEmpty())
+        return saveAs(frame);
+    return saveTo(frame, frame->document()->path());
+}
+
+bool CMainFrame::saveAs(CChildFrame* frame)
+{
+    if (!frame)
+        return false;
+    QFileDialog dialog(this, QStringLiteral("Salvesta nagu..."));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(saveAsFilter.split(QStringLiteral(";;")));
+    dialog.setDefaultSuffix(QStringLiteral("osl"));
+    if (!frame->document()->path().isEmpty())
+        dialog.selectFile(frame->document()->path());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;  // cancelled: nothing is written
+    return saveTo(frame, dialog.selectedFiles().first());
+}
+
+bool CMainFrame::confirmClose(CChildFrame* frame)
+{
+    if (!frame || !frame->document()->isModified())
+        return true;
+    const QString name = frame->document()->fileTitle().isEmpty() ? QStringLiteral("Rivovuvovo")
+                                                                 : frame->document()->fileTitle();
+    const auto answer = QMessageBox::question(
+        this, QStringLiteral("RIVOVUVOVO"), QStringLiteral("Kas salvestada muudatused projektis \"%1\"?").arg(name),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    if (answer == QMessageBox::Save)
+        return save(frame);
+    return true;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    for (QMdiSubWindow* w : area_->subWindowList()) {
+        if (!confirmClose(qobject_cast<CChildFrame*>(w))) {
+            event->ignore();
+            return;
+        }
+        w->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    // Every question is answered; the windows close without asking again.
+    for (QMdiSubWindow* w : area_->subWindowList())
+        if (auto* frame = qobject_cast<CChildFrame*>(w))
+            frame->document()->setModified(false);
+    event->accept();
+}
+
+void CMainFrame::addRecent(const QString& file)
+{
+    storeRecentFiles(withRecentFile(recentFiles(), file));
+    updateRecentMenu();
+}
+
+void CMainFrame::updateRecentMenu()
+{
+    recentMenu_->clear();
+    const QStringList files = recentFiles();
+    int n = 1;
+    for (const QString& file : files) {
+        QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(n++).arg(QDir::toNativeSeparators(file)));
+        connect(a, &QAction::triggered, this, [this, file] { openRecent(file); });
+    }
+    recentMenu_->setEnabled(!files.isEmpty());
+}
+
+void CMainFrame::updateActions()
+{
+    const bool hasProject = activeChild() != nullptr;
+    for (QAction* a : documentActions_)
+        a->setEnabled(hasProject);
+}
+
+void CMainFrame::showMessage(const QString& text)
+{
+    statusBar()->showMessage(text, 5000);
+}
+
+void CMainFrame::print(bool quick)
+{
+    CChildFrame* frame = activeChild();
+    if (!frame)
+        return;
+    QPrinter& printer = sharedPrinter();
+    printer.setFromTo(1, frame->view()->pageCount());
+    if (!quick) {
+        QPrintDialog dialog(&printer, this);
+        dialog.setMinMax(1, frame->view()->pageCount());
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+    }
+    frame->view()->printReport(printer);
+}
+
+void CMainFrame::printPreview()
+{
+    CChildFrame* frame = activeChild();
+    if (!frame)
+        return;
+    QPrintPreviewDialog preview(&sharedPrinter(), this);
+    preview.setWindowTitle(QStringLiteral("Printimise eelvaade"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [frame](QPrinter* printer) {
+        printer->setFromTo(0, 0);
+        frame->view()->printReport(*printer);
+    });
+    preview.resize(900, 1000);
+    preview.exec();
+}
+
+void CMainFrame::exportPdf()
+{
+    CChildFrame* frame = activeChild();
+    if (!frame)
+        return;
+    QString suggestion = frame->document()->path();
+    if (!suggestion.isEmpty())
+        suggestion = QFileInfo(suggestion).path() + '/' + QFileInfo(suggestion).completeBaseName() + ".pdf";
+    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Salvesta PDF-ina..."), suggestion,
+                                                      QStringLiteral("PDF (*.pdf)"));
+    if (file.isEmpty())
+        return;
+    const QString target = file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? file : file + ".pdf";
+    const FileResult r = exportReport(frame->document()->record, {}, target);
+    if (!r.ok)
+        QMessageBox::warning(this, QStringLiteral("RIVOVUVOVO"), QString::fromStdString(r.message));
+    else
+        showMessage(QStringLiteral("Salvestatud: %1").arg(QDir::toNativeSeparators(target)));
+}
+
+void CMainFrame::about()
+{
+    QMessageBox box(this);
+    box.setWindowTitle(QStringLiteral("RIVOVUVOVO"));
+    box.setIconPixmap(letterIcon(QStringLiteral("R"), QColor(0, 150, 170)).pixmap(48, 48));
+    box.setText(QStringLiteral("RIVOVUVOVO, versioon %1").arg(QApplication::applicationVersion()));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+void CMainFrame::newWindow()
+{
+    CChildFrame* frame = activeChild();
+    if (!frame)
+        return;
+    // Another view of the same project.
+    auto* sub = new QMdiSubWindow(area_);
+    auto* view = new COstrelView(frame->document(), sub);
+    sub->setWidget(view);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowTitle(frame->document()->fileTitle());
+    connect(frame, &QObject::destroyed, sub, &QMdiSubWindow::close);
+    area_->addSubWindow(sub);
+    sub->show();
+}
+
+void CMainFrame::setLook(int id)
+{
+    if (!isLook(id))
+        id = defaultLook;
+    applyLook(id);
+    storeLook(id);
+    for (QAction* a : looks_->actions())
+        a->setChecked(a->data().toInt() == id);
+}
+
+void CMainFrame::sliderMoved(int position)
+{
+    // The slider zooms the active report about its centre.
+    if (CChildFrame* frame = activeChild())
+        frame->view()->zoomAboutCentre(ZoomState::sliderZoom(position));
+}
+
+void CMainFrame::createMenusAndToolbars()
+{
+    auto action = [this](QMenu* menu, const QString& text, auto slot, const QKeySequence& key = {}) {
+        QAction* a = menu->addAction(text);
+        if (!key.isEmpty())
+            a->setShortcut(key);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("Fail"));
+    QAction* newAction = action(file, QStringLiteral("Uus"), [this] { newProject(); }, QKeySequence::New);
+    QAction* openAction = action(file, QStringLiteral("Ava"), [this] { openDialog(); }, QKeySequence::Open);
+    QAction* closeAction = action(file, QStringLiteral("Sule"), [this] {
+        if (CChildFrame* f = activeChild())
+            f->close();
+    });
+    QAction* saveAction = action(file, QStringLiteral("Salvesta"), [this] { save(activeChild()); }, QKeySequence::Save);
+    QAction* saveAsAction = action(file, QStringLiteral("Salvesta nagu..."), [this] { saveAs(activeChild()); });
+    QAction* pdfAction = action(file, QStringLiteral("Salvesta PDF-ina..."), [this] { exportPdf(); });
+    file->addSeparator();
+    QAction* printAction = action(file, QStringLiteral("&Print..."), [this] { print(false); }, QKeySequence::Print);
+    QAction* previewAction = action(file, QStringLiteral("Printimise eelvaade"), [this] { printPreview(); });
+    action(file, QStringLiteral("Printeri seadistus"), [this] {
+        QPageSetupDialog dialog(&sharedPrinter(), this);
+        dialog.exec();
+    });
+    file->addSeparator();
+    recentMenu_ = file->addMenu(QStringLiteral("Hiljutised failid"));
+    file->addSeparator();
+    action(file, QStringLiteral("Välju"), [this] { close(); });
+    documentActions_ << closeAction << saveAction << saveAsAction << pdfAction << printAction << previewAction;
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("Vaade"));
+    QMenu* bars = view->addMenu(QStringLiteral("Tööriistad ja aknad"));
+    QAction* statusAction = view->addAction(QStringLiteral("Oleku riba"));
+    statusAction->setCheckable(true);
+    statusAction->setChecked(true);
+    connect(statusAction, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+    QMenu* lookMenu = view->addMenu(QStringLiteral("Kujundus"));
+    QMenu* office2007 = nullptr;
+    looks_ = new QActionGroup(this);
+    looks_->setExclusive(true);
+    for (const Look& look : interfaceLooks()) {
+        QMenu* target = lookMenu;
+        if (look.id >= 215 && look.id <= 218) {
+            if (!office2007)
+                office2007 = lookMenu->addMenu(QStringLiteral("Office 200&7"));
+            target = office2007;
+        }
+        QAction* a = target->addAction(QString::fromUtf8(look.label));
+        a->setCheckable(true);
+        a->setData(look.id);
+        looks_->addAction(a);
+        connect(a, &QAction::triggered, this, [this, id = look.id] { setLook(id); });
+    }
+
+    QMenu* window = menuBar()->addMenu(QStringLiteral("Aken"));
+    documentActions_ << action(window, QStringLiteral("Uus aken"), [this] { newWindow(); });
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Abi"));
+    QAction* aboutAction = action(help, QStringLiteral("Programmi versioon"), [this] { about(); });
+
+    // The input commands; each opens its dialog.
+    struct Command {
+        const char* menu;
+        const char* item;
+        const char* tip;
+        QIcon icon;
+    };
+    const std::vector<Command> commands{
+        {"&Info", "&Ylesande info", "Ülesande andmete sisestus\nINFO", letterIcon("i", QColor(60, 120, 200))},
+        {"&Material", "&Teras", "Terase andmed\nTERAS", letterIcon("fy", QColor(110, 110, 130))},
+        {"Sisejõud", "&Sisejõud", "Ristlõikes mõjuvate sisejõudude sisestus\nJÕUD", letterIcon("M", QColor(200, 90, 40))},
+        {"&Üldstabiilsus", "&Nõtkepikkused", "Varraste nõtkepikkuste sisestus\nNÕTKE", letterIcon("L", QColor(150, 80, 160))},
+        {"&Jäikusribid", "&Jäikurite andmed", "Jäikusribide andmete sisestus\nJÄIKURID", letterIcon("ts", QColor(80, 140, 120))},
+        {"&Ristlõiked", "&Valtsprofiilid", "Valtsprofiilide valik\nVALTSPROFIILID", sectionIcon(0)},
+        {"&Ristlõiked", "&Keevitatud I tala", "Täisseinaliste talade andmete sisestus\nKEEVISTALAD", sectionIcon(1)},
+        {"&Ristlõiked", "&Kaheseinaga I tala", "Kaheseinaliste keevisprofiilide andmete sisestus\nKAKSSEINTALAD",
+         sectionIcon(2)},
+        {"&Tulemused", "&Tulemuste valik", "Arvutustulemuste valik\nTULEMUSED", letterIcon("✓", QColor(40, 150, 70))},
+    };
+    // Menus in the program's order: Info, Material, Sisejõud, Ristlõiked, Üldstabiilsus, Jäikusribid, Tulemused.
+    const char* const menuOrder[] = {"&Info", "&Material", "Sisejõud", "&Ristlõiked", "&Üldstabiilsus", "&Jäikusribid",
+                                     "&Tulemused"};
+    std::map<std::string, QMenu*> menus;
+    for (const char* name : menuOrder)
+        menus[name] = menuBar()->addMenu(QString::fromUtf8(name));
+    QToolBar* input = addToolBar(QStringLiteral("Sisestus"));
+    input->setObjectName(QStringLiteral("input"));
+    input->setIconSize(QSize(24, 24));
+    int index = 0;
+    for (const Command& c : commands) {
+        const QStringList tip = QString::fromUtf8(c.tip).split('\n');
+        QAction* a = menus[c.menu]->addAction(c.icon, QString::fromUtf8(c.item));
+        a->setStatusTip(tip.value(0));
+        a->setToolTip(tip.value(1));
+        // The dialogs behind these commands arrive with the input dialogs.
+        a->setEnabled(false);
+        if (index > 0 && !(index == 7))  // the two girder buttons stand together
+            input->addSeparator();
+        input->addAction(a);
+        ++index;
+    }
+
+    QToolBar* standard = addToolBar(QStringLiteral("Standard"));
+    standard->setObjectName(QStringLiteral("standard"));
+    standard->setIconSize(QSize(20, 20));
+    newAction->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    openAction->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    saveAction->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    printAction->setIcon(letterIcon(QStringLiteral("P"), QColor(90, 90, 90)));
+    aboutAction->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    standard->addAction(newAction);
+    standard->addAction(openAction);
+    standard->addAction(saveAction);
+    standard->addSeparator();
+    standard->addAction(printAction);
+    standard->addSeparator();
+    standard->addAction(aboutAction);
+    insertToolBar(input, standard);
+
+    QToolBar* zoom = new QToolBar(QStringLiteral("Suurendus"), this);
+    zoom->setObjectName(QStringLiteral("zoom"));
+    zoom->addWidget(new QLabel(QStringLiteral("  Suurendus ")));
+    slider_ = new QSlider(Qt::Horizontal, zoom);
+    slider_->setRange(1, 10);
+    slider_->setValue(5);
+    slider_->setFixedSize(217, 22);
+    slider_->setTickPosition(QSlider::TicksBelow);
+    slider_->setTickInterval(1);
+    slider_->setPageStep(1);
+    slider_->setToolTip(QStringLiteral("Suurendus 0.2 … 2.0"));
+    zoom->addWidget(slider_);
+    connect(slider_, &QSlider::valueChanged, this, &CMainFrame::sliderMoved);
+    addToolBar(Qt::BottomToolBarArea, zoom);
+
+    for (QToolBar* bar : {standard, input, zoom})
+        bars->addAction(bar->toggleViewAction());
+    updateRecentMenu();
+}

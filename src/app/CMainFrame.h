@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QMdiSubWindow>
+
+class COstrelDoc;
+class COstrelView;
+class QActionGroup;
+class QMdiArea;
+class QMenu;
+class QSlider;
+
+// The child window of one project: one report view; its caption is the
+// project's file title (empty until the project has a file).
+class CChildFrame : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    CChildFrame(COstrelDoc* doc, QWidget* parent = nullptr);
+    COstrelView* view() const { return view_; }
+    COstrelDoc* document() const { return doc_; }
+
+signals:
+    // Asked before a window with unsaved changes closes; set `allow`.
+    void closeRequested(CChildFrame* frame, bool& allow);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    COstrelDoc* doc_;
+    COstrelView* view_;
+};
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CMainFrame(QString profileFolder, QWidget* parent = nullptr);
+
+    // A new window on a new project, or on `file` when given.
+    CChildFrame* newProject();
+    bool openFile(const QString& file, CChildFrame* into = nullptr);
+    CChildFrame* activeChild() const;
+    QSlider* zoomSlider() const { return slider_; }
+
+    // File commands of the active project; false when nothing was written.
+    bool save(CChildFrame* frame);
+    bool saveAs(CChildFrame* frame);
+    bool saveTo(CChildFrame* frame, const QString& file);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QString profileFolder_;
+    QMdiArea* area_ = nullptr;
+    QSlider* slider_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QActionGroup* looks_ = nullptr;
+    QList<QAction*> documentActions_;
+
+    void createMenusAndToolbars();
+    void updateRecentMenu();
+    void updateActions();
+    void addRecent(const QString& file);
+    bool confirmClose(CChildFrame* frame);
+    void openDialog();
+    void openRecent(const QString& file);
+    void print(bool quick);
+    void printPreview();
+    void exportPdf();
+    void about();
+    void newWindow();
+    void setLook(int id);
+    void sliderMoved(int position);
+    void showMessage(const QString& text);
+};

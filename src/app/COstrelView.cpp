@@ -1,0 +1,87 @@
+#include "app/COstrelView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+
+#include "app/COstrelDoc.h"
+#include "qt/QPainterSurface.h"
+#include "qt/ReportExport.h"
+#include "report/RecordingSurface.h"
+
+COstrelView::COstrelView(COstrelDoc* doc, QWidget* parent)
+    : CZoomView(parent)
+    , doc_(doc)
+{
+    connect(doc_, &COstrelDoc::changed, this, &COstrelView::redraw);
+    viewport()->setMouseTracking(false);
+    // Lay out once so that the page count is known before the first paint.
+    RecordingSurface probe;
+    report_.draw(probe, doc_->record);
+}
+
+void COstrelView::redraw()
+{
+    viewport()->update();
+}
+
+void COstrelView::drawDocument(QPainter& painter, const QRect&)
+{
+    QPainterSurface surface(painter);
+    DrawOptions options;
+    if (tracking_)
+        options.tracking = TrackingRect{tracked_.left, tracked_.top, tracked_.right, tracked_.bottom};
+    report_.draw(surface, doc_->record, options);
+}
+
+void COstrelView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || tracking_)
+        return;
+    tracking_ = true;
+    start_ = toLogical(event->position().toPoint());
+    tracked_ = {start_.x(), start_.y(), start_.x(), start_.y()};
+    viewport()->update();
+}
+
+void COstrelView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (tracking_) {
+        const QPoint p = toLogical(event->position().toPoint());
+        tracked_ = {std::min(start_.x(), p.x()), std::min(start_.y(), p.y()), std::max(start_.x(), p.x()),
+                    std::max(start_.y(), p.y())};
+    }
+    viewport()->update();
+}
+
+void COstrelView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        viewport()->update();
+        return;
+    }
+    if (event->button() != Qt::LeftButton || !tracking_)
+        return;
+    tracking_ = false;
+    viewport()->update();
+    zoomToRectangle(tracked_);
+}
+
+void COstrelView::printReport(QPrinter& printer)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    const QRectF target(QPointF(0, 0), QSizeF(printer.width(), printer.height()));
+    const int first = std::max(1, printer.fromPage());
+    int last = printer.toPage() > 0 ? printer.toPage() : report_.pageCount();
+    Report report;
+    for (int page = first; page <= last; ++page) {
+        if (page > first)
+            printer.newPage();
+        renderReportPage(painter, report, doc_->record, {}, page - 1, target);
+        if (printer.toPage() == 0)
+            last = report.pageCount();
+    }
+    painter.end();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "app/CZoomView.h"
+#include "report/Report.h"
+
+class COstrelDoc;
+class QPrinter;
+
+// The report of one project in a zoomable window: the report is redrawn from
+// the project on every repaint. A dragged rectangle zooms to it; a click
+// recentres.
+class COstrelView : public CZoomView {
+    Q_OBJECT
+public:
+    explicit COstrelView(COstrelDoc* doc, QWidget* parent = nullptr);
+
+    COstrelDoc* document() const { return doc_; }
+    // Pages of the last drawing pass; printing takes it as the last page.
+    int pageCount() const { return report_.pageCount(); }
+    const Report& report() const { return report_; }
+
+    // Every page of the report onto the printer, page n on sheet n.
+    void printReport(QPrinter& printer);
+
+public slots:
+    void redraw();
+
+protected:
+    void drawDocument(QPainter& painter, const QRect& logicalClip) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    COstrelDoc* doc_;
+    Report report_;
+    bool tracking_ = false;
+    QPoint start_;
+    LogicalRect tracked_;
+};

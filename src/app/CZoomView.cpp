@@ -1,0 +1,86 @@
+#include "app/CZoomView.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+CZoomView::CZoomView(QWidget* parent)
+    : QAbstractScrollArea(parent)
+{
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setBackgroundRole(QPalette::Base);
+    horizontalScrollBar()->setSingleStep(17);
+    verticalScrollBar()->setSingleStep(220 / 4);
+    applyZoom();
+}
+
+IntPoint CZoomView::scrollPosition() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+IntSize CZoomView::clientSize() const
+{
+    return {viewport()->width(), viewport()->height()};
+}
+
+QPoint CZoomView::toLogical(const QPoint& p) const
+{
+    const double s = zoom_.scale();
+    const IntPoint scroll = scrollPosition();
+    return {static_cast<int>(std::floor((p.x() + scroll.x) / s)), static_cast<int>(std::floor((p.y() + scroll.y) / s))};
+}
+
+void CZoomView::applyZoom()
+{
+    const IntSize size = zoom_.scaledSize();
+    const IntSize client = clientSize();
+    horizontalScrollBar()->setRange(0, std::max(0, size.width - client.width));
+    verticalScrollBar()->setRange(0, std::max(0, size.height - client.height));
+    horizontalScrollBar()->setPageStep(std::max(1, client.width));
+    verticalScrollBar()->setPageStep(std::max(1, client.height));
+}
+
+void CZoomView::scrollTo(IntPoint p)
+{
+    horizontalScrollBar()->setValue(p.x);
+    verticalScrollBar()->setValue(p.y);
+}
+
+void CZoomView::zoomAboutCentre(float newZoom)
+{
+    const IntPoint target = zoom_.zoomAboutCentre(newZoom, scrollPosition(), clientSize());
+    applyZoom();
+    scrollTo(target);
+    viewport()->update();
+}
+
+void CZoomView::zoomToRectangle(const LogicalRect& rect)
+{
+    const IntPoint target = zoom_.zoomToRectangle(rect, clientSize());
+    applyZoom();
+    scrollTo(target);
+    viewport()->update();
+}
+
+void CZoomView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    applyZoom();
+}
+
+void CZoomView::paintEvent(QPaintEvent* event)
+{
+    // Qt's backing store already paints off screen, so there is no flicker;
+    // only the damaged part is repainted, with a unit's margin for rounding.
+    QPainter painter(viewport());
+    const QRect dirty = event->rect().adjusted(-1, -1, 1, 1);
+    painter.fillRect(dirty, palette().color(QPalette::Base));
+    const IntPoint scroll = scrollPosition();
+    const double s = zoom_.scale();
+    painter.translate(-scroll.x, -scroll.y);
+    painter.scale(s, s);
+    const QRect logical(toLogical(dirty.topLeft()), toLogical(dirty.bottomRight()) + QPoint(1, 1));
+    painter.setClipRect(logical);
+    drawDocument(painter, logical);
+}

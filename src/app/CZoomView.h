@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+
+#include "app/ZoomState.h"
+
+class QPainter;
+
+// A scrolling view of the report drawing (850 × 11000 report units) at an
+// adjustable zoom. Derived views draw in report units; the view maps them.
+class CZoomView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit CZoomView(QWidget* parent = nullptr);
+
+    float zoom() const { return zoom_.zoom; }
+    // Zoom about the window's centre (the slider), clamped to 0.2 … 5.0.
+    void zoomAboutCentre(float newZoom);
+    // Zoom so that a rectangle of report units fills the window.
+    void zoomToRectangle(const LogicalRect& rect);
+
+    IntPoint scrollPosition() const;
+    IntSize clientSize() const;
+    // A point of the window in report units.
+    QPoint toLogical(const QPoint& viewportPoint) const;
+
+protected:
+    virtual void drawDocument(QPainter& painter, const QRect& logicalClip) = 0;
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    ZoomState zoom_;
+    void applyZoom();
+    void scrollTo(IntPoint p);
+};
