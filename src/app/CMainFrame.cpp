@@ -135,6 +135,12 @@ CMainFrame::CMainFrame(QString profileFolder, QWidget* parent)
     resize(1100, 850);
 }
 
+CMainFrame::~CMainFrame()
+{
+    // The windows closing as the frame goes must not reach its actions.
+    area_->disconnect(this);
+}
+
 CChildFrame* CMainFrame::activeChild() const
 {
     return qobject_cast<CChildFrame*>(area_->activeSubWindow());

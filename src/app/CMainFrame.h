@@ -35,6 +35,7 @@ class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
     explicit CMainFrame(QString profileFolder, QWidget* parent = nullptr);
+    ~CMainFrame() override;
 
     // A new window on a new project, or on `file` when given.
     CChildFrame* newProject();

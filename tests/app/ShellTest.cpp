@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSettings>
+#include <QSlider>
+#include <QTemporaryDir>
+
+#include "app/CMainFrame.h"
+#include "app/COstrelDoc.h"
+#include "app/COstrelView.h"
+#include "app/Looks.h"
+#include "app/ZoomState.h"
+
+namespace {
+const QString example = QStringLiteral(RIVO_SOURCE_DIR "/examples/welded-girder.osl");
+const QString library = QStringLiteral(RIVO_SOURCE_DIR "/Profiilid");
+}  // namespace
+
+TEST(Zoom, SliderPositionsAndClamping)
+{
+    for (int position = 1; position <= 10; ++position)
+        EXPECT_FLOAT_EQ(ZoomState::sliderZoom(position), position * 0.2f);
+    EXPECT_EQ(ZoomState::clamp(0.1f), 0.2f);
+    EXPECT_EQ(ZoomState::clamp(7.0f), 5.0f);
+    EXPECT_EQ(ZoomState::clamp(1.3f), 1.3f);
+    EXPECT_EQ(ZoomState::roundAway(2.5f), 3);
+    EXPECT_EQ(ZoomState::roundAway(-2.5f), -3);
+    ZoomState z;
+    z.zoom = 0.4f;
+    EXPECT_EQ(z.scaledSize(), (IntSize{340, 4400}));
+}
+
+TEST(Zoom, AboutTheCentreKeepsTheCentralPoint)
+{
+    // Window 800 × 600 scrolled to (100, 1000): the centre is at (500, 1300)
+    // pixels, report point (500, 1300) at zoom 1. At zoom 2 it is at (1000, 2600),
+    // so the scroll goes to (600, 2300).
+    ZoomState z;
+    EXPECT_EQ(z.zoomAboutCentre(2.0f, {100, 1000}, {800, 600}), (IntPoint{600, 2300}));
+    EXPECT_EQ(z.zoom, 2.0f);
+    // Beyond the limits the zoom is clamped.
+    z.zoomAboutCentre(9.0f, {0, 0}, {800, 600});
+    EXPECT_EQ(z.zoom, 5.0f);
+}
+
+TEST(Zoom, ToARectangleOrAClick)
+{
+    // A 200 × 100 rectangle in an 800 × 600 window at zoom 1: f = min(4, 6) = 4.
+    ZoomState z;
+    IntPoint scroll = z.zoomToRectangle({100, 200, 300, 300}, {800, 600});
+    EXPECT_EQ(z.zoom, 4.0f);
+    EXPECT_EQ(scroll, (IntPoint{200 * 4 - 400, 250 * 4 - 300}));
+
+    // A click (f > 500) keeps the zoom and brings the point to the centre.
+    ZoomState c;
+    c.zoom = 1.6f;
+    scroll = c.zoomToRectangle({400, 900, 400, 900}, {800, 600});
+    EXPECT_EQ(c.zoom, 1.6f);
+    EXPECT_EQ(scroll, (IntPoint{ZoomState::roundAway(400 * 1.6f) - 400, ZoomState::roundAway(900 * 1.6f) - 300}));
+
+    // A tiny rectangle beyond the limit is clamped to 5.
+    ZoomState t;
+    t.zoomToRectangle({0, 0, 10, 10}, {800, 600});
+    EXPECT_EQ(t.zoom, 5.0f);
+}
+
+TEST(Shell, LookIsKeptInTheSettings)
+{
+    CMainFrame frame(library);
+    EXPECT_EQ(storedLook(), defaultLook);
+    QSettings().setValue(QStringLiteral("ApplicationLook"), 216);
+    EXPECT_EQ(storedLook(), 216);
+    QSettings().setValue(QStringLiteral("ApplicationLook"), 3);  // not a look: the default
+    EXPECT_EQ(storedLook(), defaultLook);
+    storeLook(defaultLook);
+
+    EXPECT_EQ(withRecentFile({"/a.osl", "/b.osl", "/c.osl", "/d.osl"}, "/c.osl"),
+              (QStringList{"/c.osl", "/a.osl", "/b.osl", "/d.osl"}));
+    EXPECT_EQ(withRecentFile({"/a.osl", "/b.osl", "/c.osl", "/d.osl"}, "/e.osl"),
+              (QStringList{"/e.osl", "/a.osl", "/b.osl", "/c.osl"}));
+    EXPECT_EQ(withRecentFile({"/a.osl"}, QString()), QStringList{"/a.osl"});
+}
+
+TEST(Shell, SliderZoomsTheActiveReport)
+{
+    CMainFrame frame(library);
+    frame.resize(1000, 800);
+    frame.show();
+    CChildFrame* child = frame.newProject();
+    frame.zoomSlider()->setValue(2);
+    EXPECT_FLOAT_EQ(child->view()->zoom(), 0.4f);
+    frame.zoomSlider()->setValue(10);
+    EXPECT_FLOAT_EQ(child->view()->zoom(), 2.0f);
+}
+
+TEST(Shell, OpenAndSaveKeepTheProjectOnFailure)
+{
+    QTemporaryDir dir;
+    COstrelDoc doc;
+    QString error;
+    ASSERT_TRUE(doc.open(example, library, error)) << error.toStdString();
+    EXPECT_EQ(doc.record.sectionType, 6);
+    EXPECT_DOUBLE_EQ(doc.record.secIy, 3471424000.0);  // recomputed on opening
+    EXPECT_EQ(doc.fileTitle(), "welded-girder");
+    EXPECT_FALSE(doc.isModified());
+
+    // A malformed file is refused naming it; the project stays as it was.
+    QFile bad(dir.filePath("bad.osl"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("only one line\n");
+    bad.close();
+    doc.record.jobName = "Sild";
+    doc.setModified(true);
+    EXPECT_FALSE(doc.open(bad.fileName(), library, error));
+    EXPECT_TRUE(error.contains("bad.osl"));
+    EXPECT_EQ(doc.record.jobName, "Sild");
+    EXPECT_TRUE(doc.path().endsWith("welded-girder.osl"));
+
+    // Saving writes the file and makes it the project's; a failing save says why.
+    const QString saved = dir.filePath("sild.osl");
+    ASSERT_TRUE(doc.save(saved, error)) << error.toStdString();
+    EXPECT_EQ(doc.path(), saved);
+    EXPECT_FALSE(doc.isModified());
+    COstrelDoc again;
+    ASSERT_TRUE(again.open(saved, library, error));
+    EXPECT_EQ(again.record.jobName, "Sild");
+    EXPECT_FALSE(doc.save(dir.filePath("missing/dir/x.osl"), error));
+    EXPECT_TRUE(error.contains("x.osl"));
+    EXPECT_EQ(doc.path(), saved);
+}
+
+TEST(Shell, PrintingTakesThePageCountOfTheLastPass)
+{
+    COstrelDoc doc;
+    QString error;
+    ASSERT_TRUE(doc.open(example, library, error));
+    COstrelView view(&doc);
+    EXPECT_GT(view.pageCount(), 1);  // every section of the example
+    doc.record.showSteelData = doc.record.showForces = doc.record.showStrengthParams = 0;
+    doc.record.showResistances = doc.record.showCombined = doc.record.showMemberBuckling = 0;
+    doc.record.showWebShear = doc.record.showStiffeners = 0;
+    view.resize(800, 600);
+    view.grab();  // a repaint: one drawing pass
+    EXPECT_EQ(view.pageCount(), 1);
+}
