@@ -35,7 +35,7 @@ void BM_DrawPassRecording(benchmark::State& state)
 }
 BENCHMARK(BM_DrawPassRecording);
 
-// One repaint of a window-sized view at zoom 1.
+// The full drawing pass onto a page-sized image at zoom 1, nothing clipped.
 void BM_DrawPassQPainterZoom1(benchmark::State& state)
 {
     const ProjectRecord project = example();
@@ -49,6 +49,27 @@ void BM_DrawPassQPainterZoom1(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DrawPassQPainterZoom1)->Unit(benchmark::kMillisecond);
+
+// One repaint of the report view's window at the slider's and the
+// rectangle's extreme zooms (0.2 shows several pages at once, 5.0 a detail).
+void BM_RepaintAtZoom(benchmark::State& state)
+{
+    const ProjectRecord project = example();
+    Report report;
+    const double zoom = state.range(0) / 10.0;
+    QImage image(1000, 800, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(0, -1200 * zoom);
+        painter.scale(zoom, zoom);
+        // As the view paints: clipped to the window, in report units.
+        painter.setClipRect(QRectF(0, 1200, 1000 / zoom, 800 / zoom));
+        QPainterSurface surface(painter);
+        report.draw(surface, project);
+    }
+}
+BENCHMARK(BM_RepaintAtZoom)->Arg(2)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
 
 void BM_ExportPdf(benchmark::State& state)
 {

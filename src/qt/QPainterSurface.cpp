@@ -45,6 +45,8 @@ QPainterSurface::QPainterSurface(QPainter& painter)
     applyPen();
     painter_.setBrush(Qt::white);
     setFont(FontSpec{});
+    if (painter_.hasClipping())
+        visible_ = painter_.clipBoundingRect();
 }
 
 QString QPainterSurface::familyFor(const std::string& face)
@@ -57,10 +59,14 @@ QString QPainterSurface::familyFor(const std::string& face)
 
 const QPainterSurface::CachedFont& QPainterSurface::fontFor(const FontSpec& spec)
 {
+    // Fonts and their metrics are made once per face, size and device
+    // resolution for the life of the program: a repaint then costs no font work.
+    static QHash<QString, CachedFont> fonts;
+    const int dpiKey = painter_.device() ? painter_.device()->logicalDpiY() : 96;
     const QString key = fromUtf8(spec.face) + '/' + QString::number(spec.height) + '/' +
-                        QString::number(spec.weight);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end())
+                        QString::number(spec.weight) + '/' + QString::number(dpiKey);
+    auto it = fonts.constFind(key);
+    if (it != fonts.constEnd())
         return *it;
 
     QFont font(familyFor(spec.face));
@@ -77,7 +83,7 @@ const QPainterSurface::CachedFont& QPainterSurface::fontFor(const FontSpec& spec
     font.setPointSizeF(em * 72.0 / (dpi > 0 ? dpi : 96));
     QFontMetricsF metrics(font, painter_.device());
     CachedFont cached{font, metrics, metrics.ascent()};
-    return *fonts_.insert(key, cached);
+    return *fonts.insert(key, cached);
 }
 
 void QPainterSurface::setFont(const FontSpec& font)
@@ -135,6 +141,10 @@ void QPainterSurface::setBackgroundColour(Rgb colour)
 void QPainterSurface::textOut(int x, int y, const std::string& text)
 {
     if (text.empty())
+        return;
+    // A repaint of part of the report skips the texts it cannot show.
+    if (!visible_.isEmpty() && spec_.escapement == 0 &&
+        (y > visible_.bottom() || y + spec_.height < visible_.top() || x > visible_.right()))
         return;
     const QString s = fromUtf8(text);
     const double width = font_->metrics.horizontalAdvance(s);

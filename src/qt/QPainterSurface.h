@@ -45,7 +45,7 @@ private:
     QPoint current_;
     FontSpec spec_;
     const CachedFont* font_ = nullptr;
-    QHash<QString, CachedFont> fonts_;
+    QRectF visible_;  // the painter's clip in logical units; empty: everything
 
     const CachedFont& fontFor(const FontSpec& spec);
     void applyPen();
