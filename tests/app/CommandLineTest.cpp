@@ -85,3 +85,24 @@ TEST(CommandLine, SeveralExportsAtOnce)
     EXPECT_TRUE(text.contains("ARVUTUSLIKUD SISEJÕUD"));
     EXPECT_TRUE(text.contains("γ M0"));
 }
+
+TEST(CommandLine, RolledProjectsLoadTheirProfileFromTheLibrary)
+{
+    QTemporaryDir dir;
+    const QString hea = QStringLiteral(RIVO_SOURCE_DIR "/examples/hea-column.osl");
+    const Outcome r = runProgram({"--export", "hea.json", hea}, dir.path());
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QFile json(dir.filePath("hea.json"));
+    ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+    const QByteArray values = json.readAll();
+    EXPECT_TRUE(values.contains("\"profileName\": \"HEA 300\""));
+    EXPECT_TRUE(values.contains("\"geoType\": 1"));
+    EXPECT_TRUE(values.contains("\"webShearBuckling\""));  // rolled I sections get 4.5 and 4.6
+    EXPECT_TRUE(values.contains("\"stiffeners\""));
+
+    // A library that is not there: refused, naming the project, nothing written.
+    const Outcome missing = runProgram({"--profiles", dir.filePath("nowhere"), "--export", "x.json", hea}, dir.path());
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(missing.err.contains("hea-column.osl")) << missing.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.json")));
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -271,4 +272,49 @@ TEST(ProfileLibrary, FolderResolution)
     fs::current_path(fs::temp_directory_path());
     EXPECT_EQ(resolveProfileFolder("", f.path()), (fs::path(f.path()) / "Profiilid").string());
     fs::current_path(before);
+}
+
+TEST(BundledLibrary, AgreesWithThePublishedTables)
+{
+    const ProfileLibrary lib(RIVO_SOURCE_DIR "/Profiilid");
+    std::vector<std::string> types;
+    ASSERT_TRUE(lib.readProfileTypes(types).ok());
+    ASSERT_EQ(types.size(), 16u);
+    for (const std::string& type : types) {
+        SCOPED_TRACE(type);
+        std::vector<std::string> entries;
+        ASSERT_TRUE(lib.listProfiles(type, entries).ok());  // every type has its table
+        EXPECT_GT(entries.size(), 10u);
+    }
+    // The dialog's default: the third type, the fourth profile.
+    std::vector<std::string> hem;
+    ASSERT_TRUE(lib.listProfiles(types[2], hem).ok());
+    EXPECT_EQ(hem[3], "HEM 160");
+
+    struct Published {
+        const char* type;
+        const char* entry;
+        double A, Iy, Wely, Wply, Iz;
+    } published[] = {
+        // Producers' tables: cm², cm⁴, cm³
+        {"HEA", "HEA 200", 53.83, 3692, 388.6, 429.5, 1336},
+        {"HEB", "HEB 300", 149.1, 25170, 1678, 1869, 8563},
+        {"IPE", "IPE 300", 53.81, 8356, 557.1, 628.4, 603.8},
+        {"U", "U 200", 32.2, 1910, 191, 228, 148},
+        {"YMARTORU", "ÜT   219.1x8", 53.1, 2960, 270, 357, 2960},
+    };
+    for (const Published& p : published) {
+        SCOPED_TRACE(p.entry);
+        std::vector<std::string> entries;
+        ASSERT_TRUE(lib.listProfiles(p.type, entries).ok());
+        const auto at = std::find(entries.begin(), entries.end(), p.entry);
+        ASSERT_NE(at, entries.end());
+        ProfileRecord r;
+        ASSERT_TRUE(lib.loadProfile(p.type, static_cast<int>(at - entries.begin()), r).ok());
+        EXPECT_NEAR(r.A, p.A, 0.01 * p.A);
+        EXPECT_NEAR(r.Iy, p.Iy, 0.01 * p.Iy);
+        EXPECT_NEAR(r.Wely, p.Wely, 0.01 * p.Wely);
+        EXPECT_NEAR(r.Wply, p.Wply, 0.01 * p.Wply);
+        EXPECT_NEAR(r.Iz, p.Iz, 0.01 * p.Iz);
+    }
 }
