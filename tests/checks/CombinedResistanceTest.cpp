@@ -91,7 +91,7 @@ TEST(CombinedResistance, EachFailingPreconditionOfBendingWithShear)
     EXPECT_TRUE(low.has("3. V Ed > 0,5×V pl,Rd    -> V  z,Ed = 100.0 kN < 0,5×V pl,Rd = 573.9 kN V mõju pole vaja arvestada!"));
     EXPECT_TRUE(low.has("M  y,V,Rd = 1513.7 kNm  = M  y,Rd = 1513.7 kNm"));
     const Pass slim(slender, &ProjectRecord::showCombined);
-    // class 4: the effective resistance min(W_eff)·fy/γM0 even without Part 4.2 printed
+    // class 4: the effective resistance min(W_eff)·fy/γM0, even without the separate resistances printed
     EXPECT_TRUE(slim.has("M  y,V,Rd = 2403.2 kNm  = M  y,Rd = 2403.2 kNm"));
 }
 
