@@ -274,6 +274,14 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void CMainFrame::changeEvent(QEvent* event)
+{
+    // A maximised project window would add its name; the program's title stays.
+    if (event->type() == QEvent::WindowTitleChange && windowTitle() != mainTitle)
+        setWindowTitle(mainTitle);
+    QMainWindow::changeEvent(event);
+}
+
 void CMainFrame::addRecent(const QString& file)
 {
     storeRecentFiles(withRecentFile(recentFiles(), file));

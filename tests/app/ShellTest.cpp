@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPrinter>
 #include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -91,6 +92,10 @@ TEST(Shell, SliderZoomsTheActiveReport)
     EXPECT_FLOAT_EQ(child->view()->zoom(), 0.4f);
     frame.zoomSlider()->setValue(10);
     EXPECT_FLOAT_EQ(child->view()->zoom(), 2.0f);
+    // The program's title stays whatever project window is maximised.
+    ASSERT_TRUE(frame.openFile(example, child));
+    EXPECT_EQ(frame.windowTitle(), "VERUZOZIZOZODUDA VEDIROR");
+    EXPECT_EQ(child->windowTitle(), "welded-girder");
 }
 
 TEST(Shell, OpenAndSaveKeepTheProjectOnFailure)
@@ -142,4 +147,33 @@ TEST(Shell, PrintingTakesThePageCountOfTheLastPass)
     view.resize(800, 600);
     view.grab();  // a repaint: one drawing pass
     EXPECT_EQ(view.pageCount(), 1);
+}
+
+TEST(Shell, PrintingPutsPageNOnSheetN)
+{
+    COstrelDoc doc;
+    QString error;
+    ASSERT_TRUE(doc.open(example, library, error));
+    COstrelView view(&doc);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("printed.pdf"));
+    view.printReport(printer);
+    QFile pdf(dir.filePath("printed.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    const int sheets = static_cast<int>(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "));
+    EXPECT_EQ(sheets, view.pageCount());
+
+    // A range prints those pages only.
+    QPrinter two(QPrinter::HighResolution);
+    two.setOutputFormat(QPrinter::PdfFormat);
+    two.setOutputFileName(dir.filePath("two.pdf"));
+    two.setFromTo(2, 3);
+    view.printReport(two);
+    QFile part(dir.filePath("two.pdf"));
+    ASSERT_TRUE(part.open(QIODevice::ReadOnly));
+    const QByteArray partBytes = part.readAll();
+    EXPECT_EQ(partBytes.count("/Type /Page\n") + partBytes.count("/Type /Page "), 2);
 }
