@@ -26,6 +26,7 @@
 #include "app/COstrelDoc.h"
 #include "app/COstrelView.h"
 #include "app/Looks.h"
+#include "dialogs/InputDialogs.h"
 #include "qt/ReportExport.h"
 
 namespace {
@@ -373,6 +374,20 @@ void CMainFrame::about()
     box.exec();
 }
 
+template <typename Dialog>
+void CMainFrame::editProject()
+{
+    CChildFrame* frame = activeChild();
+    if (!frame)
+        return;
+    COstrelDoc* doc = frame->document();
+    Dialog dialog(doc->record, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    dialog.copyInto(doc->record);
+    doc->setModified(true);
+}
+
 void CMainFrame::newWindow()
 {
     CChildFrame* frame = activeChild();
@@ -474,18 +489,25 @@ void CMainFrame::createMenusAndToolbars()
         const char* item;
         const char* tip;
         QIcon icon;
+        std::function<void()> run;  // empty: the dialog is not there yet
     };
     const std::vector<Command> commands{
-        {"&Info", "&Ylesande info", "Ülesande andmete sisestus\nINFO", letterIcon("i", QColor(60, 120, 200))},
-        {"&Material", "&Teras", "Terase andmed\nTERAS", letterIcon("fy", QColor(110, 110, 130))},
-        {"Sisejõud", "&Sisejõud", "Ristlõikes mõjuvate sisejõudude sisestus\nJÕUD", letterIcon("M", QColor(200, 90, 40))},
-        {"&Üldstabiilsus", "&Nõtkepikkused", "Varraste nõtkepikkuste sisestus\nNÕTKE", letterIcon("L", QColor(150, 80, 160))},
-        {"&Jäikusribid", "&Jäikurite andmed", "Jäikusribide andmete sisestus\nJÄIKURID", letterIcon("ts", QColor(80, 140, 120))},
-        {"&Ristlõiked", "&Valtsprofiilid", "Valtsprofiilide valik\nVALTSPROFIILID", sectionIcon(0)},
-        {"&Ristlõiked", "&Keevitatud I tala", "Täisseinaliste talade andmete sisestus\nKEEVISTALAD", sectionIcon(1)},
+        {"&Info", "&Ylesande info", "Ülesande andmete sisestus\nINFO", letterIcon("i", QColor(60, 120, 200)),
+         [this] { editProject<InfoUusDlg>(); }},
+        {"&Material", "&Teras", "Terase andmed\nTERAS", letterIcon("fy", QColor(110, 110, 130)),
+         [this] { editProject<TerMatDlg>(); }},
+        {"Sisejõud", "&Sisejõud", "Ristlõikes mõjuvate sisejõudude sisestus\nJÕUD", letterIcon("M", QColor(200, 90, 40)),
+         [this] { editProject<SiseJnormDlg>(); }},
+        {"&Üldstabiilsus", "&Nõtkepikkused", "Varraste nõtkepikkuste sisestus\nNÕTKE", letterIcon("L", QColor(150, 80, 160)),
+         [this] { editProject<NotkeDlg>(); }},
+        {"&Jäikusribid", "&Jäikurite andmed", "Jäikusribide andmete sisestus\nJÄIKURID", letterIcon("ts", QColor(80, 140, 120)),
+         [this] { editProject<CRibiDlg>(); }},
+        {"&Ristlõiked", "&Valtsprofiilid", "Valtsprofiilide valik\nVALTSPROFIILID", sectionIcon(0), {}},
+        {"&Ristlõiked", "&Keevitatud I tala", "Täisseinaliste talade andmete sisestus\nKEEVISTALAD", sectionIcon(1), {}},
         {"&Ristlõiked", "&Kaheseinaga I tala", "Kaheseinaliste keevisprofiilide andmete sisestus\nKAKSSEINTALAD",
-         sectionIcon(2)},
-        {"&Tulemused", "&Tulemuste valik", "Arvutustulemuste valik\nTULEMUSED", letterIcon("✓", QColor(40, 150, 70))},
+         sectionIcon(2), {}},
+        {"&Tulemused", "&Tulemuste valik", "Arvutustulemuste valik\nTULEMUSED", letterIcon("✓", QColor(40, 150, 70)),
+         [this] { editProject<COstrelsValikDlg>(); }},
     };
     // Menus in the program's order: Info, Material, Sisejõud, Ristlõiked, Üldstabiilsus, Jäikusribid, Tulemused.
     const char* const menuOrder[] = {"&Info", "&Material", "Sisejõud", "&Ristlõiked", "&Üldstabiilsus", "&Jäikusribid",
@@ -502,8 +524,12 @@ void CMainFrame::createMenusAndToolbars()
         QAction* a = menus[c.menu]->addAction(c.icon, QString::fromUtf8(c.item));
         a->setStatusTip(tip.value(0));
         a->setToolTip(tip.value(1));
-        // The dialogs behind these commands arrive with the input dialogs.
-        a->setEnabled(false);
+        if (c.run) {
+            connect(a, &QAction::triggered, this, c.run);
+            documentActions_ << a;
+        } else {
+            a->setEnabled(false);  // the section dialogs come with their own commands
+        }
         if (index > 0 && !(index == 7))  // the two girder buttons stand together
             input->addSeparator();
         input->addAction(a);

@@ -75,4 +75,8 @@ private:
     void setLook(int id);
     void sliderMoved(int position);
     void showMessage(const QString& text);
+    // Runs an input dialog on the active project; OK writes its values back,
+    // marks the project changed and redraws the report.
+    template <typename Dialog>
+    void editProject();
 };

@@ -1,0 +1,105 @@
+#include "dialogs/DialogKit.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+bool parseNumber(const QString& text, double& value)
+{
+    std::string s = text.trimmed().toStdString();
+    std::replace(s.begin(), s.end(), ',', '.');
+    const char* first = s.data();
+    const char* last = s.data() + s.size();
+    if (first != last && *first == '+')
+        ++first;
+    double v = 0;
+    const auto [end, ec] = std::from_chars(first, last, v);
+    if (ec != std::errc() || end != last || first == last || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+QString formatNumber(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+QLabel* subscriptLabel(const QString& letter, const QString& subscript, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::RichText);
+    label->setText(subscript.isEmpty() ? letter.toHtmlEscaped()
+                                       : QStringLiteral("%1<sub>%2</sub>").arg(letter.toHtmlEscaped(),
+                                                                                subscript.toHtmlEscaped()));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+NumberDialog::NumberDialog(const QString& title, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(title);
+}
+
+QLineEdit* NumberDialog::addNumber(double* value, const QString& tooltip)
+{
+    auto* edit = new QLineEdit(this);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setToolTip(tooltip);
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+    fields_.push_back({edit, value});
+    edit->setText(formatNumber(*value));
+    return edit;
+}
+
+void NumberDialog::showNumbers()
+{
+    for (const Field& f : fields_)
+        f.edit->setText(formatNumber(*f.value));
+}
+
+QLineEdit* NumberDialog::takeNumbers()
+{
+    std::vector<double> read;
+    for (const Field& f : fields_) {
+        double v = 0;
+        if (!parseNumber(f.edit->text(), v))
+            return f.edit;
+        read.push_back(v);
+    }
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        *fields_[i].value = read[i];
+    return nullptr;
+}
+
+bool NumberDialog::takeValues()
+{
+    if (QLineEdit* bad = takeNumbers()) {
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("Enter a number."));
+        bad->setFocus();
+        bad->selectAll();
+        return false;
+    }
+    return true;
+}
+
+void NumberDialog::accept()
+{
+    if (takeValues())
+        QDialog::accept();
+}
+
+void NumberDialog::addButtons(QGridLayout* grid, int row, int columnSpan)
+{
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &NumberDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &NumberDialog::reject);
+    grid->addWidget(buttons, row, 0, 1, columnSpan);
+}

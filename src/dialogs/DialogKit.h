@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+#include <vector>
+
+class QGridLayout;
+
+// What the input dialogs share: number fields that accept what the C locale
+// reads (and a decimal comma, as Estonian users type it), labels with real
+// subscripts, tooltips, and OK that refuses a field that holds no number.
+
+// The number in `text`, or false. Non-finite values are not numbers here.
+bool parseNumber(const QString& text, double& value);
+// Up to 15 significant digits, as the fields show numbers.
+QString formatNumber(double value);
+
+// A label of a letter (Greek letters as such) with a subscript below it.
+QLabel* subscriptLabel(const QString& letter, const QString& subscript, QWidget* parent = nullptr);
+
+class NumberDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit NumberDialog(const QString& title, QWidget* parent = nullptr);
+
+    // A number field bound to `value`, in the order the dialog exchanges them.
+    QLineEdit* addNumber(double* value, const QString& tooltip);
+
+    // The fields into their values, in order; the first field that holds no
+    // number, or nullptr when all did (then every value is written).
+    QLineEdit* takeNumbers();
+    void showNumbers();
+
+public slots:
+    void accept() override;
+
+protected:
+    // Builds the OK and "Cancel" row into `grid` at `row`.
+    void addButtons(QGridLayout* grid, int row, int columnSpan);
+    virtual bool takeValues();  // more than numbers, e.g. a sign label
+    virtual void showValues() { showNumbers(); }
+
+private:
+    struct Field {
+        QLineEdit* edit;
+        double* value;
+    };
+    std::vector<Field> fields_;
+};

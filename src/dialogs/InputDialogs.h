@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <array>
+
+#include "dialogs/DialogKit.h"
+#include "project/ProjectRecord.h"
+
+// The input dialogs of the report's data. Each edits a copy of the project's
+// values (`values`); its command copies them in, runs the dialog and, on OK
+// only, copies its own fields back into the project.
+
+// "TERASE ANDMED": the eight steel values.
+class TerMatDlg : public NumberDialog {
+    Q_OBJECT
+public:
+    explicit TerMatDlg(const ProjectRecord& project, QWidget* parent = nullptr);
+    ProjectRecord values;
+    void copyInto(ProjectRecord& project) const;
+};
+
+// "ARVUTUSLIKUD SISEJÕUD NORMAALTEMPERATUURIL": moments and shear forces as
+// absolute values, the axial force with its sign and a label saying which.
+class SiseJnormDlg : public NumberDialog {
+    Q_OBJECT
+public:
+    explicit SiseJnormDlg(const ProjectRecord& project, QWidget* parent = nullptr);
+    ProjectRecord values;
+    void copyInto(ProjectRecord& project) const;
+    QString signText() const { return signLabel_->text(); }
+
+protected:
+    bool takeValues() override;
+    void showValues() override;
+
+private:
+    QLabel* signLabel_;
+    void exchangeSign();
+};
+
+// "VARRASTE NÕTKEZOREVARAVI": the two buckling lengths.
+class NotkeDlg : public NumberDialog {
+    Q_OBJECT
+public:
+    explicit NotkeDlg(const ProjectRecord& project, QWidget* parent = nullptr);
+    ProjectRecord values;
+    void copyInto(ProjectRecord& project) const;
+};
+
+// "Toe- ja põikribide andmed": the ten stiffener values.
+class CRibiDlg : public NumberDialog {
+    Q_OBJECT
+public:
+    explicit CRibiDlg(const ProjectRecord& project, QWidget* parent = nullptr);
+    ProjectRecord values;
+    void copyInto(ProjectRecord& project) const;
+};
+
+// "ANDMED TÖÖ KOHTA": the four texts of the page header and footer, limited to
+// what the project file can hold.
+class InfoUusDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit InfoUusDlg(const ProjectRecord& project, QWidget* parent = nullptr);
+    void copyInto(ProjectRecord& project) const;
+    std::array<QLineEdit*, 4> fields{};  // job, client, calculated by, owner
+
+    // Why the texts cannot be kept, or empty when they can.
+    QString problem() const;
+
+public slots:
+    void accept() override;
+};
+
+// "ANDMETE VALIK": which sections the report prints.
+class COstrelsValikDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit COstrelsValikDlg(const ProjectRecord& project, QWidget* parent = nullptr);
+    void copyInto(ProjectRecord& project) const;
+    // The boxes in the order of the project's flags, "Vali kõik" last.
+    std::array<QCheckBox*, 9> boxes{};
+    std::array<int, 9> state{};
+
+private:
+    void boxClicked(int index);
+    void selectAllClicked();
+};

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include "dialogs/InputDialogs.h"
+
+namespace {
+
+QLineEdit* fieldWithTip(QDialog& d, const QString& tip)
+{
+    for (QLineEdit* e : d.findChildren<QLineEdit*>())
+        if (e->toolTip() == tip)
+            return e;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(Dialogs, NumbersAsTheCLocaleReadsThemAndADecimalComma)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        double value;
+    } cases[] = {{"355", true, 355}, {"355.5", true, 355.5}, {"355,5", true, 355.5}, {" -1.2e3 ", true, -1200},
+                 {"+7", true, 7},    {"abc", false, 0},      {"", false, 0},          {"1.2.3", false, 0},
+                 {"nan", false, 0},  {"inf", false, 0},      {"1e999", false, 0},     {"12 kN", false, 0}};
+    for (const Case& c : cases) {
+        double v = 0;
+        EXPECT_EQ(parseNumber(QString::fromUtf8(c.text), v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+        }
+    }
+    EXPECT_EQ(formatNumber(0.1 + 0.2), "0.3");
+    EXPECT_EQ(formatNumber(210000), "210000");
+}
+
+TEST(Dialogs, SteelExchangeAndOkOnly)
+{
+    ProjectRecord project;
+    TerMatDlg dialog(project);
+    QLineEdit* fyk = fieldWithTip(dialog, "Terase normvoolupiir");
+    QLineEdit* nu = fieldWithTip(dialog, "Terasae Poisson'i tegur");
+    QLineEdit* g0 = fieldWithTip(dialog, "Terase osavarutegur g_M0");
+    ASSERT_TRUE(fyk && nu && g0);
+    EXPECT_EQ(fyk->text(), "355");
+    EXPECT_EQ(nu->text(), "0.3");
+    EXPECT_EQ(dialog.windowTitle(), "TERASE ANDMED");
+
+    fyk->setText("460");
+    g0->setText("0");  // accepted: no range checks
+    nu->setText("abc");
+    EXPECT_EQ(dialog.takeNumbers(), nu);  // "Enter a number." for this field
+    ProjectRecord untouched = project;
+    EXPECT_EQ(project, untouched);
+
+    nu->setText("0,3");
+    ASSERT_EQ(dialog.takeNumbers(), nullptr);
+    dialog.copyInto(project);
+    EXPECT_EQ(project.fyk, 460);
+    EXPECT_EQ(project.gammaM0, 0);
+    EXPECT_EQ(project.nu, 0.3);
+    EXPECT_EQ(project.fuk, 510);
+}
+
+TEST(Dialogs, ForcesAreAbsoluteButTheAxialForceKeepsItsSign)
+{
+    ProjectRecord project;
+    project.NEd = -500;
+    project.VyEd = 12;
+    SiseJnormDlg dialog(project);
+    EXPECT_EQ(dialog.signText(), "TÕMME");
+    QLineEdit* my = fieldWithTip(dialog, "Paindemoment ümber y-y telje");
+    QLineEdit* n = fieldWithTip(dialog, "x-telje suunaline pikijõud");
+    QLineEdit* vy = fieldWithTip(dialog, "y-telje suunaline põikjõud");
+    ASSERT_TRUE(my && n && vy);
+    EXPECT_TRUE(vy->isReadOnly());
+    EXPECT_EQ(n->text(), "-500");
+
+    my->setText("-150");
+    n->setText("-800");
+    ASSERT_EQ(dialog.takeNumbers(), nullptr);
+    dialog.copyInto(project);
+    EXPECT_EQ(project.MyEd, 150);
+    EXPECT_EQ(project.NEd, -800);
+    EXPECT_EQ(project.VyEd, 12);
+
+    project.NEd = 0;
+    EXPECT_EQ(SiseJnormDlg(project).signText(), "SURVE");
+    project.NEd = 1;
+    EXPECT_EQ(SiseJnormDlg(project).signText(), "SURVE");
+}
+
+TEST(Dialogs, BucklingLengthsAndStiffeners)
+{
+    ProjectRecord project;
+    NotkeDlg lengths(project);
+    QLineEdit* ly = fieldWithTip(lengths, "Nõtkepikkus paindel ümber  y-y telje -> läbipaine z suunas");
+    ASSERT_TRUE(ly);
+    ly->setText("4");
+    ASSERT_EQ(lengths.takeNumbers(), nullptr);
+    lengths.copyInto(project);
+    EXPECT_EQ(project.Ly, 4);
+    EXPECT_EQ(project.Lz, 6);
+
+    CRibiDlg stiffeners(project);
+    QLineEdit* a = fieldWithTip(stiffeners, "Põikribide vahekaugus");
+    QLineEdit* vs = fieldWithTip(stiffeners, "Põikribile möjuv põikjõud");
+    ASSERT_TRUE(a && vs);
+    EXPECT_EQ(a->text(), "1200");
+    a->setText("1500");
+    vs->setText("-1");
+    ASSERT_EQ(stiffeners.takeNumbers(), nullptr);
+    stiffeners.copyInto(project);
+    EXPECT_EQ(project.a, 1500);
+    EXPECT_EQ(project.stiffVs, -1);
+    EXPECT_EQ(project.stiffR, 1560);
+}
+
+TEST(Dialogs, JobTextsAreLimitedToWhatTheFileHolds)
+{
+    ProjectRecord project;
+    InfoUusDlg dialog(project);
+    EXPECT_EQ(dialog.fields[0]->text(), "....(töö nimi)");
+    EXPECT_EQ(dialog.fields[0]->maxLength(), 998);
+    dialog.fields[0]->setText("Sild üle Pärnu jõe");
+    dialog.fields[3]->setText("");  // empty texts are fine
+    EXPECT_TRUE(dialog.problem().isEmpty());
+    dialog.copyInto(project);
+    EXPECT_EQ(project.jobName, "Sild üle Pärnu jõe");
+    EXPECT_EQ(project.programOwner, "");
+    EXPECT_EQ(project.client, "....(töö teliija)");
+
+    dialog.fields[1]->setText(QStringLiteral("Tellija 中"));
+    EXPECT_TRUE(dialog.problem().contains(QStringLiteral("中")));
+}
+
+TEST(Dialogs, SelectAllDrivesTheEightBoxes)
+{
+    ProjectRecord project;
+    {
+        // Checking "Vali kõik", then unchecking "Sisejõud".
+        COstrelsValikDlg d(project);
+        d.boxes[8]->click();
+        d.boxes[1]->click();
+        d.copyInto(project);
+        EXPECT_EQ(project.showForces, 0);
+        EXPECT_EQ(project.showSteelData + project.showStrengthParams + project.showResistances + project.showCombined +
+                      project.showMemberBuckling + project.showWebShear + project.showStiffeners,
+                  7);
+        EXPECT_EQ(project.selectAll, 1);
+    }
+    {
+        // "Vali kõik" shows its last state; unchecking it clears all eight.
+        COstrelsValikDlg d(project);
+        EXPECT_TRUE(d.boxes[8]->isChecked());
+        EXPECT_FALSE(d.boxes[1]->isChecked());
+        d.boxes[1]->click();
+        d.boxes[8]->click();
+        d.copyInto(project);
+        EXPECT_EQ(project.showSteelData + project.showForces + project.showStrengthParams + project.showResistances +
+                      project.showCombined + project.showMemberBuckling + project.showWebShear + project.showStiffeners,
+                  0);
+        EXPECT_EQ(project.selectAll, 0);
+    }
+    {
+        // Clicking without OK changes nothing in the project.
+        const ProjectRecord before = project;
+        COstrelsValikDlg d(project);
+        d.boxes[0]->click();
+        d.boxes[8]->click();
+        EXPECT_EQ(project, before);
+    }
+}
