@@ -26,6 +26,8 @@
 #include "app/COstrelDoc.h"
 #include "app/COstrelView.h"
 #include "app/Looks.h"
+#include "analysis/WeldedSection.h"
+#include "dialogs/GirderDialogs.h"
 #include "dialogs/InputDialogs.h"
 #include "qt/ReportExport.h"
 
@@ -183,7 +185,20 @@ void CMainFrame::openDialog()
     CChildFrame* frame = activeChild();
     if (frame && !confirmClose(frame))
         return;
-    openFile(file, frame);
+    if (openFile(file, frame))
+        sectionStep();
+}
+
+void CMainFrame::sectionStep()
+{
+    CChildFrame* frame = activeChild();
+    if (!frame)
+        return;
+    const int type = frame->document()->record.sectionType;
+    if (type == typeWeldedI)
+        editGirder<KeevTalaDlg>(typeWeldedI, false);
+    else if (type == typeTwoWeb)
+        editGirder<KaskSeinDlg>(typeTwoWeb, true);
 }
 
 void CMainFrame::openRecent(const QString& file)
@@ -204,7 +219,8 @@ void CMainFrame::openRecent(const QString& file)
     CChildFrame* frame = activeChild();
     if (frame && !confirmClose(frame))
         return;
-    openFile(file, frame);
+    if (openFile(file, frame))
+        sectionStep();
 }
 
 bool CMainFrame::saveTo(CChildFrame* frame, const QString& file)
@@ -388,6 +404,21 @@ void CMainFrame::editProject()
     doc->setModified(true);
 }
 
+template <typename Dialog>
+void CMainFrame::editGirder(int sectionType, bool redrawOnCancel)
+{
+    CChildFrame* frame = activeChild();
+    if (!frame)
+        return;
+    COstrelDoc* doc = frame->document();
+    const bool switched = doc->record.sectionType != sectionType;
+    const bool ok = girderCommand<Dialog>(
+        doc->record, sectionType, [](Dialog& d) { return d.exec() == QDialog::Accepted; }, this);
+    // A cancelled dialog still switched the section; the project has changed then.
+    if (ok || switched || redrawOnCancel)
+        doc->setModified(ok || switched || doc->isModified());
+}
+
 void CMainFrame::newWindow()
 {
     CChildFrame* frame = activeChild();
@@ -503,9 +534,10 @@ void CMainFrame::createMenusAndToolbars()
         {"&Jäikusribid", "&Jäikurite andmed", "Jäikusribide andmete sisestus\nJÄIKURID", letterIcon("ts", QColor(80, 140, 120)),
          [this] { editProject<CRibiDlg>(); }},
         {"&Ristlõiked", "&Valtsprofiilid", "Valtsprofiilide valik\nVALTSPROFIILID", sectionIcon(0), {}},
-        {"&Ristlõiked", "&Keevitatud I tala", "Täisseinaliste talade andmete sisestus\nKEEVISTALAD", sectionIcon(1), {}},
+        {"&Ristlõiked", "&Keevitatud I tala", "Täisseinaliste talade andmete sisestus\nKEEVISTALAD", sectionIcon(1),
+         [this] { editGirder<KeevTalaDlg>(6, false); }},
         {"&Ristlõiked", "&Kaheseinaga I tala", "Kaheseinaliste keevisprofiilide andmete sisestus\nKAKSSEINTALAD",
-         sectionIcon(2), {}},
+         sectionIcon(2), [this] { editGirder<KaskSeinDlg>(61, true); }},
         {"&Tulemused", "&Tulemuste valik", "Arvutustulemuste valik\nTULEMUSED", letterIcon("✓", QColor(40, 150, 70)),
          [this] { editProject<COstrelsValikDlg>(); }},
     };

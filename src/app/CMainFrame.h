@@ -67,6 +67,8 @@ private:
     bool confirmClose(CChildFrame* frame);
     void openDialog();
     void openRecent(const QString& file);
+    // After opening: the dialog of the saved section, to confirm it.
+    void sectionStep();
     void print(bool quick);
     void printPreview();
     void exportPdf();
@@ -79,4 +81,8 @@ private:
     // marks the project changed and redraws the report.
     template <typename Dialog>
     void editProject();
+    // The girder commands: the girder becomes the active section as the dialog
+    // opens; OK computes its properties.
+    template <typename Dialog>
+    void editGirder(int sectionType, bool redrawOnCancel);
 };

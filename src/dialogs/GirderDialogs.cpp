@@ -1,0 +1,242 @@
+#include "dialogs/GirderDialogs.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "drawings/GirderPreview.h"
+#include "qt/QPainterSurface.h"
+
+PreviewFrame::PreviewFrame(Draw draw, QWidget* parent)
+    : QFrame(parent)
+    , draw_(std::move(draw))
+{
+    setFrameShape(QFrame::Box);
+    setMinimumSize(292, 398);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PreviewFrame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setClipRect(rect());
+    QPainterSurface surface(painter);
+    draw_(surface, width(), height());
+}
+
+void GirderDialog::refresh(bool tell)
+{
+    if (QLineEdit* bad = takeNumbers(); bad && tell) {
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("Enter a number."));
+        bad->setFocus();
+    }
+    if (preview_)
+        preview_->update();
+}
+
+QLineEdit* GirderDialog::nonPositivePlate() const
+{
+    for (const Plate& p : positive_) {
+        double v = 0;
+        if (parseNumber(p.field->text(), v) && !(v > 0))
+            return p.field;
+    }
+    return nullptr;
+}
+
+bool GirderDialog::takeValues()
+{
+    if (!NumberDialog::takeValues())
+        return false;
+    if (QLineEdit* bad = nonPositivePlate()) {
+        for (const Plate& p : positive_)
+            if (p.field == bad)
+                QMessageBox::warning(this, windowTitle(), QStringLiteral("%1 peab olema suurem kui 0.").arg(p.name));
+        bad->setFocus();
+        bad->selectAll();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The dialog's layout: the preview on the left, the fields grouped on the
+// right under their heading, "Uuenda", OK and "Cancel" below.
+struct GirderLayout {
+    QGridLayout* fields;
+    QHBoxLayout* buttons;
+};
+
+GirderLayout girderLayout(GirderDialog* dialog, QWidget* preview, const QString& heading)
+{
+    auto* outer = new QHBoxLayout(dialog);
+    outer->addWidget(preview, 1);
+    auto* right = new QVBoxLayout;
+    outer->addLayout(right);
+    auto* group = new QGroupBox(dialog);
+    auto* groupLayout = new QVBoxLayout(group);
+    auto* title = new QLabel(heading, group);
+    QFont bold(QStringLiteral("Liberation Sans"));
+    bold.setBold(true);
+    bold.setPointSizeF(12.5);
+    title->setFont(bold);
+    QPalette orange = title->palette();
+    orange.setColor(QPalette::WindowText, QColor(255, 100, 0));
+    title->setPalette(orange);
+    groupLayout->addWidget(title);
+    auto* fields = new QGridLayout;
+    groupLayout->addLayout(fields);
+    right->addWidget(group);
+    right->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    right->addLayout(buttons);
+    return {fields, buttons};
+}
+
+// A blue "label [field] mm" entry of the geometry group.
+void plateRow(QGridLayout* grid, int row, int column, const QString& letter, const QString& subscript, QLineEdit* edit)
+{
+    QLabel* label = subscriptLabel(letter, subscript);
+    QPalette blue = label->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    label->setPalette(blue);
+    auto* unit = new QLabel(QStringLiteral("mm"));
+    unit->setPalette(blue);
+    grid->addWidget(label, row, column * 3);
+    grid->addWidget(edit, row, column * 3 + 1);
+    grid->addWidget(unit, row, column * 3 + 2);
+}
+
+void addGirderButtons(GirderDialog* dialog, QHBoxLayout* row)
+{
+    auto* refresh = new QPushButton(QStringLiteral("Uuenda"), dialog);
+    auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+    ok->setDefault(true);
+    refresh->setAutoDefault(false);
+    row->addWidget(refresh);
+    row->addStretch(1);
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    QObject::connect(refresh, &QPushButton::clicked, dialog, [dialog] { dialog->refresh(true); });
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+}
+
+double centroid(double h, double b1, double b2, double t1, double t2, double webArea)
+{
+    const double hw = h - t1 - t2;
+    return ((h - t1 / 2) * t1 * b1 + t2 * b2 * t2 / 2 + (hw / 2 + t2) * webArea) / (t1 * b1 + t2 * b2 + webArea);
+}
+
+const QString tooltipDepth = QStringLiteral("Tala kõrgus\nh mm");
+
+}  // namespace
+
+KeevTalaDlg::KeevTalaDlg(const ProjectRecord& project, QWidget* parent)
+    : GirderDialog(QStringLiteral("KEEVITATUD I TALA"), parent)
+    , values(project)
+{
+    auto* preview = new PreviewFrame([this](DrawingSurface& s, int w, int h) {
+        refresh(false);
+        const ProjectRecord& v = values;
+        drawWeldedGirderPreview(s, w, h, v.t1, v.t2, v.tw, v.aw, previewCentroid(), v.h, v.b1, v.b2);
+    });
+    addPreview(preview);
+    const GirderLayout layout = girderLayout(this, preview, QStringLiteral("RISTLÕIKE GEOMEETRIA"));
+    // Exchanged in the program's order: h, b1, b2, t1, t2, tw, aw.
+    QLineEdit* h = addNumber(&values.h, tooltipDepth);
+    QLineEdit* b1 = addNumber(&values.b1, QStringLiteral("Tala ülemise vöö laius"));
+    QLineEdit* b2 = addNumber(&values.b2, QStringLiteral("Tala alumise vöö laius"));
+    QLineEdit* t1 = addNumber(&values.t1, QStringLiteral("Tala ülemise vöö paksus"));
+    QLineEdit* t2 = addNumber(&values.t2, QStringLiteral("Tala alumise vöö paksus"));
+    QLineEdit* tw = addNumber(&values.tw, QStringLiteral("Tala seina paksus"));
+    QLineEdit* aw = addNumber(&values.aw, QStringLiteral("Tala seina ja vöö vahelise keevise kaatet"));
+    plateRow(layout.fields, 0, 0, QStringLiteral("h"), QString(), h);
+    plateRow(layout.fields, 1, 0, QStringLiteral("b"), QStringLiteral("f1"), b1);
+    plateRow(layout.fields, 2, 0, QStringLiteral("b"), QStringLiteral("f2"), b2);
+    plateRow(layout.fields, 3, 0, QStringLiteral("t"), QStringLiteral("w"), tw);
+    plateRow(layout.fields, 0, 1, QStringLiteral("t"), QStringLiteral("f1"), t1);
+    plateRow(layout.fields, 1, 1, QStringLiteral("t"), QStringLiteral("f2"), t2);
+    plateRow(layout.fields, 2, 1, QStringLiteral("s"), QStringLiteral("keevis"), aw);
+    for (auto [field, name] : {std::pair{h, "h"}, {b1, "bf1"}, {b2, "bf2"}, {t1, "tf1"}, {t2, "tf2"}, {tw, "tw"}})
+        mustBePositive(field, QString::fromUtf8(name));
+    addGirderButtons(this, layout.buttons);
+}
+
+double KeevTalaDlg::previewCentroid() const
+{
+    const ProjectRecord& v = values;
+    return centroid(v.h, v.b1, v.b2, v.t1, v.t2, (v.h - v.t1 - v.t2) * v.tw);
+}
+
+void KeevTalaDlg::copyInto(ProjectRecord& p) const
+{
+    p.h = values.h;
+    p.b1 = values.b1;
+    p.b2 = values.b2;
+    p.t1 = values.t1;
+    p.t2 = values.t2;
+    p.tw = values.tw;
+    p.aw = values.aw;
+}
+
+KaskSeinDlg::KaskSeinDlg(const ProjectRecord& project, QWidget* parent)
+    : GirderDialog(QStringLiteral("KAHE SEINAGA KEEVITATUD TALA"), parent)
+    , values(project)
+{
+    auto* preview = new PreviewFrame([this](DrawingSurface& s, int w, int h) {
+        refresh(false);
+        const ProjectRecord& v = values;
+        drawTwoWebGirderPreview(s, w, h, v.boxT1, v.boxT2, v.boxTw, v.boxAw, previewCentroid(), v.boxGap, v.boxH,
+                                v.boxB1, v.boxB2);
+    });
+    addPreview(preview);
+    const GirderLayout layout = girderLayout(this, preview, QStringLiteral("RISTLÕIKE   GEOMEETRIA"));
+    // Exchanged in the program's order: h, b1, b2, t1, t2, tw, aw, gap.
+    QLineEdit* h = addNumber(&values.boxH, tooltipDepth);
+    QLineEdit* b1 = addNumber(&values.boxB1, QStringLiteral("Tala ülemise böö laius"));
+    QLineEdit* b2 = addNumber(&values.boxB2, QStringLiteral("Tala alumise vöö laius"));
+    QLineEdit* t1 = addNumber(&values.boxT1, QStringLiteral("Tala ülemise vöö paksus"));
+    QLineEdit* t2 = addNumber(&values.boxT2, QStringLiteral("Tala alumise vöö paksus"));
+    QLineEdit* tw = addNumber(&values.boxTw, QStringLiteral("Tala seina paksus"));
+    QLineEdit* aw = addNumber(&values.boxAw, QStringLiteral("Tala seina ja vöö vahelise keevise kaatet"));
+    QLineEdit* gap = addNumber(&values.boxGap, QStringLiteral("Tala seinte välisservade vahe"));
+    plateRow(layout.fields, 0, 0, QStringLiteral("h"), QString(), h);
+    plateRow(layout.fields, 1, 0, QStringLiteral("b"), QStringLiteral("f1"), b1);
+    plateRow(layout.fields, 2, 0, QStringLiteral("b"), QStringLiteral("f2"), b2);
+    plateRow(layout.fields, 3, 0, QStringLiteral("b"), QStringLiteral("vahe"), gap);
+    plateRow(layout.fields, 0, 1, QStringLiteral("t"), QStringLiteral("f1"), t1);
+    plateRow(layout.fields, 1, 1, QStringLiteral("t"), QStringLiteral("f2"), t2);
+    plateRow(layout.fields, 2, 1, QStringLiteral("t"), QStringLiteral("w"), tw);
+    plateRow(layout.fields, 3, 1, QStringLiteral("s"), QStringLiteral("keevis"), aw);
+    for (auto [field, name] :
+         {std::pair{h, "h"}, {b1, "bf1"}, {b2, "bf2"}, {gap, "bvahe"}, {t1, "tf1"}, {t2, "tf2"}, {tw, "tw"}})
+        mustBePositive(field, QString::fromUtf8(name));
+    addGirderButtons(this, layout.buttons);
+}
+
+double KaskSeinDlg::previewCentroid() const
+{
+    const ProjectRecord& v = values;
+    return centroid(v.boxH, v.boxB1, v.boxB2, v.boxT1, v.boxT2, 2 * (v.boxH - v.boxT1 - v.boxT2) * v.boxTw);
+}
+
+void KaskSeinDlg::copyInto(ProjectRecord& p) const
+{
+    p.boxH = values.boxH;
+    p.boxB1 = values.boxB1;
+    p.boxB2 = values.boxB2;
+    p.boxT1 = values.boxT1;
+    p.boxT2 = values.boxT2;
+    p.boxTw = values.boxTw;
+    p.boxAw = values.boxAw;
+    p.boxGap = values.boxGap;
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QFrame>
+#include <functional>
+
+#include "analysis/WeldedSection.h"
+#include "dialogs/DialogKit.h"
+#include "project/ProjectRecord.h"
+
+class DrawingSurface;
+
+// A frame that draws a girder preview over its whole client area on every
+// repaint.
+class PreviewFrame : public QFrame {
+    Q_OBJECT
+public:
+    using Draw = std::function<void(DrawingSurface&, int width, int height)>;
+    explicit PreviewFrame(Draw draw, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Draw draw_;
+};
+
+// The plate sizes of a welded girder with a dimensioned preview that follows
+// the fields on "Uuenda" and on every repaint.
+class GirderDialog : public NumberDialog {
+    Q_OBJECT
+public:
+    using NumberDialog::NumberDialog;
+
+    // Reads the fields for the preview; a field without a number keeps the
+    // value drawn last. With `tell`, says which field holds no number.
+    void refresh(bool tell);
+    // The first plate size that is not positive, or nullptr. Such a girder has
+    // no section properties, so OK refuses it.
+    QLineEdit* nonPositivePlate() const;
+
+protected:
+    bool takeValues() override;
+    void addPreview(QWidget* frame) { preview_ = frame; }
+    // Plate sizes that must be positive, with their names for the message.
+    void mustBePositive(QLineEdit* field, const QString& name) { positive_.push_back({field, name}); }
+
+private:
+    QWidget* preview_ = nullptr;
+    struct Plate {
+        QLineEdit* field;
+        QString name;
+    };
+    std::vector<Plate> positive_;
+};
+
+// "KEEVITATUD I TALA": the welded I girder.
+class KeevTalaDlg : public GirderDialog {
+    Q_OBJECT
+public:
+    explicit KeevTalaDlg(const ProjectRecord& project, QWidget* parent = nullptr);
+    ProjectRecord values;
+    void copyInto(ProjectRecord& project) const;
+    // The preview's centroid height above the bottom fibre.
+    double previewCentroid() const;
+};
+
+// "KAHE SEINAGA KEEVITATUD TALA": the girder with two webs.
+class KaskSeinDlg : public GirderDialog {
+    Q_OBJECT
+public:
+    explicit KaskSeinDlg(const ProjectRecord& project, QWidget* parent = nullptr);
+    ProjectRecord values;
+    void copyInto(ProjectRecord& project) const;
+    // Counts both webs, whatever their distance.
+    double previewCentroid() const;
+};
+
+// A girder command around its dialog: the girder of `type` becomes the active
+// section as the dialog opens, even if it is cancelled; on OK the plates are
+// written back and the section properties computed. `run` shows the dialog
+// and says whether it ended with OK.
+template <typename Dialog>
+bool girderCommand(ProjectRecord& project, int type, const std::function<bool(Dialog&)>& run,
+                   QWidget* parent = nullptr)
+{
+    Dialog dialog(project, parent);
+    project.sectionType = type;
+    if (!run(dialog))
+        return false;
+    dialog.copyInto(project);
+    computeWeldedProperties(project, type);
+    return true;
+}
