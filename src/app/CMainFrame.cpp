@@ -29,6 +29,7 @@
 #include "analysis/WeldedSection.h"
 #include "dialogs/GirderDialogs.h"
 #include "dialogs/InputDialogs.h"
+#include "profiles/CValtsProfiilDlg.h"
 #include "qt/ReportExport.h"
 
 namespace {
@@ -199,6 +200,8 @@ void CMainFrame::sectionStep()
         editGirder<KeevTalaDlg>(typeWeldedI, false);
     else if (type == typeTwoWeb)
         editGirder<KaskSeinDlg>(typeTwoWeb, true);
+    else if (type >= 1 && type <= 5)
+        editProfile();
 }
 
 void CMainFrame::openRecent(const QString& file)
@@ -419,6 +422,24 @@ void CMainFrame::editGirder(int sectionType, bool redrawOnCancel)
         doc->setModified(ok || switched || doc->isModified());
 }
 
+void CMainFrame::editProfile()
+{
+    CChildFrame* frame = activeChild();
+    if (!frame)
+        return;
+    COstrelDoc* doc = frame->document();
+    CValtsProfiilDlg dialog(doc->record, ProfileLibrary(profileFolder_.toStdString()), this);
+    QString message;
+    if (!dialog.load(message)) {
+        QMessageBox::warning(this, dialog.windowTitle(), message);
+        return;  // as if cancelled: the project is unchanged
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    dialog.copyInto(doc->record);
+    doc->setModified(true);
+}
+
 void CMainFrame::newWindow()
 {
     CChildFrame* frame = activeChild();
@@ -533,7 +554,8 @@ void CMainFrame::createMenusAndToolbars()
          [this] { editProject<NotkeDlg>(); }},
         {"&Jäikusribid", "&Jäikurite andmed", "Jäikusribide andmete sisestus\nJÄIKURID", letterIcon("ts", QColor(80, 140, 120)),
          [this] { editProject<CRibiDlg>(); }},
-        {"&Ristlõiked", "&Valtsprofiilid", "Valtsprofiilide valik\nVALTSPROFIILID", sectionIcon(0), {}},
+        {"&Ristlõiked", "&Valtsprofiilid", "Valtsprofiilide valik\nVALTSPROFIILID", sectionIcon(0),
+         [this] { editProfile(); }},
         {"&Ristlõiked", "&Keevitatud I tala", "Täisseinaliste talade andmete sisestus\nKEEVISTALAD", sectionIcon(1),
          [this] { editGirder<KeevTalaDlg>(6, false); }},
         {"&Ristlõiked", "&Kaheseinaga I tala", "Kaheseinaliste keevisprofiilide andmete sisestus\nKAKSSEINTALAD",

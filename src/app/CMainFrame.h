@@ -85,4 +85,6 @@ private:
     // opens; OK computes its properties.
     template <typename Dialog>
     void editGirder(int sectionType, bool redrawOnCancel);
+    // The rolled profile command: the profile picked becomes the section on OK.
+    void editProfile();
 };
