@@ -206,6 +206,11 @@ LibraryResult ProfileLibrary::readProfileTypes(std::vector<std::string>& out) co
     std::string text;
     if (!readFile(path, text))
         return fail(LibraryError::indexMissing, "Cannot open the profile index " + inQuotes(path) + ".");
+    return parseProfileIndex(text, path, out);
+}
+
+LibraryResult parseProfileIndex(const std::string& text, const std::string& path, std::vector<std::string>& out)
+{
     Tokens tokens(text, path);
     std::string token;
     long count = 0;
@@ -237,6 +242,23 @@ LibraryResult ProfileLibrary::listProfiles(const std::string& typeName, std::vec
     Table table;
     if (LibraryResult r = openTable(folder_, typeName, table); !r.ok())
         return r;
+    return parseProfileEntries(table.text, table.path, typeName, out);
+}
+
+LibraryResult ProfileLibrary::loadProfile(const std::string& typeName, int position, ProfileRecord& out) const
+{
+    Table table;
+    if (LibraryResult r = openTable(folder_, typeName, table); !r.ok())
+        return r;
+    return parseProfile(table.text, table.path, typeName, position, out);
+}
+
+LibraryResult parseProfileEntries(const std::string& text, const std::string& path, const std::string& typeName,
+                                  std::vector<std::string>& out)
+{
+    const Table table{profileTypeNamed(typeName), path, text};
+    if (!table.type)
+        return fail(LibraryError::tableMissing, "The profile type " + inQuotes(typeName) + " has no table file.");
     std::vector<std::string> entries;
     long count = 0;
     LibraryResult r = readRecords(table, std::numeric_limits<long>::max() - 1, count,
@@ -249,11 +271,12 @@ LibraryResult ProfileLibrary::listProfiles(const std::string& typeName, std::vec
     return {};
 }
 
-LibraryResult ProfileLibrary::loadProfile(const std::string& typeName, int position, ProfileRecord& out) const
+LibraryResult parseProfile(const std::string& text, const std::string& path, const std::string& typeName,
+                           int position, ProfileRecord& out)
 {
-    Table table;
-    if (LibraryResult r = openTable(folder_, typeName, table); !r.ok())
-        return r;
+    const Table table{profileTypeNamed(typeName), path, text};
+    if (!table.type)
+        return fail(LibraryError::tableMissing, "The profile type " + inQuotes(typeName) + " has no table file.");
     ProfileRecord p = out;
     const int code = table.type->code;
     long count = 0;

@@ -67,6 +67,13 @@ private:
     std::string folder_;
 };
 
+// The same from a file's text already read; `path` names it in messages.
+LibraryResult parseProfileIndex(const std::string& text, const std::string& path, std::vector<std::string>& types);
+LibraryResult parseProfileEntries(const std::string& text, const std::string& path, const std::string& typeName,
+                                  std::vector<std::string>& entries);
+LibraryResult parseProfile(const std::string& text, const std::string& path, const std::string& typeName,
+                           int position, ProfileRecord& record);
+
 // Half up to n decimals: 2.5 -> 3, 2.4 -> 2, -2.5 -> -2.
 double roundHalfUp(double x, int decimals);
 

@@ -1,0 +1,71 @@
+#include "FuzzBodies.h"
+
+#include <string>
+#include <vector>
+
+#include "analysis/WeldedSection.h"
+#include "drawings/ProfileSketch.h"
+#include "profiles/ProfileLibrary.h"
+#include "project/ProjectFile.h"
+#include "report/RecordingSurface.h"
+#include "report/Report.h"
+
+void fuzzProjectFile(const std::uint8_t* data, std::size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    ProjectRecord project;
+    const FileResult read = parseProjectFile(bytes, "fuzz.osl", project);
+    if (!read.ok) {
+        if (read.message.empty())
+            __builtin_trap();  // a refusal always says why
+        return;
+    }
+    std::string again;
+    if (formatProjectFile(project, "fuzz.osl", again).ok) {
+        ProjectRecord back;
+        if (!parseProjectFile(again, "fuzz.osl", back).ok)
+            __builtin_trap();  // what was saved must read back
+    }
+    if (project.sectionType == typeWeldedI || project.sectionType == typeTwoWeb)
+        computeWeldedProperties(project, project.sectionType);
+    RecordingSurface surface;
+    Report report;
+    DrawOptions options;
+    options.allSections = true;
+    options.date = [] { return std::string("Sat Dec 12 10:00:00 2026"); };
+    report.draw(surface, project, options);
+}
+
+void fuzzProfileLibrary(const std::uint8_t* data, std::size_t size)
+{
+    static const char* const names[] = {"HEA", "HEB", "HEM", "IPE", "I", "I_(VENE)", "IB_(VENE)", "IS_(VENE)",
+                                        "IK_(VENE)", "U", "USP", "U_(VENE)", "USP_(VENE)", "RUUTTORU", "RISTTORU",
+                                        "YMARTORU", "OTHER"};
+    if (size < 2)
+        return;
+    const std::string type = names[data[0] % 17];
+    const int position = data[1];
+    const std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
+
+    std::vector<std::string> types;
+    const LibraryResult index = parseProfileIndex(text, "profdef.txt", types);
+    if (!index.ok() && index.message.empty())
+        __builtin_trap();
+    std::vector<std::string> entries;
+    const LibraryResult list = parseProfileEntries(text, "fuzz.prf", type, entries);
+    if (!list.ok() && list.message.empty())
+        __builtin_trap();
+    ProfileRecord profile;
+    const LibraryResult loaded = parseProfile(text, "fuzz.prf", type, position, profile);
+    if (!loaded.ok())
+        return;
+    RecordingSurface surface;
+    drawProfileSketch(surface, 300, 300, type, profile);
+    ProjectRecord project;
+    storeProfile(profile, 0, position, type, "NORM:", project);
+    Report report;
+    DrawOptions options;
+    options.allSections = true;
+    options.date = [] { return std::string(); };
+    report.draw(surface, project, options);
+}
