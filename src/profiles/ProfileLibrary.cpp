@@ -172,13 +172,13 @@ LibraryResult readRecords(const Table& table, long last, long& count, Visit visi
             return fail(LibraryError::damaged, where + ": the file ends; it announces " + std::to_string(count) +
                                                    " profiles.");
         if (designation.size() > maxDesignation)
-            return fail(LibraryError::damaged, where + ": the designation " + inQuotes(toUtf8(designation)) +
+            return fail(LibraryError::damaged, where + ": the designation " + shownToken(designation) +
                                                    " is longer than 19 characters.");
         for (int i = 0; i < perRecord; ++i) {
             if (!tokens.next(token))
                 return fail(LibraryError::damaged, where + ": the file ends inside the profile.");
             if (!parseNumber(token, numbers[static_cast<std::size_t>(i)]))
-                return fail(LibraryError::damaged, where + ": " + inQuotes(toUtf8(token)) + " is not a number.");
+                return fail(LibraryError::damaged, where + ": " + shownToken(token) + " is not a number.");
         }
         visit(record, designation, numbers);
     }
@@ -217,7 +217,7 @@ LibraryResult parseProfileIndex(const std::string& text, const std::string& path
     if (!tokens.next(token) || token.size() > maxHeaderWord)
         return fail(LibraryError::damaged, "Profile index " + inQuotes(path) + " does not begin with its header word.");
     if (!tokens.next(token) || !parseCount(token, count))
-        return fail(LibraryError::damaged, "Profile index " + inQuotes(path) + ": " + inQuotes(toUtf8(token)) +
+        return fail(LibraryError::damaged, "Profile index " + inQuotes(path) + ": " + shownToken(token) +
                                                " is not the number of profile types.");
     if (count > static_cast<long>(maxTypes))
         return fail(LibraryError::damaged, "Profile index " + inQuotes(path) + " lists " + std::to_string(count) +

@@ -162,23 +162,6 @@ std::string unconvertibleReason(const std::string& utf8)
     return "cannot be written in Windows-1257";
 }
 
-// A token from the file, fit for a one-line UTF-8 message.
-std::string shownToken(std::string_view token)
-{
-    constexpr std::size_t shownLength = 40;
-    std::string shown;
-    for (std::size_t i = 0; i < token.size() && i < shownLength; ++i) {
-        const auto byte = static_cast<unsigned char>(token[i]);
-        std::string character;
-        if (byte < 0x20 || byte == 0x7F || !cp1257ToUtf8(std::string(1, token[i]), character))
-            character = "?";
-        shown += character;
-    }
-    if (token.size() > shownLength)
-        shown += "...";
-    return inQuotes(shown);
-}
-
 void appendNumber(std::string& out, double value)
 {
     // to_chars ignores the locale and prints the same digits as "%lf".

@@ -71,3 +71,19 @@ bool cp1257ToUtf8(const std::string& bytes, std::string& out)
 {
     return convert("UTF-8", "WINDOWS-1257", bytes, out);
 }
+
+std::string shownToken(std::string_view token)
+{
+    constexpr std::size_t shownLength = 40;
+    std::string shown;
+    for (std::size_t i = 0; i < token.size() && i < shownLength; ++i) {
+        const auto byte = static_cast<unsigned char>(token[i]);
+        std::string character;
+        if (byte < 0x20 || byte == 0x7F || !cp1257ToUtf8(std::string(1, token[i]), character))
+            character = "?";
+        shown += character;
+    }
+    if (token.size() > shownLength)
+        shown += "...";
+    return "\"" + shown + "\"";
+}

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Windows-1257 (Estonian ANSI code page) at the file boundary; UTF-8 inside.
 // Both return false when a character has no counterpart on the other side.
 bool utf8ToCp1257(const std::string& utf8, std::string& out);
 bool cp1257ToUtf8(const std::string& bytes, std::string& out);
+
+// A token read from a file, in quotes, fit for a one-line UTF-8 message:
+// control and unmappable bytes become "?", and a long token is cut short.
+std::string shownToken(std::string_view token);

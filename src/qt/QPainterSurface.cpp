@@ -1,6 +1,7 @@
 #include "qt/QPainterSurface.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainterPath>
 #include <cmath>
@@ -40,6 +41,8 @@ double cellPerPixel(const QFont& base)
 QPainterSurface::QPainterSurface(QPainter& painter)
     : painter_(painter)
 {
+    const int dpi = painter_.device() ? painter_.device()->logicalDpiY() : 96;
+    dpi_ = dpi > 0 ? dpi : 96;
     pen_ = QPen(Qt::black, 0, Qt::SolidLine);
     pen_.setCosmetic(false);
     applyPen();
@@ -57,37 +60,56 @@ QString QPainterSurface::familyFor(const std::string& face)
     return QStringLiteral("Liberation Serif");
 }
 
-const QPainterSurface::CachedFont& QPainterSurface::fontFor(const FontSpec& spec)
+const QPainterSurface::Run& QPainterSurface::CachedFont::run(const std::string& text)
 {
-    // Fonts and their metrics are made once per face, size and device
-    // resolution for the life of the program: a repaint then costs no font work.
-    static QHash<QString, CachedFont> fonts;
-    const int dpiKey = painter_.device() ? painter_.device()->logicalDpiY() : 96;
-    const QString key = fromUtf8(spec.face) + '/' + QString::number(spec.height) + '/' +
-                        QString::number(spec.weight) + '/' + QString::number(dpiKey);
-    auto it = fonts.constFind(key);
-    if (it != fonts.constEnd())
-        return *it;
+    auto it = runs.find(text);
+    if (it != runs.end())
+        return it->second;
+    // Numbers change with the input; keep the cache from growing without end.
+    if (runs.size() > 20000)
+        runs.clear();
+    Run r;
+    r.text = fromUtf8(text);
+    r.width = metrics.horizontalAdvance(r.text);
+    return runs.emplace(text, std::move(r)).first->second;
+}
 
-    QFont font(familyFor(spec.face));
-    font.setStyleStrategy(QFont::PreferOutline);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setKerning(false);
-    const int weight = spec.face == faceArialBold ? weightBold : spec.weight;
-    font.setWeight(weight >= 600 ? QFont::Bold : QFont::Normal);
-    // The report sizes fonts by cell height; Qt by em size in device pixels of
-    // the painter's own (untransformed) units, set through point size so that
-    // any resolution of the device gives the same logical size.
-    const double em = spec.height / cellPerPixel(font);
-    const int dpi = painter_.device() ? painter_.device()->logicalDpiY() : 96;
-    font.setPointSizeF(em * 72.0 / (dpi > 0 ? dpi : 96));
-    QFontMetricsF metrics(font, painter_.device());
-    CachedFont cached{font, metrics, metrics.ascent()};
-    return *fonts.insert(key, cached);
+QPainterSurface::CachedFont& QPainterSurface::fontFor(const FontSpec& spec)
+{
+    for (const Used& u : used_)
+        if (u.spec == spec)
+            return *u.font;
+
+    // Fonts and their metrics are made once per face, size and device
+    // resolution: a repaint then costs no font work. Nodes of the map stay put,
+    // so surfaces may keep pointers to them.
+    static std::unordered_map<std::string, CachedFont> fonts;
+    const std::string key = spec.face + '/' + std::to_string(spec.height) + '/' + std::to_string(spec.weight) + '/' +
+                            std::to_string(dpi_);
+    auto it = fonts.find(key);
+    if (it == fonts.end()) {
+        QFont font(familyFor(spec.face));
+        font.setStyleStrategy(QFont::PreferOutline);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        font.setKerning(false);
+        const int weight = spec.face == faceArialBold ? weightBold : spec.weight;
+        font.setWeight(weight >= 600 ? QFont::Bold : QFont::Normal);
+        // The report sizes fonts by cell height; Qt by em size in device pixels
+        // of the painter's own (untransformed) units, set through point size so
+        // that any resolution of the device gives the same logical size.
+        const double em = spec.height / cellPerPixel(font);
+        font.setPointSizeF(em * 72.0 / dpi_);
+        QFontMetricsF metrics(font, painter_.device());
+        it = fonts.emplace(key, CachedFont{font, metrics, metrics.ascent(), {}}).first;
+    }
+    used_.push_back({spec, &it->second});
+    return it->second;
 }
 
 void QPainterSurface::setFont(const FontSpec& font)
 {
+    if (font_ && font == spec_)
+        return;
     spec_ = font;
     font_ = &fontFor(font);
     painter_.setFont(font_->font);
@@ -98,23 +120,28 @@ void QPainterSurface::applyPen()
     painter_.setPen(pen_);
 }
 
-void QPainterSurface::setPen(PenStyle style, int width, Rgb colour)
+QPen QPainterSurface::penFor(PenStyle style, int width, Rgb colour, const QTransform& t)
 {
     // Width 0 is the device's thinnest line (a cosmetic pen); wider pens scale
     // with the drawing.
-    pen_ = QPen(toQColor(colour), width <= 0 ? 0 : width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    QPen pen(toQColor(colour), width <= 0 ? 0 : width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     if (style != PenStyle::Solid) {
         // Dashes keep their length in report units on every device: Qt counts a
         // pattern in pen widths, and a cosmetic pen is one device pixel wide.
-        const QTransform& t = painter_.deviceTransform();
         const double unitsToPixels = std::sqrt(std::fabs(t.m11() * t.m22() - t.m12() * t.m21()));
         const double penWidth = width <= 0 ? 1.0 : width * unitsToPixels;
         const double k = unitsToPixels > 0 && penWidth > 0 ? unitsToPixels / penWidth : 1.0;
         const QList<qreal> dash{8 * k, 4 * k};
         const QList<qreal> dashDot{10 * k, 3 * k, 2 * k, 3 * k};
-        pen_.setDashPattern(style == PenStyle::Dash ? dash : dashDot);
-        pen_.setCapStyle(Qt::FlatCap);
+        pen.setDashPattern(style == PenStyle::Dash ? dash : dashDot);
+        pen.setCapStyle(Qt::FlatCap);
     }
+    return pen;
+}
+
+void QPainterSurface::setPen(PenStyle style, int width, Rgb colour)
+{
+    pen_ = penFor(style, width, colour, painter_.deviceTransform());
     applyPen();
 }
 
@@ -146,8 +173,9 @@ void QPainterSurface::textOut(int x, int y, const std::string& text)
     if (!visible_.isEmpty() && spec_.escapement == 0 &&
         (y > visible_.bottom() || y + spec_.height < visible_.top() || x > visible_.right()))
         return;
-    const QString s = fromUtf8(text);
-    const double width = font_->metrics.horizontalAdvance(s);
+    const Run& run = font_->run(text);
+    const QString& s = run.text;
+    const double width = run.width;
     if (spec_.escapement != 0) {
         painter_.save();
         painter_.translate(x, y);
@@ -166,7 +194,7 @@ void QPainterSurface::textOut(int x, int y, const std::string& text)
 
 int QPainterSurface::textWidth(const std::string& text)
 {
-    return static_cast<int>(font_->metrics.horizontalAdvance(fromUtf8(text)) + 0.5);
+    return static_cast<int>(font_->run(text).width + 0.5);
 }
 
 void QPainterSurface::moveTo(int x, int y)

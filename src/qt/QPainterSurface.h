@@ -2,9 +2,12 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
 #include <QPen>
+#include <QString>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "report/DrawingSurface.h"
 
@@ -31,12 +34,28 @@ public:
     // The installed family that stands in for a report face.
     static QString familyFor(const std::string& face);
 
-private:
+    // A text as drawn in one font: the string Qt takes and its advance.
+    struct Run {
+        QString text;
+        double width = 0;
+    };
     struct CachedFont {
         QFont font;
         QFontMetricsF metrics;
         double ascent = 0;
+        // Texts measured in this font. A pass draws the same few hundred texts
+        // on every repaint and measures most of them again to lay out the
+        // line, and shaping is what a text costs.
+        std::unordered_map<std::string, Run> runs;
+        const Run& run(const std::string& text);
     };
+    // The font a report face becomes on this painter's device; made once for
+    // the life of the program (the report is drawn on the GUI thread only).
+    CachedFont& fontFor(const FontSpec& spec);
+    // The pen for a report pen under the painter's present transform.
+    static QPen penFor(PenStyle style, int width, Rgb colour, const QTransform& deviceTransform);
+
+private:
 
     QPainter& painter_;
     QPen pen_;
@@ -44,9 +63,16 @@ private:
     QColor background_ = Qt::white;
     QPoint current_;
     FontSpec spec_;
-    const CachedFont* font_ = nullptr;
+    CachedFont* font_ = nullptr;
+    // The fonts this surface has used, so that switching between them costs
+    // no lookup in the program-wide cache.
+    struct Used {
+        FontSpec spec;
+        CachedFont* font;
+    };
+    std::vector<Used> used_;
+    int dpi_ = 96;
     QRectF visible_;  // the painter's clip in logical units; empty: everything
 
-    const CachedFont& fontFor(const FontSpec& spec);
     void applyPen();
 };

@@ -10,14 +10,27 @@
 #include "report/RecordingSurface.h"
 #include "report/Report.h"
 
+namespace {
+
+// A refusal says why, on one line: a message box shows it as it stands.
+void checkRefusal(const std::string& message)
+{
+    if (message.empty())
+        __builtin_trap();
+    for (const char c : message)
+        if (static_cast<unsigned char>(c) < 0x20)
+            __builtin_trap();
+}
+
+}  // namespace
+
 void fuzzProjectFile(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     ProjectRecord project;
     const FileResult read = parseProjectFile(bytes, "fuzz.osl", project);
     if (!read.ok) {
-        if (read.message.empty())
-            __builtin_trap();  // a refusal always says why
+        checkRefusal(read.message);
         return;
     }
     std::string again;
@@ -49,16 +62,18 @@ void fuzzProfileLibrary(const std::uint8_t* data, std::size_t size)
 
     std::vector<std::string> types;
     const LibraryResult index = parseProfileIndex(text, "profdef.txt", types);
-    if (!index.ok() && index.message.empty())
-        __builtin_trap();
+    if (!index.ok())
+        checkRefusal(index.message);
     std::vector<std::string> entries;
     const LibraryResult list = parseProfileEntries(text, "fuzz.prf", type, entries);
-    if (!list.ok() && list.message.empty())
-        __builtin_trap();
+    if (!list.ok())
+        checkRefusal(list.message);
     ProfileRecord profile;
     const LibraryResult loaded = parseProfile(text, "fuzz.prf", type, position, profile);
-    if (!loaded.ok())
+    if (!loaded.ok()) {
+        checkRefusal(loaded.message);
         return;
+    }
     RecordingSurface surface;
     drawProfileSketch(surface, 300, 300, type, profile);
     ProjectRecord project;

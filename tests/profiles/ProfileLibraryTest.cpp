@@ -200,6 +200,11 @@ TEST(ProfileLibrary, MissingAndDamagedFilesAreRefusedNamingFileAndRecord)
          LibraryError::damaged, "\"53,8\""},
         {"nan", "HEA", "hea.prf", "1\n200 190 nan 3692 389 429.5 0 1336 134 204 0 0 108000 200 6.5 10 18\n",
          LibraryError::damaged, "profile 1"},
+        // A token from a damaged file is quoted clean and short: one line.
+        {"control bytes", "HEA", "hea.prf",
+         "1\n200 190 5\x01\x1b" "3.8xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx 3692 389 429.5 0 1336 134 204 0 0 "
+         "108000 200 6.5 10 18\n",
+         LibraryError::damaged, "\"5??3.8xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\""},
         {"record cut short", "HEA", "hea.prf", "1\n200 190 53.8 3692\n", LibraryError::damaged, "profile 1"},
         {"designation too long", "HEA", "hea.prf",
          "1\nABCDEFGHIJKLMNOPQRST 190 53.8 3692 389 429.5 0 1336 134 204 0 0 108000 200 6.5 10 18\n",
@@ -218,6 +223,9 @@ TEST(ProfileLibrary, MissingAndDamagedFilesAreRefusedNamingFileAndRecord)
         const LibraryResult r = ProfileLibrary(f.path()).loadProfile(c.type, 1, p);
         EXPECT_EQ(r.error, c.error);
         EXPECT_NE(r.message.find(c.mustSay), std::string::npos) << r.message;
+        EXPECT_TRUE(std::none_of(r.message.begin(), r.message.end(), [](char ch) {
+            return static_cast<unsigned char>(ch) < 0x20;
+        })) << r.message;
         EXPECT_EQ(p.designation, "kept");
     }
 
