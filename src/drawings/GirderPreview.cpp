@@ -5,73 +5,16 @@
 #include <limits>
 #include <string>
 
-#include "drawings/Primitives.h"
+#include "drawings/PreviewFrame.h"
 
 namespace {
 
-constexpr Rgb magenta{255, 0, 255};
 constexpr Rgb weldColour{200, 50, 0};
-constexpr Rgb blue{0, 0, 255};
 
-constexpr int labelHeight = 14;
-constexpr int verticalLabelHeight = 12;
 
 // The girder fills at most this share of the frame either way, leaving room
 // for the dimensions around it.
 constexpr double reach = 0.7;
-
-FontSpec horizontalFont()
-{
-    return {faceArial, labelHeight, weightNormal, 0};
-}
-
-// Reads bottom to top; its cell lies to the right of the reference point and
-// above it.
-FontSpec verticalFont()
-{
-    return {faceArial, verticalLabelHeight, weightNormal, 900};
-}
-
-// NaN goes to the low end, and so does everything when the range is empty.
-double within(double v, double lo, double hi)
-{
-    if (!(v >= lo) || hi < lo)
-        return lo;
-    return v > hi ? hi : v;
-}
-
-// Forwards to the dialog's surface with every coordinate held inside the
-// frame, so that the ticks and overshoot drawDimensionLine adds around its end
-// points cannot leave it either.
-class Framed final : public DrawingSurface {
-public:
-    Framed(DrawingSurface& s, int width, int height) : s_(s), w_(width), h_(height) {}
-
-    void setFont(const FontSpec& font) override { s_.setFont(font); }
-    void setPen(PenStyle style, int width, Rgb colour) override { s_.setPen(style, width, colour); }
-    void setSolidBrush(Rgb colour) override { s_.setSolidBrush(colour); }
-    void setHollowBrush() override { s_.setHollowBrush(); }
-    void setTextColour(Rgb colour) override { s_.setTextColour(colour); }
-    void setBackgroundColour(Rgb colour) override { s_.setBackgroundColour(colour); }
-    void textOut(int x, int y, const std::string& text) override { s_.textOut(cx(x), cy(y), text); }
-    int textWidth(const std::string& text) override { return s_.textWidth(text); }
-    void moveTo(int x, int y) override { s_.moveTo(cx(x), cy(y)); }
-    void lineTo(int x, int y) override { s_.lineTo(cx(x), cy(y)); }
-    void rectangle(int left, int top, int right, int bottom) override
-    {
-        s_.rectangle(cx(left), cy(top), cx(right), cy(bottom));
-    }
-    void ellipse(int left, int top, int right, int bottom) override
-    {
-        s_.ellipse(cx(left), cy(top), cx(right), cy(bottom));
-    }
-
-private:
-    DrawingSurface& s_;
-    int w_, h_;
-    int cx(int x) const { return std::clamp(x, 0, w_); }
-    int cy(int y) const { return std::clamp(y, 0, h_); }
-};
 
 struct Girder {
     double t1, t2, tw, aw, zc, gap, h, b1, b2;
@@ -95,36 +38,26 @@ double fitScale(double width, double height, const Girder& g)
     return std::isfinite(scale) && scale > 0 ? scale : 0;
 }
 
-// A scaled size in whole pixels; one that is not a number draws as nothing.
-double whole(double v)
-{
-    const double r = roundToWhole(v);
-    return std::isnan(r) ? 0 : r;
-}
-
-// The parts both girders share, in the frame's pixels. Coordinates are kept
-// as doubles and cut toward zero only when handed to the surface, after being
-// held inside the frame, so that no size can overflow or poison the cast.
-class Preview {
+// The parts both girders share, in the frame's pixels.
+class Preview : public PreviewFrame {
 public:
-    Preview(DrawingSurface& s, int width, int height, const Girder& sizes)
-        : g(sizes), f_(s, std::max(width, 0), std::max(height, 0)), w_(std::max(width, 0)), h_(std::max(height, 0))
+    Preview(DrawingSurface& s, int width, int height, const Girder& sizes) : PreviewFrame(s, width, height), g(sizes)
     {
         scale_ = fitScale(w_, h_, g);
         cx = std::max(width, 0) / 2;
         cy = std::max(height, 0) / 2;
-        hh = whole(g.h * scale_ / 2);
-        hb1 = whole(g.b1 * scale_ / 2);
-        hb2 = whole(g.b2 * scale_ / 2);
+        hh = wholePixels(g.h * scale_ / 2);
+        hb1 = wholePixels(g.b1 * scale_ / 2);
+        hb2 = wholePixels(g.b2 * scale_ / 2);
         hbm = std::max(hb1, hb2);
-        hw2 = whole(g.tw * scale_ / 2);
-        ws = whole(g.aw * scale_);
-        gapPx = whole(g.gap * scale_);
+        hw2 = wholePixels(g.tw * scale_ / 2);
+        ws = wholePixels(g.aw * scale_);
+        gapPx = wholePixels(g.gap * scale_);
         top = cy - hh;
         bottom = cy + hh;
-        u1 = top + whole(g.t1 * scale_);
-        u2 = bottom - whole(g.t2 * scale_);
-        zy = bottom - whole(g.zc * scale_);
+        u1 = top + wholePixels(g.t1 * scale_);
+        u2 = bottom - wholePixels(g.t2 * scale_);
+        zy = bottom - wholePixels(g.zc * scale_);
     }
 
     const Girder g;
@@ -133,25 +66,12 @@ public:
     double u1 = 0, u2 = 0;  // underside of the top flange, top face of the bottom flange
     double zy = 0;          // the y axis
 
-    DrawingSurface& surface() { return f_; }
-
     // Clears the frame to white and borders it; false when the sizes give no
     // scale to draw the girder at.
     bool frame()
     {
-        f_.setSolidBrush(white);
-        f_.setBackgroundColour(white);
-        outlinePen();
-        f_.rectangle(0, 0, static_cast<int>(w_), static_cast<int>(h_));
+        clear();
         return scale_ > 0;
-    }
-
-    void outlinePen() { f_.setPen(PenStyle::Solid, 2, black); }
-
-    void line(double x1, double y1, double x2, double y2)
-    {
-        f_.moveTo(x(x1), y(y1));
-        f_.lineTo(x(x2), y(y2));
     }
 
     // The flanges' outer faces and ends; the lines between the flanges and
@@ -166,28 +86,13 @@ public:
         line(cx + hb1, top, cx + hb1, u1);
     }
 
-    void axes()
-    {
-        f_.setPen(PenStyle::DashDot, 0, red);
-        f_.setFont(horizontalFont());
-        line(30, zy, 0.95 * w_, zy);
-        f_.setTextColour(red);
-        text(0.95 * w_ - 10, zy - 16, "Y");
-        line(cx, cy + 0.45 * h_, cx, cy - 0.49 * h_);
-        text(cx + 4, cy - 0.49 * h_, "Z");
-    }
+    void axes() { PreviewFrame::axes(zy, cx, cy); }
 
     // With the horizontal font still selected from the axes.
     void startDimensions()
     {
-        f_.setPen(PenStyle::Solid, 0, blue);
-        f_.setTextColour(blue);
-    }
-
-    void horizontalDimension(double x1, double x2, double py, const std::string& label, double tx, double ty)
-    {
-        drawDimensionLine(f_, dimX(x1), dimY(py), dimX(x2), dimY(py), 1, 0);
-        text(tx, ty, label);
+        f_.setPen(PenStyle::Solid, 0, dimensionBlue);
+        f_.setTextColour(dimensionBlue);
     }
 
     void flangeWidths()
@@ -209,7 +114,7 @@ public:
     // dimensions a share of the half flange widths right of the centre.
     void verticalDimensions(double flangeShare)
     {
-        f_.setFont(verticalFont());
+        f_.setFont(verticalLabelFont());
         const double xh = (cx - hbm) / 2;
         verticalDimension(xh, top, bottom, formatNumber(" %3.1lf ", g.h), xh - 6, cy + 13);
         const double xz = ((w_ + cx - hw2) + hbm) / 2;
@@ -219,61 +124,14 @@ public:
         verticalDimension(x1, top, u1, formatNumber("%3.1lf", g.t1), x1 + 4, u1 + (g.t1 >= 10 ? 26 : 18));
         const double x2 = cx + flangeShare * hb2;
         verticalDimension(x2, u2, bottom, formatNumber("%3.1lf", g.t2), x2 + 6, u2 - 5);
-        f_.setFont(horizontalFont());
+        f_.setFont(labelFont());
     }
 
-    void fibres()
-    {
-        f_.setPen(PenStyle::Solid, 2, magenta);
-        f_.setTextColour(magenta);
-        f_.ellipse(x(cx - 1), y(top - 2), x(cx + 2), y(top + 2));
-        text(cx - 7, top - 16, "1");
-        f_.ellipse(x(cx - 1), y(bottom - 2), x(cx + 2), y(bottom + 2));
-        text(cx - 7, bottom + 4, "2");
-    }
-
-    // What the dialog's next drawing expects to find.
-    void finish()
-    {
-        f_.setPen(PenStyle::Solid, 0, black);
-        f_.setSolidBrush(white);
-        f_.setTextColour(black);
-        f_.setBackgroundColour(white);
-    }
+    void fibres() { PreviewFrame::fibres(cx, top, bottom); }
 
 private:
-    Framed f_;
-    double w_, h_;
     double scale_ = 0;
 
-    int x(double v) const { return static_cast<int>(within(v, 0, w_)); }
-    int y(double v) const { return static_cast<int>(within(v, 0, h_)); }
-
-    // The ticks reach 10 across a dimension line and it runs on 5 past its
-    // ends, so its points keep that far from the frame's edges where the frame
-    // is big enough.
-    double dimX(double v) const { return within(v, std::min(10.0, w_ / 2), std::max(w_ - 10, w_ / 2)); }
-    double dimY(double v) const { return within(v, std::min(10.0, h_ / 2), std::max(h_ - 10, h_ / 2)); }
-
-    // Reference at the top left of the cell; the cell kept inside when it fits.
-    void text(double px, double py, const std::string& label)
-    {
-        const int w = f_.textWidth(label);
-        f_.textOut(x(within(px, 0, w_ - w)), y(within(py, 0, h_ - labelHeight)), label);
-    }
-
-    // Reference at the cell's bottom left, the text running up from it.
-    void verticalText(double px, double py, const std::string& label)
-    {
-        const int w = f_.textWidth(label);
-        f_.textOut(x(within(px, 0, w_ - verticalLabelHeight)), y(within(py, w, h_)), label);
-    }
-
-    void verticalDimension(double px, double y1, double y2, const std::string& label, double tx, double ty)
-    {
-        drawDimensionLine(f_, dimX(px), dimY(y1), dimX(px), dimY(y2), 0, 1);
-        verticalText(tx, ty, label);
-    }
 };
 
 }  // namespace

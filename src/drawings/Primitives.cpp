@@ -70,3 +70,34 @@ std::string formatNumber(const char* format, double value)
         text.resize(59);
     return text;
 }
+
+FontSpec labelFont()
+{
+    return {faceArial, labelHeight, weightNormal, 0};
+}
+
+FontSpec verticalLabelFont()
+{
+    return {faceArial, verticalLabelHeight, weightNormal, 900};
+}
+
+double within(double v, double lo, double hi)
+{
+    if (!(v >= lo) || hi < lo)
+        return lo;
+    return v > hi ? hi : v;
+}
+
+double wholePixels(double v)
+{
+    const double r = roundToWhole(v);
+    return std::isnan(r) ? 0 : r;
+}
+
+void leaveForTheReport(DrawingSurface& s)
+{
+    s.setTextColour(black);
+    s.setBackgroundColour(white);
+    s.setPen(PenStyle::Solid, 0, black);
+    s.setSolidBrush(white);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "report/DrawingSurface.h"
@@ -22,3 +23,59 @@ double roundToWhole(double x);
 
 // printf formatting of one value for a dimension label, at most 59 characters.
 std::string formatNumber(const char* format, double value);
+
+// The colours and label faces of every dimensioned sketch.
+inline constexpr Rgb dimensionBlue{0, 0, 255};
+inline constexpr Rgb labelMagenta{255, 0, 255};
+inline constexpr Rgb sketchShade{220, 220, 200};
+inline constexpr int labelHeight = 14;
+inline constexpr int verticalLabelHeight = 12;
+FontSpec labelFont();
+// Reads bottom to top; its cell lies to the right of the reference point and
+// above it.
+FontSpec verticalLabelFont();
+
+// v held in [lo, hi]. NaN goes to the low end, and so does everything when the
+// range is empty.
+double within(double v, double lo, double hi);
+
+// A scaled size in whole pixels, half up; one that is not a number draws as
+// nothing.
+double wholePixels(double v);
+
+// Black text on white, a thin black pen and a white brush: what the report
+// expects to go on with after a sketch.
+void leaveForTheReport(DrawingSurface& s);
+
+// Forwards to another surface with every coordinate held inside a width ×
+// height frame, so that the ticks and overshoot of drawDimensionLine and the
+// chords of drawArc cannot leave a dialog's preview either.
+class FramedSurface final : public DrawingSurface {
+public:
+    FramedSurface(DrawingSurface& s, int width, int height) : s_(s), w_(width), h_(height) {}
+
+    void setFont(const FontSpec& font) override { s_.setFont(font); }
+    void setPen(PenStyle style, int width, Rgb colour) override { s_.setPen(style, width, colour); }
+    void setSolidBrush(Rgb colour) override { s_.setSolidBrush(colour); }
+    void setHollowBrush() override { s_.setHollowBrush(); }
+    void setTextColour(Rgb colour) override { s_.setTextColour(colour); }
+    void setBackgroundColour(Rgb colour) override { s_.setBackgroundColour(colour); }
+    void textOut(int x, int y, const std::string& text) override { s_.textOut(cx(x), cy(y), text); }
+    int textWidth(const std::string& text) override { return s_.textWidth(text); }
+    void moveTo(int x, int y) override { s_.moveTo(cx(x), cy(y)); }
+    void lineTo(int x, int y) override { s_.lineTo(cx(x), cy(y)); }
+    void rectangle(int left, int top, int right, int bottom) override
+    {
+        s_.rectangle(cx(left), cy(top), cx(right), cy(bottom));
+    }
+    void ellipse(int left, int top, int right, int bottom) override
+    {
+        s_.ellipse(cx(left), cy(top), cx(right), cy(bottom));
+    }
+
+private:
+    DrawingSurface& s_;
+    int w_, h_;
+    int cx(int x) const { return std::clamp(x, 0, w_); }
+    int cy(int y) const { return std::clamp(y, 0, h_); }
+};

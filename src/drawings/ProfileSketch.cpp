@@ -4,15 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "drawings/Primitives.h"
+#include "drawings/PreviewFrame.h"
 
 namespace {
 
-constexpr Rgb magenta{255, 0, 255};
-constexpr Rgb blue{0, 0, 255};
 
-constexpr int labelHeight = 14;
-constexpr int verticalLabelHeight = 12;
 
 // The profile fills at most this share of the frame either way, leaving room
 // for the dimensions around it.
@@ -23,66 +19,6 @@ constexpr double reach = 0.7;
 constexpr double shallowChannel = 80;
 
 enum Code { iSection = 1, channel = 2, squareTube = 3, rectangularTube = 4, circularTube = 5 };
-
-FontSpec horizontalFont()
-{
-    return {faceArial, labelHeight, weightNormal, 0};
-}
-
-// Reads bottom to top; its cell lies to the right of the reference point and
-// above it.
-FontSpec verticalFont()
-{
-    return {faceArial, verticalLabelHeight, weightNormal, 900};
-}
-
-// NaN goes to the low end, and so does everything when the range is empty.
-double within(double v, double lo, double hi)
-{
-    if (!(v >= lo) || hi < lo)
-        return lo;
-    return v > hi ? hi : v;
-}
-
-// A scaled size in whole pixels; one that is not a number draws as nothing.
-double whole(double v)
-{
-    const double r = roundToWhole(v);
-    return std::isnan(r) ? 0 : r;
-}
-
-// Forwards to the dialog's surface with every coordinate held inside the
-// frame, so that the ticks and overshoot of drawDimensionLine and the chords of
-// drawArc cannot leave it either.
-class Framed final : public DrawingSurface {
-public:
-    Framed(DrawingSurface& s, int width, int height) : s_(s), w_(width), h_(height) {}
-
-    void setFont(const FontSpec& font) override { s_.setFont(font); }
-    void setPen(PenStyle style, int width, Rgb colour) override { s_.setPen(style, width, colour); }
-    void setSolidBrush(Rgb colour) override { s_.setSolidBrush(colour); }
-    void setHollowBrush() override { s_.setHollowBrush(); }
-    void setTextColour(Rgb colour) override { s_.setTextColour(colour); }
-    void setBackgroundColour(Rgb colour) override { s_.setBackgroundColour(colour); }
-    void textOut(int x, int y, const std::string& text) override { s_.textOut(cx(x), cy(y), text); }
-    int textWidth(const std::string& text) override { return s_.textWidth(text); }
-    void moveTo(int x, int y) override { s_.moveTo(cx(x), cy(y)); }
-    void lineTo(int x, int y) override { s_.lineTo(cx(x), cy(y)); }
-    void rectangle(int left, int top, int right, int bottom) override
-    {
-        s_.rectangle(cx(left), cy(top), cx(right), cy(bottom));
-    }
-    void ellipse(int left, int top, int right, int bottom) override
-    {
-        s_.ellipse(cx(left), cy(top), cx(right), cy(bottom));
-    }
-
-private:
-    DrawingSurface& s_;
-    int w_, h_;
-    int cx(int x) const { return std::clamp(x, 0, w_); }
-    int cy(int y) const { return std::clamp(y, 0, h_); }
-};
 
 // Pixels per mm that fit the profile into the frame both ways; 0 when no size
 // gives a usable scale. Scaled by its depth alone, a wide profile would run
@@ -103,11 +39,10 @@ bool isTapered(const std::string& typeName)
     return typeName == "I" || typeName == "I_(VENE)" || typeName == "U" || typeName == "U_(VENE)";
 }
 
-class Sketch {
+class Sketch : public PreviewFrame {
 public:
     Sketch(DrawingSurface& surface, int width, int height, const std::string& typeName, const ProfileRecord& profile)
-        : p_(profile), name_(typeName), f_(surface, std::max(width, 0), std::max(height, 0)), w_(std::max(width, 0)),
-          h_(std::max(height, 0))
+        : PreviewFrame(surface, width, height), p_(profile), name_(typeName)
     {
         const int code = p_.typeCode;
         if (code < iSection || code > circularTube)
@@ -118,14 +53,14 @@ public:
         const int w = static_cast<int>(w_), h = static_cast<int>(h_);
         cx = (code == channel && p_.h < shallowChannel) ? w / 5 : w / 2;
         cy = h / 2;
-        hh = whole(0.5 * s * p_.h);
-        hb = whole(code == channel ? s * p_.b : 0.5 * s * p_.b);
-        tfs = whole(s * p_.tf);
-        hw2 = whole(0.5 * s * p_.tw);
-        rs = whole(s * p_.r);
+        hh = wholePixels(0.5 * s * p_.h);
+        hb = wholePixels(code == channel ? s * p_.b : 0.5 * s * p_.b);
+        tfs = wholePixels(s * p_.tf);
+        hw2 = wholePixels(0.5 * s * p_.tw);
+        rs = wholePixels(s * p_.r);
         if ((code == iSection || code == channel) && isTapered(name_)) {
-            tp = whole(0.12 * (0.5 * hb - rs));
-            tr = whole(0.6 * rs);
+            tp = wholePixels(0.12 * (0.5 * hb - rs));
+            tr = wholePixels(0.6 * rs);
         }
         top = cy - hh;
         bottom = cy + hh;
@@ -144,10 +79,7 @@ public:
     // profile to draw in it.
     bool frame()
     {
-        f_.setSolidBrush(white);
-        f_.setBackgroundColour(white);
-        f_.setPen(PenStyle::Solid, 2, black);
-        f_.rectangle(0, 0, static_cast<int>(w_), static_cast<int>(h_));
+        clear();
         return scale_ > 0;
     }
 
@@ -171,23 +103,14 @@ public:
         }
     }
 
-    void axes()
-    {
-        f_.setPen(PenStyle::DashDot, 0, red);
-        f_.setFont(horizontalFont());
-        line(30, cy, 0.95 * w_, cy);
-        f_.setTextColour(red);
-        text(0.95 * w_ - 10, cy - 16, "Y");
-        line(xc, cy + 0.45 * h_, xc, cy - 0.49 * h_);
-        text(xc + 4, cy - 0.49 * h_, "Z");
-    }
+    void axes() { PreviewFrame::axes(cy, xc, cy); }
 
     void dimensions()
     {
         const int code = p_.typeCode;
-        f_.setPen(PenStyle::Solid, 0, blue);
-        f_.setFont(horizontalFont());
-        f_.setTextColour(blue);
+        f_.setPen(PenStyle::Solid, 0, dimensionBlue);
+        f_.setFont(labelFont());
+        f_.setTextColour(dimensionBlue);
 
         if (code != circularTube) {
             // A channel's width runs from its back, the others' about the centre.
@@ -209,7 +132,7 @@ public:
             horizontalDimension(xL, xc, ye, formatNumber("%2.1lf", p_.e0), xc + 6, ye - 10);
         }
 
-        f_.setFont(verticalFont());
+        f_.setFont(verticalLabelFont());
         const double xh = code == circularTube ? (cx - hh) / 2 : code == channel ? xL / 2 : (cx - hb) / 2;
         verticalDimension(xh, top, bottom, formatNumber(" %3.1lf ", p_.h), xh - 6, cy + 13);
         const double xz = code == circularTube ? cx + 16 : (w_ + cx - hw2 + hb) / 2;
@@ -223,33 +146,14 @@ public:
         } else {
             verticalDimension(cx + 10, top, yT2, thickness, cx + 14, yT2 + (p_.tf >= 10 ? 26 : 24));
         }
-        f_.setFont(horizontalFont());
+        f_.setFont(labelFont());
     }
 
-    void fibres()
-    {
-        f_.setPen(PenStyle::Solid, 2, magenta);
-        f_.setTextColour(magenta);
-        f_.ellipse(x(xc - 1), y(top - 2), x(xc + 2), y(top + 2));
-        text(xc - 7, top - 16, "1");
-        f_.ellipse(x(xc - 1), y(bottom - 2), x(xc + 2), y(bottom + 2));
-        text(xc - 7, bottom + 4, "2");
-    }
-
-    // What the dialog's next drawing expects to find.
-    void finish()
-    {
-        f_.setPen(PenStyle::Solid, 0, black);
-        f_.setSolidBrush(white);
-        f_.setTextColour(black);
-        f_.setBackgroundColour(white);
-    }
+    void fibres() { PreviewFrame::fibres(xc, top, bottom); }
 
 private:
     const ProfileRecord& p_;
     const std::string& name_;
-    Framed f_;
-    double w_, h_;
     double scale_ = 0;
 
     // Pixels, all whole but a channel's xc.
@@ -261,18 +165,7 @@ private:
     double xL = 0, xR = 0;  // web faces; xL is a channel's back
     double xc = 0;          // the z axis
 
-    // Coordinates stay doubles until here, and are held inside the frame
-    // before they are cut toward zero, so no size can overflow the cast.
-    int x(double v) const { return static_cast<int>(within(v, 0, w_)); }
-    int y(double v) const { return static_cast<int>(within(v, 0, h_)); }
-
-    void line(double x1, double y1, double x2, double y2)
-    {
-        f_.moveTo(x(x1), y(y1));
-        f_.lineTo(x(x2), y(y2));
-    }
-
-    // drawArc saturates its own casts; Framed holds its chords in the frame.
+    // drawArc saturates its own casts; FramedSurface holds its chords in the frame.
     void arc(double x1, double y1, double x2, double y2, double acx, double acy)
     {
         drawArc(f_, x1, y1, x2, y2, acx, acy);
@@ -357,37 +250,6 @@ private:
         arc(innerRight, yT3, innerRight - rs, yT1, innerRight - rs, yT3);
     }
 
-    // The ticks reach 10 across a dimension line and it runs on 5 past its
-    // ends, so its points keep that far from the frame's edges where the frame
-    // is big enough.
-    double dimX(double v) const { return within(v, std::min(10.0, w_ / 2), std::max(w_ - 10, w_ / 2)); }
-    double dimY(double v) const { return within(v, std::min(10.0, h_ / 2), std::max(h_ - 10, h_ / 2)); }
-
-    // Reference at the top left of the cell; the cell kept inside when it fits.
-    void text(double px, double py, const std::string& label)
-    {
-        const int w = f_.textWidth(label);
-        f_.textOut(x(within(px, 0, w_ - w)), y(within(py, 0, h_ - labelHeight)), label);
-    }
-
-    // Reference at the cell's bottom left, the text running up from it.
-    void verticalText(double px, double py, const std::string& label)
-    {
-        const int w = f_.textWidth(label);
-        f_.textOut(x(within(px, 0, w_ - verticalLabelHeight)), y(within(py, w, h_)), label);
-    }
-
-    void horizontalDimension(double x1, double x2, double py, const std::string& label, double tx, double ty)
-    {
-        drawDimensionLine(f_, dimX(x1), dimY(py), dimX(x2), dimY(py), 1, 0);
-        text(tx, ty, label);
-    }
-
-    void verticalDimension(double px, double y1, double y2, const std::string& label, double tx, double ty)
-    {
-        drawDimensionLine(f_, dimX(px), dimY(y1), dimX(px), dimY(y2), 0, 1);
-        verticalText(tx, ty, label);
-    }
 };
 
 }  // namespace

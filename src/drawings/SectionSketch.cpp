@@ -17,32 +17,7 @@ constexpr int side = 300;
 constexpr double reach = 0.7 * side;
 constexpr double halfReach = reach / 2;
 
-constexpr Rgb frameColour{220, 220, 200};
-constexpr Rgb blue{0, 0, 255};
-constexpr Rgb magenta{255, 0, 255};
 
-constexpr int labelHeight = 14;
-constexpr int verticalLabelHeight = 12;
-
-FontSpec horizontalFont()
-{
-    return {faceArial, labelHeight, weightNormal, 0};
-}
-
-// Reads bottom to top; its cell lies to the right of the reference point and
-// above it.
-FontSpec verticalFont()
-{
-    return {faceArial, verticalLabelHeight, weightNormal, 900};
-}
-
-// NaN goes to the low end, and so does everything when the range is empty.
-double within(double v, double lo, double hi)
-{
-    if (!(v >= lo) || hi < lo)
-        return lo;
-    return v > hi ? hi : v;
-}
 
 // k·v rounded half up within [0, cap]: a size that is not positive or not a
 // number draws as nothing, an absurd one as large as the square allows.
@@ -97,7 +72,7 @@ public:
 
     int width(const std::string& text)
     {
-        font(horizontalFont());
+        font(labelFont());
         return s_.textWidth(text);
     }
 
@@ -114,7 +89,7 @@ public:
     // right of it.
     void verticalText(double px, double py, const std::string& text)
     {
-        font(verticalFont());
+        font(verticalLabelFont());
         const int w = s_.textWidth(text);
         px = within(px, left_, right_ - verticalLabelHeight);
         py = within(within(py, top_ + w, bottom_), top_, bottom_);
@@ -147,7 +122,7 @@ public:
         y1 = dimY(y1);
         y2 = dimY(y2);
         drawDimensionLine(s_, px, y1, px, y2, 0, 1);
-        font(verticalFont());
+        font(verticalLabelFont());
         const int w = s_.textWidth(label);
         double ty = (y1 + y2) / 2 + w / 2.0;
         if ((y2 - y1) / 2 <= 25)
@@ -212,14 +187,6 @@ void weld(Sketch& k, double webX, double flangeY, double a, int dx, int dy)
     }
 }
 
-void leaveForTheReport(DrawingSurface& s)
-{
-    s.setTextColour(black);
-    s.setBackgroundColour(white);
-    s.setPen(PenStyle::Solid, 0, black);
-    s.setSolidBrush(white);
-}
-
 struct StressPoint {
     double x, y;
     bool top;
@@ -237,8 +204,8 @@ void drawSectionSketch(DrawingSurface& s, int type, double zc, double b1, double
     }
     Sketch k(s, left, top);
 
-    s.setPen(PenStyle::Solid, 0, frameColour);
-    s.setSolidBrush(frameColour);
+    s.setPen(PenStyle::Solid, 0, sketchShade);
+    s.setSolidBrush(sketchShade);
     s.rectangle(left, top, left + side, top + side);
     s.setBackgroundColour(white);
 
@@ -311,7 +278,7 @@ void drawSectionSketch(DrawingSurface& s, int type, double zc, double b1, double
     // number's background touches them. Each sits to the left of its point,
     // above the top fibre or below the bottom one, clear of the width
     // dimensions.
-    s.setTextColour(magenta);
+    s.setTextColour(labelMagenta);
     for (int i = 0; i < pointCount; ++i) {
         const std::string number = std::to_string(i + 1);
         const StressPoint& p = points[static_cast<std::size_t>(i)];
@@ -451,8 +418,8 @@ void drawSectionSketch(DrawingSurface& s, int type, double zc, double b1, double
     k.line(zx, cy + 135, zx, cy - 147);
     k.text(zx + 4, cy - 147, "Z");
 
-    s.setPen(PenStyle::Solid, 0, blue);
-    s.setTextColour(blue);
+    s.setPen(PenStyle::Solid, 0, dimensionBlue);
+    s.setTextColour(dimensionBlue);
 
     if (channel) {
         if (shown(b1))
@@ -523,8 +490,8 @@ void drawSectionSketch(DrawingSurface& s, int type, double zc, double b1, double
             k.thicknessDimension(tip2 + 5, yf2, yB, formatNumber("%3.1lf", t2));
     }
 
-    s.setPen(PenStyle::Solid, 0, magenta);
-    s.setSolidBrush(magenta);
+    s.setPen(PenStyle::Solid, 0, labelMagenta);
+    s.setSolidBrush(labelMagenta);
     for (int i = 0; i < pointCount; ++i) {
         const StressPoint& p = points[static_cast<std::size_t>(i)];
         k.ellipse(p.x - 1, p.y - 1, p.x + 1, p.y + 1);

@@ -15,24 +15,7 @@ constexpr int squareLeft = 50;
 constexpr int side = 300;
 constexpr double cx = squareLeft + side / 2;
 
-constexpr Rgb blue{0, 0, 255};
-constexpr Rgb magenta{255, 0, 255};
-constexpr Rgb shade{220, 220, 200};
 
-constexpr int labelHeight = 14;
-constexpr int verticalLabelHeight = 12;
-
-FontSpec labelFont()
-{
-    return {faceArial, labelHeight, weightNormal, 0};
-}
-
-// Reads bottom to top; its cell lies to the right of the reference point and
-// above it.
-FontSpec verticalLabelFont()
-{
-    return {faceArial, verticalLabelHeight, weightNormal, 900};
-}
 
 void thickPen(DrawingSurface& s)
 {
@@ -51,25 +34,17 @@ void shadeEdgePen(DrawingSurface& s)
 
 void dimensionPen(DrawingSurface& s)
 {
-    s.setPen(PenStyle::Solid, 0, blue);
+    s.setPen(PenStyle::Solid, 0, dimensionBlue);
 }
 
 void breakPen(DrawingSurface& s)
 {
-    s.setPen(PenStyle::Dash, 0, magenta);
+    s.setPen(PenStyle::Dash, 0, labelMagenta);
 }
 
 std::string label(double value)
 {
     return formatNumber(" %3.1lf ", value);
-}
-
-// NaN goes to the low end, and so does everything when the range is empty.
-double within(double v, double lo, double hi)
-{
-    if (!(v >= lo) || hi < lo)
-        return lo;
-    return v > hi ? hi : v;
 }
 
 // k·v rounded half up. A size that is not positive draws as nothing, an absurd
@@ -169,16 +144,6 @@ private:
     double left_ = squareLeft, right_ = squareLeft + side;
     double top_, bottom_;
 };
-
-// The caller goes on in black too; drawSectionAA's callers reset the text
-// colour anyway, but a blue one left behind would colour any line they missed.
-void leaveForTheReport(DrawingSurface& s)
-{
-    s.setTextColour(black);
-    s.setBackgroundColour(white);
-    s.setPen(PenStyle::Solid, 0, black);
-    s.setSolidBrush(white);
-}
 
 // Clears the square, even for sizes that cannot be drawn, so the place the
 // report keeps for the sketch is never left with whatever was there; the rest
@@ -298,7 +263,7 @@ void drawSectionAA(DrawingSurface& s, double t1, double t2, double tw, double bs
 
         dimensionPen(s);
         s.setFont(verticalLabelFont());
-        s.setTextColour(blue);
+        s.setTextColour(dimensionBlue);
         q.verticalDimension(65, yT, yB, label(h), 60, ym + 18);
         q.verticalDimension(xp + 15, yc + wh, yc + wh + bk, label(bs), xp + 20, yc + bk + 30);
         s.setFont(labelFont());
@@ -319,7 +284,7 @@ void drawStiffenerEffectiveArea(DrawingSurface& s, double bsr, double tsr, doubl
         const double y1 = cy - wh, y2 = cy + wh;  // the web's faces
 
         shadeEdgePen(s);
-        s.setSolidBrush(shade);
+        s.setSolidBrush(sketchShade);
         q.rectangle(cx - tk / 2, y1 - bk, cx + tk / 2, y2 + bk);
         q.rectangle(cx - lk - tk / 2, y1, cx + lk + tk / 2, y2);
         s.setSolidBrush(white);
@@ -345,7 +310,7 @@ void drawStiffenerEffectiveArea(DrawingSurface& s, double bsr, double tsr, doubl
 
         dimensionPen(s);
         s.setFont(verticalLabelFont());
-        s.setTextColour(blue);
+        s.setTextColour(dimensionBlue);
         q.verticalDimension(cx + tk + 15, y2, y2 + bk, label(bsr), cx + tk + 20, y2 + bk + 25);
         q.verticalDimension(300, y1, y2, label(tw), 285, y2 + 30);
         s.setFont(labelFont());
@@ -382,7 +347,7 @@ void drawEndPostEffectiveArea(DrawingSurface& s, double bs, double ts, double tw
         const double xe = cx - ek - tk / 2;       // the girder's end
 
         shadeEdgePen(s);
-        s.setSolidBrush(shade);
+        s.setSolidBrush(sketchShade);
         q.rectangle(cx - tk / 2, y1 - bk, cx + tk / 2, y2 + bk);
         q.rectangle(cx - lok - tk / 2, y1, cx, y2);
         q.rectangle(cx, y1, cx + lk + tk / 2, y2);
@@ -410,7 +375,7 @@ void drawEndPostEffectiveArea(DrawingSurface& s, double bs, double ts, double tw
 
         dimensionPen(s);
         s.setFont(verticalLabelFont());
-        s.setTextColour(blue);
+        s.setTextColour(dimensionBlue);
         q.verticalDimension(cx + tk + 15, y2, y2 + bk, label(bs), cx + tk + 20, y2 + bk + 20);
         q.verticalDimension(300, y1, y2, label(tw), 285, y2 + 30);
         s.setFont(labelFont());

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "drawings/Primitives.h"
+
+// What a dialog's dimensioned preview draws with: a width × height frame, and
+// everything drawn in it held inside. Coordinates are kept as doubles and cut
+// toward zero only when handed to the surface, after being held inside the
+// frame, so that no size can overflow or poison the cast.
+class PreviewFrame {
+public:
+    PreviewFrame(DrawingSurface& s, int width, int height);
+
+    DrawingSurface& surface() { return f_; }
+
+    // Clears the frame to white and borders it with the outline pen.
+    void clear();
+    void outlinePen();
+
+    void line(double x1, double y1, double x2, double y2);
+
+    // The y axis at height yAxis and the z axis at zAxis, dash-dotted red with
+    // their letters; the z axis runs about the frame's middle height cy.
+    void axes(double yAxis, double zAxis, double cy);
+
+    // Fibres 1 and 2 where the z axis meets the top and bottom faces.
+    void fibres(double zAxis, double top, double bottom);
+
+    // Reference at the top left of the cell; the cell kept inside when it fits.
+    void text(double px, double py, const std::string& label);
+    // Reference at the cell's bottom left, the text running up from it.
+    void verticalText(double px, double py, const std::string& label);
+
+    void horizontalDimension(double x1, double x2, double py, const std::string& label, double tx, double ty);
+    void verticalDimension(double px, double y1, double y2, const std::string& label, double tx, double ty);
+
+    // What the dialog's next drawing expects to find.
+    void finish();
+
+protected:
+    FramedSurface f_;
+    double w_, h_;
+
+    int x(double v) const;
+    int y(double v) const;
+
+private:
+    // The ticks reach 10 across a dimension line and it runs on 5 past its
+    // ends, so its points keep that far from the frame's edges where the frame
+    // is big enough.
+    double dimX(double v) const;
+    double dimY(double v) const;
+};
