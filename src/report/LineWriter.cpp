@@ -12,57 +12,17 @@ bool oneOf(int style, std::initializer_list<int> styles)
     return std::find(styles.begin(), styles.end(), style) != styles.end();
 }
 
-// How many of the last texts before a number writeWeightedValue can take in
-// its three text positions (sub or sup, then sub or small Greek, then plain).
-std::size_t weightedValueFit(const Spans& texts)
-{
-    const std::size_t n = texts.size();
-    auto fits = [&](std::size_t k) {
-        const Span* p = texts.data() + (n - k);
-        if (k >= 1 && !oneOf(p[0].style, {styleNormal, styleSub, styleSup}))
-            return false;
-        if (k >= 2 && !oneOf(p[1].style, {styleNormal, styleSub, styleGreekSmall}))
-            return false;
-        if (k >= 3 && p[2].style != styleNormal)
-            return false;
-        return true;
-    };
-    for (std::size_t k = std::min<std::size_t>(3, n); k > 0; --k)
-        if (fits(k))
-            return k;
-    return 0;
-}
+using Styles = std::initializer_list<int>;
 
-// The same for writePieces3Value: plain, sub or sup, plain.
-std::size_t piecesValueFit(const Spans& texts)
+// How many of the last texts (at most three) a writer's text positions can
+// take: the k last, in order, must have the styles allowed at positions 0..k-1.
+std::size_t trailingFit(const Spans& texts, const Styles (&allowed)[3])
 {
     const std::size_t n = texts.size();
     auto fits = [&](std::size_t k) {
         const Span* p = texts.data() + (n - k);
-        if (k >= 1 && p[0].style != styleNormal)
-            return false;
-        if (k >= 2 && !oneOf(p[1].style, {styleNormal, styleSub, styleSup}))
-            return false;
-        if (k >= 3 && p[2].style != styleNormal)
-            return false;
-        return true;
-    };
-    for (std::size_t k = std::min<std::size_t>(3, n); k > 0; --k)
-        if (fits(k))
-            return k;
-    return 0;
-}
-
-// The same for writePieces3Format: sub, Greek or sup first, then sub or sup.
-std::size_t piecesFormatFit(const Spans& texts)
-{
-    const std::size_t n = texts.size();
-    auto fits = [&](std::size_t k) {
-        const Span* p = texts.data() + (n - k);
-        if (k >= 1 && !oneOf(p[0].style, {styleNormal, styleSub, styleGreek, styleSup}))
-            return false;
-        for (std::size_t i = 1; i < k; ++i)
-            if (!oneOf(p[i].style, {styleNormal, styleSub, styleSup}))
+        for (std::size_t i = 0; i < k; ++i)
+            if (!oneOf(p[i].style, allowed[i]))
                 return false;
         return true;
     };
@@ -70,6 +30,26 @@ std::size_t piecesFormatFit(const Spans& texts)
         if (fits(k))
             return k;
     return 0;
+}
+
+// writeWeightedValue: sub or sup, then sub or small Greek, then plain.
+std::size_t weightedValueFit(const Spans& texts)
+{
+    return trailingFit(texts, {{styleNormal, styleSub, styleSup}, {styleNormal, styleSub, styleGreekSmall}, {styleNormal}});
+}
+
+// writePieces3Value: plain, sub or sup, plain.
+std::size_t piecesValueFit(const Spans& texts)
+{
+    return trailingFit(texts, {{styleNormal}, {styleNormal, styleSub, styleSup}, {styleNormal}});
+}
+
+// writePieces3Format: sub, Greek or sup first, then sub or sup.
+std::size_t piecesFormatFit(const Spans& texts)
+{
+    return trailingFit(texts, {{styleNormal, styleSub, styleGreek, styleSup},
+                               {styleNormal, styleSub, styleSup},
+                               {styleNormal, styleSub, styleSup}});
 }
 
 Piece pieceOf(const Spans& spans, std::size_t i)
