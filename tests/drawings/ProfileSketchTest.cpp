@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "drawings/ProfileSketch.h"
+#include "PreviewChecks.h"
 #include "report/RecordingSurface.h"
 
 namespace {
@@ -365,46 +366,9 @@ TEST(ProfileSketch, AnyRecordStaysInsideTheFrame)
                 const std::string where = std::string(t.name) + " code " + std::to_string(t.code) + " record " +
                                           std::to_string(i) + " in " + std::to_string(f.width) + " x " +
                                           std::to_string(f.height);
-                const int w = std::max(f.width, 0), h = std::max(f.height, 0);
-                auto inside = [&](int x, int y) { return x >= 0 && x <= w && y >= 0 && y <= h; };
 
                 // About a thousand calls for an I section with its eight arcs.
                 EXPECT_LT(s.calls.size(), 1500u) << where;
-                for (const Call& c : s.calls) {
-                    switch (c.op) {
-                    case Op::MoveTo:
-                        EXPECT_TRUE(inside(c.x1, c.y1)) << where;
-                        break;
-                    case Op::LineTo:
-                    case Op::Rectangle:
-                    case Op::Ellipse:
-                        EXPECT_TRUE(inside(c.x1, c.y1) && inside(c.x2, c.y2)) << where;
-                        break;
-                    case Op::Text: {
-                        EXPECT_TRUE(inside(c.x1, c.y1)) << where << " \"" << c.text << "\"";
-                        // The cell too, where it fits: a vertical one lies right of
-                        // and above its reference point.
-                        const int length = c.x2 - c.x1, cellHeight = c.font.height;
-                        const bool vertical = c.font.escapement == 900;
-                        const int across = vertical ? cellHeight : length, down = vertical ? length : cellHeight;
-                        if (across <= w && down <= h) {
-                            EXPECT_TRUE(vertical ? inside(c.x1 + cellHeight, c.y1 - length)
-                                                 : inside(c.x2, c.y1 + cellHeight))
-                                << where << " \"" << c.text << "\"";
-                        }
-                        break;
-                    }
-                    default:
-                        break;
-                    }
-                }
-
-                EXPECT_EQ(s.penStyle, PenStyle::Solid) << where;
-                EXPECT_EQ(s.penWidth, 0) << where;
-                EXPECT_EQ(s.penColour, black) << where;
-                EXPECT_FALSE(s.brushHollow) << where;
-                EXPECT_EQ(s.brushColour, white) << where;
-                EXPECT_EQ(s.textColour, black) << where;
-                EXPECT_EQ(s.backgroundColour, white) << where;
+                expectInsideFrameAndLeftClean(s, f.width, f.height, where);
             }
 }

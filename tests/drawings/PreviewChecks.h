@@ -1,0 +1,52 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "report/RecordingSurface.h"
+
+// Everything a dialog's preview drew lies inside its width × height frame:
+// every point, and every text's cell where it fits (a vertical one lies right
+// of and above its reference point). The surface is left as the dialog's next
+// drawing expects: thin solid black pen, white brush, black text on white.
+inline void expectInsideFrameAndLeftClean(const RecordingSurface& s, int width, int height, const std::string& where)
+{
+    using Op = RecordingSurface::Op;
+    const int w = std::max(width, 0), h = std::max(height, 0);
+    auto inside = [&](int x, int y) { return x >= 0 && x <= w && y >= 0 && y <= h; };
+    for (const RecordingSurface::Call& c : s.calls) {
+        switch (c.op) {
+        case Op::MoveTo:
+            EXPECT_TRUE(inside(c.x1, c.y1)) << where;
+            break;
+        case Op::LineTo:
+        case Op::Rectangle:
+        case Op::Ellipse:
+            EXPECT_TRUE(inside(c.x1, c.y1) && inside(c.x2, c.y2)) << where;
+            break;
+        case Op::Text: {
+            EXPECT_TRUE(inside(c.x1, c.y1)) << where << " \"" << c.text << "\"";
+            const int length = c.x2 - c.x1, cellHeight = c.font.height;
+            const bool vertical = c.font.escapement == 900;
+            const int across = vertical ? cellHeight : length, down = vertical ? length : cellHeight;
+            if (across <= w && down <= h) {
+                EXPECT_TRUE(vertical ? inside(c.x1 + cellHeight, c.y1 - length) : inside(c.x2, c.y1 + cellHeight))
+                    << where << " \"" << c.text << "\"";
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    EXPECT_EQ(s.penStyle, PenStyle::Solid) << where;
+    EXPECT_EQ(s.penWidth, 0) << where;
+    EXPECT_EQ(s.penColour, black) << where;
+    EXPECT_FALSE(s.brushHollow) << where;
+    EXPECT_EQ(s.brushColour, white) << where;
+    EXPECT_EQ(s.textColour, black) << where;
+    EXPECT_EQ(s.backgroundColour, white) << where;
+}
