@@ -181,6 +181,11 @@ void CMainFrame::openDialog()
     const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Ava"), QString(), openFilter);
     if (file.isEmpty())
         return;
+    openIntoActive(file);
+}
+
+void CMainFrame::openIntoActive(const QString& file)
+{
     // The file is read into the active project, as the program has always
     // done; one with unsaved changes is offered for saving first.
     CChildFrame* frame = activeChild();
@@ -219,11 +224,7 @@ void CMainFrame::openRecent(const QString& file)
         }
         return;
     }
-    CChildFrame* frame = activeChild();
-    if (frame && !confirmClose(frame))
-        return;
-    if (openFile(file, frame))
-        sectionStep();
+    openIntoActive(file);
 }
 
 bool CMainFrame::saveTo(CChildFrame* frame, const QString& file)

@@ -67,6 +67,7 @@ private:
     bool confirmClose(CChildFrame* frame);
     void openDialog();
     void openRecent(const QString& file);
+    void openIntoActive(const QString& file);
     // After opening: the dialog of the saved section, to confirm it.
     void sectionStep();
     void print(bool quick);

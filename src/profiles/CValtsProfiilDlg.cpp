@@ -185,6 +185,17 @@ bool CValtsProfiilDlg::load(QString& message)
     return true;
 }
 
+void CValtsProfiilDlg::refuse(const LibraryResult& r)
+{
+    failed_ = true;
+    failure_ = libraryFailureText(r);
+    // While the dialog is being built the caller shows the failure instead.
+    if (!loading_) {
+        QMessageBox::warning(this, windowTitle(), failure_);
+        reject();
+    }
+}
+
 void CValtsProfiilDlg::changeProfileType()
 {
     const int keep = numbers_->currentIndex();
@@ -195,12 +206,7 @@ void CValtsProfiilDlg::changeProfileType()
     std::vector<std::string> entries;
     const LibraryResult r = library_.listProfiles(type, entries);
     if (!r.ok()) {
-        failed_ = true;
-        failure_ = libraryFailureText(r);
-        if (!loading_) {
-            QMessageBox::warning(this, windowTitle(), failure_);
-            reject();
-        }
+        refuse(r);
         return;
     }
     for (const std::string& e : entries)
@@ -216,12 +222,7 @@ void CValtsProfiilDlg::changeProfileNumber()
     entry_ = numbers_->currentText();
     const LibraryResult r = library_.loadProfile(types_->currentText().toStdString(), numberIndex_, profile_);
     if (!r.ok()) {
-        failed_ = true;
-        failure_ = libraryFailureText(r);
-        if (!loading_) {
-            QMessageBox::warning(this, windowTitle(), failure_);
-            reject();
-        }
+        refuse(r);
         return;
     }
     const ProfileRecord& p = profile_;

@@ -39,6 +39,9 @@ public:
     void changeProfileNumber();
 
 private:
+    // A library failure ends the dialog with its message.
+    void refuse(const LibraryResult& r);
+
     ProfileLibrary library_;
     int typeIndex_ = 0;
     int numberIndex_ = 0;

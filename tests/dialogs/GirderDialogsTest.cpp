@@ -2,19 +2,9 @@
 
 #include <QLineEdit>
 
+#include "FieldWithTip.h"
+
 #include "dialogs/GirderDialogs.h"
-
-namespace {
-
-QLineEdit* fieldWithTip(QDialog& d, const QString& tip)
-{
-    for (QLineEdit* e : d.findChildren<QLineEdit*>())
-        if (e->toolTip() == tip)
-            return e;
-    return nullptr;
-}
-
-}  // namespace
 
 TEST(GirderDialogs, CancelSwitchesTheSectionWithoutComputingIt)
 {
