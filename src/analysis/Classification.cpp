@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/WeldedSection.h"
+
 namespace {
 
 // The plate sizes the classification works with, by section type. Rolled
@@ -52,7 +54,11 @@ bool hasWeb(int type) { return type == 1 || type == 2 || isTube(type) || type ==
 bool hasOutstands(int type) { return type == 1 || type == 2 || type == 6 || type == 61; }
 
 double webDepthOf(const Plates& s) { return s.h - s.t1 - s.t2; }
-double webCt(const Plates& s) { return (webDepthOf(s) - 2 * s.w) / s.tw; }
+
+// c of a web, or of the walls of depth h of a box tube. A tube's flat width is
+// taken as h - 3t whatever the corner radius (EN 1993-1-1 Table 5.2, sheet 1).
+double webC(const Plates& s) { return isTube(s.type) ? s.h - 3 * s.tw : webDepthOf(s) - 2 * s.w; }
+double webCt(const Plates& s) { return webC(s) / s.tw; }
 
 double outstandCt(const Plates& s)
 {
@@ -63,25 +69,30 @@ double outstandCt(const Plates& s)
     return std::max((s.b1 / 2 - s.w) / s.t1, (s.b2 / 2 - s.w) / s.t2);
 }
 
-// The flange between the webs of a two-web girder, or a tube's width side.
+// The flange between the webs of a two-web girder, or a tube's walls of
+// width b (c = b - 3t, EN 1993-1-1 Table 5.2, sheet 1).
 double innerFlangeCt(const Plates& s)
 {
     if (s.type == 61)
         return std::max((s.gap - 2 * s.tw) / s.t1, (s.gap - 2 * s.tw) / s.t2);
-    return (s.b1 - 2 * s.tw - 2 * s.w) / s.t1;
+    return (s.b1 - 3 * s.t1) / s.t1;
 }
 
 bool hasInnerFlange(int type) { return type == 61 || isTube(type); }
 
 int tubeWallClass(const Plates& s, double e) { return classOf(s.h / s.tw, circularTube(e)); }
 
-// Plastic neutral axis and elastic centroid above the bottom fibre, both with
-// one web thickness whatever the number of webs.
+// Plastic neutral axis above the bottom fibre, the same axis as W pl,y: both
+// webs of a two-web girder count, and it may lie in a flange.
 double plasticAxis(const Plates& s)
 {
-    return (s.b1 * s.t1 - s.b2 * s.t2) / (2 * s.tw) + (s.h - s.t1 + s.t2) / 2;
+    return weldedPlasticAxis(s.type == 61 ? 61 : 6, s.h, s.b1, s.b2, s.t1, s.t2, s.tw);
 }
 
+bool isWelded(int type) { return type == 6 || type == 61; }
+
+// Elastic centroid above the bottom fibre, with one web thickness whatever
+// the number of webs (the stress ratio of the web is taken from it).
 double elasticCentroidOneWeb(const Plates& s)
 {
     const double a1 = s.b1 * s.t1;
@@ -149,13 +160,15 @@ int classifyBendingY(const ProjectRecord& p, const WorkingRecord& w)
     if (s.type == 5)
         return tubeWallClass(s, e);
     int c = flangeClassInCompression(s, e);
-    if (s.type == 6 || s.type == 61) {
-        const double cw = webDepthOf(s) - 2 * s.w;
+    if (isWelded(s.type)) {
+        const double cw = webC(s);
         const double ac = s.h - plasticAxis(s) - s.t1 - s.w;  // compressed length of c
         if (ac > 0) {
             const double zc = elasticCentroidOneWeb(s);
             const double psi = -zc / (s.h - zc);
-            c = std::max(c, classifyAlphaPsi(webCt(s), ac / cw, psi, e, true));
+            // The axis in the bottom flange puts the whole web in compression.
+            const double alpha = std::min(ac / cw, 1.0);
+            c = std::max(c, classifyAlphaPsi(webCt(s), alpha, psi, e, true));
         }
     } else if (hasWeb(s.type)) {
         c = std::max(c, classOf(webCt(s), internalBending(e)));
@@ -193,12 +206,17 @@ int classifyCompressionBendingY(const ProjectRecord& p, const WorkingRecord& w)
         return c;
 
     const double nn = forcePerWeb(s, p.NEd);
-    const double cw = webDepthOf(s) - 2 * s.w;
-    const double alpha = (s.h - plasticAxis(s) - s.t1 - s.w) / cw + nn / (2 * cw * s.tw * fy);
+    const double cw = webC(s);
+    // Compressed part of c above the plastic axis in bending alone; a tube's
+    // wall is measured from mid-depth on its flat width h - 3t.
+    const double bendingPart = isTube(s.type) ? (s.h / 2 - 1.5 * s.tw) / cw : (s.h - plasticAxis(s) - s.t1 - s.w) / cw;
+    double alpha = bendingPart + nn / (2 * cw * s.tw * fy);
+    if (isWelded(s.type))
+        alpha = std::min(alpha, 1.0);
     if (alpha <= 0)
         return c;
     double psi = 2 * nn / (w.A * fy) - 1;
-    if (s.type == 6 || s.type == 61) {
+    if (isWelded(s.type)) {
         const double zc = elasticCentroidOneWeb(s);
         const double psi0 = -zc / (s.h - zc);
         const double sigmaB = (s.h - zc - s.t1 - s.w) * p.MyEd * 1e6 / p.secIy;  // top of the web's c
@@ -221,19 +239,25 @@ int classifyCompressionBendingZ(const ProjectRecord& p, const WorkingRecord& w)
         c = std::max(c, classOf(webCt(s), internalCompression(e)));
     if (hasInnerFlange(s.type)) {
         const double nn = forcePerWeb(s, p.NEd);
-        double width = 0, t = 0, ct = 0;
+        double width = 0, t = 0, ct = 0, bendingPart = 0;
         if (s.type == 61) {
             width = s.gap - 2 * s.tw;
             const double ct1 = width / s.t1;
             const double ct2 = width / s.t2;
             t = ct1 >= ct2 ? s.t1 : s.t2;
             ct = std::max(ct1, ct2);
+            // The part between the webs lies across the z-z axis: half of it is
+            // compressed by the moment alone, as in the tube below.
+            bendingPart = 0.5;
         } else {
-            width = s.b1 - 2 * s.tw - 2 * s.w;
+            width = s.b1 - 3 * s.t1;
             t = s.t1;
             ct = innerFlangeCt(s);
+            bendingPart = (s.b1 / 2 - 1.5 * s.t1) / width;
         }
-        const double alpha = nn / (2 * width * t * fy);
+        // EN 1993-1-1 Table 5.2: the plastic proportion of c in compression
+        // under the moment and the part's share of the axial force.
+        const double alpha = bendingPart + nn / (2 * width * t * fy);
         const double psi = 2 * nn / (w.A * fy) - 1;
         c = std::max(c, classifyAlphaPsi(ct, alpha, psi, e, false));
     }

@@ -56,18 +56,26 @@ double circularTubeFactor(const EffectiveInput& in)
     return std::sqrt(limit / dt);
 }
 
-// Effective compression flange of an I section or channel: outstand(s) of
-// width b/2 - w - tw/2 each lose a tip strip.
+// Effective compression flange of an I section or channel: each outstand
+// loses a tip strip.
 struct FlangeTip {
     double c = 0;      // outstand width
     double rho = 1;
     double r = 0;      // removed tip strip
 };
 
-FlangeTip compressedOutstand(double b, double t, double tw, double w, double eps)
+// An I section's two outstands are b/2 - w - tw/2 wide. A channel's one
+// outstand runs from the root to the tip, b - tw - w, as it is classified
+// (EN 1993-1-1 Table 5.2): half of that would overstate its effective width.
+double outstandWidth(int type, double b, double tw, double w)
+{
+    return type == 2 ? b - tw - w : b / 2 - w - tw / 2;
+}
+
+FlangeTip compressedOutstand(int type, double b, double t, double tw, double w, double eps)
 {
     FlangeTip f;
-    f.c = b / 2 - w - tw / 2;
+    f.c = outstandWidth(type, b, tw, w);
     f.rho = rhoOutstand(f.c, t, eps, kSigmaOutstand);
     f.r = (1 - f.rho) * f.c;
     return f;
@@ -139,35 +147,77 @@ EffectiveWidths effectiveWidths(double c, double rho, double psi)
     return {0.4 * bc, 0.6 * bc};
 }
 
-double effectiveArea(const EffectiveInput& in)
+namespace {
+
+// The plates of a section in pure compression as the effective area counts
+// them: two flanges and one web, or two webs (a box tube's side walls), each
+// whole and as much of it as stays effective.
+struct CompressionPlates {
+    double h = 0;
+    double b1 = 0, b2 = 0, b1Eff = 0, b2Eff = 0;
+    double t1 = 0, t2 = 0;
+    int webs = 1;
+    double tw = 0;
+    double webDepth = 0, webDepthEff = 0;  // clear depth of one web
+    double webLevel = 0;                   // middle of that depth above the bottom fibre
+
+    double area(bool effective) const
+    {
+        return webs * tw * (effective ? webDepthEff : webDepth) + (effective ? b1Eff : b1) * t1 +
+               (effective ? b2Eff : b2) * t2;
+    }
+
+    double centroidHeight(bool effective) const
+    {
+        const double moment = webs * tw * (effective ? webDepthEff : webDepth) * webLevel +
+                              (effective ? b1Eff : b1) * t1 * (h - t1 / 2) + (effective ? b2Eff : b2) * t2 * t2 / 2;
+        return moment / area(effective);
+    }
+
+    // A channel's, from the back of the web: the web at tw/2, each flange
+    // from the back to its (effective) tip.
+    double channelCentroidFromBack(bool effective) const
+    {
+        const double f1 = effective ? b1Eff : b1;
+        const double f2 = effective ? b2Eff : b2;
+        const double moment = webs * tw * (effective ? webDepthEff : webDepth) * tw / 2 + f1 * t1 * f1 / 2 +
+                              f2 * t2 * f2 / 2;
+        return moment / area(effective);
+    }
+};
+
+// Sections with plates: types 1, 2, 3, 4, 6 and 61.
+bool hasCompressionPlates(int type)
+{
+    return (type >= 1 && type <= 4) || type == 6 || type == 61;
+}
+
+// EN 1993-1-5 4.4, whole section in compression.
+CompressionPlates compressionPlates(const EffectiveInput& in)
 {
     const double eps = epsilonOf(in.fy);
     const double h = in.h, b1 = in.b1, b2 = in.b2, t1 = in.t1, t2 = in.t2, tw = in.tw, w = in.w;
-
+    CompressionPlates p;
+    p.h = h;
+    p.t1 = t1;
+    p.t2 = t2;
+    p.tw = tw;
     switch (in.type) {
-    case 1:
-    case 2:
-    case 6: {
-        const FlangeTip f1 = compressedOutstand(b1, t1, tw, w, eps);
-        const FlangeTip f2 = compressedOutstand(b2, t2, tw, w, eps);
-        const int tips = in.type == 2 ? 1 : 2;  // a channel's flange has one outstand
-        const double b1Eff = b1 - tips * f1.r;
-        const double b2Eff = b2 - tips * f2.r;
-        const double cw = h - 2 * w - t1 - t2;
-        const double rhoW = rhoInternal(cw, tw, eps, kSigmaCompression, 1);
-        return (h - t1 - t2 - (1 - rhoW) * cw) * tw + b1Eff * t1 + b2Eff * t2;
-    }
     case 3:
     case 4: {
+        // Both flanges are b1 wide; the side walls are flat over h - 3t.
         const double cf = b1 - 3 * t1;
         const double rhoF = rhoInternal(cf, t1, eps, kSigmaCompression, 1);
-        const double bEff = b1 - (1 - rhoF) * cf;
+        p.b1 = p.b2 = b1;
+        p.b1Eff = p.b2Eff = b1 - (1 - rhoF) * cf;
         const double cw = h - 3 * tw;
         const double rhoW = rhoInternal(cw, tw, eps, kSigmaCompression, 1);
-        return bEff * t1 + bEff * t2 + 2 * tw * (h - 2 * tw - (1 - rhoW) * cw);
+        p.webs = 2;
+        p.webDepth = h - 2 * tw;
+        p.webDepthEff = p.webDepth - (1 - rhoW) * cw;
+        p.webLevel = h / 2;
+        return p;
     }
-    case 5:
-        return in.A * circularTubeFactor(in);
     case 61: {
         const double gap = in.gap;
         auto flangeEff = [&](double b, double t) {
@@ -177,13 +227,66 @@ double effectiveArea(const EffectiveInput& in)
             const double rhoIn = rhoInternal(ci, t, eps, kSigmaCompression, 1);
             return 2 * rhoOut * cOut + 2 * w + gap - (1 - rhoIn) * ci;
         };
-        const double cw = h - 2 * w - t1 - t2;
-        const double rhoW = rhoInternal(cw, tw, eps, kSigmaCompression, 1);
-        return flangeEff(b1, t1) * t1 + flangeEff(b2, t2) * t2 + 2 * tw * (h - t1 - t2 - (1 - rhoW) * cw);
+        p.b1 = b1;
+        p.b2 = b2;
+        p.b1Eff = flangeEff(b1, t1);
+        p.b2Eff = flangeEff(b2, t2);
+        p.webs = 2;
+        break;
     }
-    default:
-        return in.A;
+    default: {
+        // I sections lose a strip at both flange tips, a channel at its one tip.
+        const FlangeTip f1 = compressedOutstand(in.type, b1, t1, tw, w, eps);
+        const FlangeTip f2 = compressedOutstand(in.type, b2, t2, tw, w, eps);
+        const int tips = in.type == 2 ? 1 : 2;
+        p.b1 = b1;
+        p.b2 = b2;
+        p.b1Eff = b1 - tips * f1.r;
+        p.b2Eff = b2 - tips * f2.r;
+        break;
     }
+    }
+    const double cw = h - 2 * w - t1 - t2;
+    const double rhoW = rhoInternal(cw, tw, eps, kSigmaCompression, 1);
+    p.webDepth = h - t1 - t2;
+    p.webDepthEff = p.webDepth - (1 - rhoW) * cw;
+    p.webLevel = t2 + p.webDepth / 2;
+    return p;
+}
+
+// Effective minus whole; 0 where the sizes make no section to measure.
+double shift(double effective, double whole)
+{
+    const double e = effective - whole;
+    return std::isfinite(e) ? e : 0.0;
+}
+
+}  // namespace
+
+double effectiveArea(const EffectiveInput& in)
+{
+    return effectiveCompression(in).Aeff;
+}
+
+EffectiveCompression effectiveCompression(const EffectiveInput& in)
+{
+    EffectiveCompression r;
+    if (!hasCompressionPlates(in.type)) {
+        // A circular tube shrinks uniformly; its centroid stays.
+        r.Aeff = in.type == 5 ? in.A * circularTubeFactor(in) : in.A;
+        return r;
+    }
+    const CompressionPlates p = compressionPlates(in);
+    r.Aeff = p.area(true);
+    if (!(r.Aeff > 0) || !(p.area(false) > 0))
+        return r;
+    // Equal flanges lose equal parts, so the centroid stays at mid-depth.
+    if (!(p.b1 == p.b2 && p.t1 == p.t2))
+        r.eNy = shift(p.centroidHeight(true), p.centroidHeight(false));
+    // Every other section is symmetric about z-z.
+    if (in.type == 2)
+        r.eNz = shift(p.channelCentroidFromBack(true), p.channelCentroidFromBack(false));
+    return r;
 }
 
 EffectiveIyResult effectiveIy(const EffectiveInput& in)
@@ -212,7 +315,7 @@ EffectiveIyResult effectiveIy(const EffectiveInput& in)
         const double rhoIn = rhoInternal(ci, t1, eps, kSigmaCompression, 1);
         b1Eff = gap - (1 - rhoIn) * ci + 2 * (rhoOut * cOut + w);
     } else {
-        const FlangeTip f1 = compressedOutstand(b1, t1, tw, w, eps);
+        const FlangeTip f1 = compressedOutstand(type, b1, t1, tw, w, eps);
         b1Eff = b1 - (type == 2 ? 1 : 2) * f1.r;
     }
 
@@ -267,14 +370,16 @@ double effectiveIz(const EffectiveInput& in)
     case 2:
     case 6: {
         // The tips on one side are in compression. A channel's flange has its
-        // one outstand there, so all of it but the tip strip stays.
+        // one outstand there, so all of it but the tip strip stays; its stress
+        // ratio is not known here, so it takes uniform compression (the
+        // smallest kσ of an outstand, EN 1993-1-5 Table 4.2).
         struct Tip {
             double t, r, g;
         };
         auto tip = [&](double b, double t) {
-            const double c = b / 2 - w - tw / 2;
-            const double psi = (tw / 2 + w) / c;
-            const double rho = rhoOutstand(c, t, eps, kSigmaOutstandBending(psi));
+            const double c = outstandWidth(in.type, b, tw, w);
+            const double kSigma = in.type == 2 ? kSigmaOutstand : kSigmaOutstandBending((tw / 2 + w) / c);
+            const double rho = rhoOutstand(c, t, eps, kSigma);
             const double r = (1 - rho) * c;
             const double g = in.type == 2 ? b - r : b / 2 - r;
             return Tip{t, r, g};

@@ -36,6 +36,18 @@ EffectiveWidths effectiveWidths(double c, double rho, double psi);
 // Whole section in compression (mm²).
 double effectiveArea(const EffectiveInput& in);
 
+// Whole section in compression: the effective area and how far its centroid
+// lies from that of the same plates kept whole (e N of EN 1993-1-1 6.2.9.3(2)).
+// The plates are those the effective area counts: the flanges at mid-thickness,
+// the web(s) or side walls centred in their clear depth; the root radii and
+// corner fillets are not among them.
+struct EffectiveCompression {
+    double Aeff = 0;  // mm², the same as effectiveArea
+    double eNy = 0;   // mm, positive towards flange 1 (the top flange); 0 when symmetric about y-y
+    double eNz = 0;   // mm, channels only: positive away from the back of the web
+};
+EffectiveCompression effectiveCompression(const EffectiveInput& in);
+
 struct EffectiveIyResult {
     double IyEff = 0;  // mm⁴
     double zcEff = 0;  // mm above the bottom fibre

@@ -1,5 +1,7 @@
 #include "analysis/SectionAnalysis.h"
 
+#include <algorithm>
+
 #include "analysis/Classification.h"
 #include "analysis/EffectiveSection.h"
 #include "analysis/WeldedSection.h"
@@ -19,35 +21,39 @@ void classifySection(const ProjectRecord& project, WorkingRecord& work)
     if (work.classN == 4) {
         EffectiveInput compression = in;
         compression.gap = work.geoType == typeTwoWeb ? work.geoGap : 0;
-        work.Aeff = effectiveArea(compression);
+        const EffectiveCompression eff = effectiveCompression(compression);
+        // EN 1993-1-5 4.3: an effective property never exceeds the gross one.
+        work.Aeff = std::min(eff.Aeff, work.A);
+        work.eNy = eff.eNy;
+        work.eNz = eff.eNz;
+    } else {
+        // Nothing is lost in compression, so the centroid does not move.
+        work.eNy = work.eNz = 0;
     }
 
     work.classMy = classifyBendingY(project, work);
     if (work.classMy == 4) {
         const EffectiveIyResult eff = effectiveIy(in);
-        work.IyEff = eff.IyEff;
+        work.IyEff = std::min(eff.IyEff, work.Iy);
         work.zcEff = eff.zcEff;
         // The rest of the pass, the sketch included, works about the effective axis.
         work.zc = eff.zcEff;
-        work.WyEff2 = work.IyEff / work.zcEff;
-        work.WyEff1 = work.IyEff / (work.geoH - work.zcEff);
+        work.WyEff2 = std::min(work.IyEff / work.zcEff, work.Wely2);
+        work.WyEff1 = std::min(work.IyEff / (work.geoH - work.zcEff), work.Wely1);
     }
 
     work.classMz = classifyBendingZ(project, work);
     if (work.classMz == 4)
-        work.IzEff = effectiveIz(in);
+        work.IzEff = std::min(effectiveIz(in), work.Iz);
 
     if (project.NEd > 0) {
         work.classNMy = classifyCompressionBendingY(project, work);
         work.classNMz = classifyCompressionBendingZ(project, work);
     } else {
-        // Without compression these classes are not recomputed and keep what an
-        // earlier pass found; a report that never had compression takes the
-        // classes in bending alone, which tension can only improve.
-        if (work.classNMy == 0)
-            work.classNMy = work.classMy;
-        if (work.classNMz == 0)
-            work.classNMz = work.classMz;
+        // Without compression the classes in bending alone hold: tension does
+        // not make a part more slender.
+        work.classNMy = work.classMy;
+        work.classNMz = work.classMz;
     }
 }
 

@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr double pi = 3.14159265358979323846;
+
 int webCount(int type)
 {
     return type == typeTwoWeb ? 2 : 1;
@@ -55,8 +57,10 @@ double weldedIz(int type, double h, double b1, double b2, double t1, double t2, 
 double weldedIt(int type, double h, double b1, double b2, double t1, double t2, double tw, double gap)
 {
     const double hw = h - t1 - t2;
+    // Open section: the sum of b·t³/3 over the plates. No factor above 1: the
+    // plain sum is already a few per cent above a finite-element solution.
     if (type != typeTwoWeb)
-        return 1.2 * (b1 * cube(t1) / 3 + b2 * cube(t2) / 3 + hw * cube(tw) / 3);
+        return (b1 * cube(t1) + b2 * cube(t2) + hw * cube(tw)) / 3;
     // Closed cell between the webs plus the flange parts projecting outside it.
     const double hm = h - t1 / 2 - t2 / 2;
     const double bm = gap - tw;
@@ -66,6 +70,10 @@ double weldedIt(int type, double h, double b1, double b2, double t1, double t2, 
 
 double weldedIw(int type, double h, double b1, double b2, double t1, double t2, double tw, double zc, double gap)
 {
+    // A closed cell does not fail by lateral-torsional buckling, so no check
+    // needs its warping constant; the report prints it as not needed.
+    if (type == typeTwoWeb)
+        return 0;
     const double iz1 = t1 * cube(b1) / 12;
     const double iz2 = t2 * cube(b2) / 12;
     const double izT = weldedIz(type, h, b1, b2, t1, t2, tw, gap);
@@ -74,20 +82,46 @@ double weldedIw(int type, double h, double b1, double b2, double t1, double t2, 
     const double e = (iz1 * d1 - iz2 * d2) / izT;  // shear centre above the centroid
     const double h1 = d1 - e;
     const double h2 = d2 + e;
-    double iw = iz1 * square(h1) + iz2 * square(h2);
-    if (type == typeTwoWeb)
-        iw += tw * square(gap - tw) * (cube(h1) + cube(h2)) / 6;
-    return iw;
+    return iz1 * square(h1) + iz2 * square(h2);
+}
+
+double weldedPlasticAxis(int type, double h, double b1, double b2, double t1, double t2, double tw)
+{
+    const double n = webCount(type);
+    const double hw = h - t1 - t2;
+    const double a1 = b1 * t1;
+    const double a2 = b2 * t2;
+    const double aw = n * hw * tw;
+    const double half = (a1 + a2 + aw) / 2;
+    if (!(half > 0))
+        return h / 2;
+    // Equal areas above and below, wherever the axis falls.
+    if (a2 >= half)
+        return half / b2;
+    if (a2 + aw >= half)
+        return t2 + (half - a2) / (n * tw);
+    return h - half / b1;
 }
 
 double weldedWply(int type, double h, double b1, double b2, double t1, double t2, double tw)
 {
-    const int n = webCount(type);
-    const double a1 = b1 * t1;
-    const double a2 = b2 * t2;
-    const double zpl = (h - t1 + t2) / 2 + (a1 - a2) / (2 * n * tw);
-    return a1 * (h - zpl - t1 / 2) + n * tw * square(h - zpl - t1) / 2 + a2 * (zpl - t2 / 2) +
-           n * tw * square(zpl - t2) / 2;
+    // EN 1993-1-1 6.2.5: W pl = sum of |z - z pl|·dA over the plates.
+    const double zpl = weldedPlasticAxis(type, h, b1, b2, t1, t2, tw);
+    // First moment of the band [z0, z1] of width b about the plastic axis.
+    auto moment = [zpl](double b, double z0, double z1) {
+        if (zpl <= z0)
+            return b * (z1 - z0) * ((z0 + z1) / 2 - zpl);
+        if (zpl >= z1)
+            return b * (z1 - z0) * (zpl - (z0 + z1) / 2);
+        return b * (square(z1 - zpl) + square(zpl - z0)) / 2;
+    };
+    return moment(b2, 0, t2) + moment(webCount(type) * tw, t2, h - t1) + moment(b1, h - t1, h);
+}
+
+double channelShearArea(double A, double hw, double b, double tf, double tw, double r)
+{
+    // EN 1993-1-1 6.2.6(3)(b), never more than the 1.2·hw·tw taken so far.
+    return std::min(1.2 * hw * tw, A - 2 * b * tf + (tw + r) * tf);
 }
 
 void computeWeldedProperties(ProjectRecord& p, int type)
@@ -179,6 +213,8 @@ void loadSectionProperties(const ProjectRecord& p, WorkingRecord& w)
     w.Wplz = p.secWplz;
     w.weight = p.secWeight;
     w.surface = p.secSurface;
+    w.WplyFromWel = rolled && p.secWplyFromWel;
+    w.WplzFromWel = rolled && p.secWplzFromWel;
     if (rolled) {
         w.Welz2 = p.secWelz1;  // the library gives one z-z modulus
         w.zc = w.geoH / 2;
@@ -199,9 +235,13 @@ void loadSectionProperties(const ProjectRecord& p, WorkingRecord& w)
         w.Av = hw * w.geoTw;
     else if (type == typeTwoWeb)
         w.Av = hw * 2 * w.geoTw;
-    else if (type == 1 || type == 2)
-        w.Av = 1.2 * hw * w.geoTw;
+    else if (type == 1)
+        w.Av = 1.2 * hw * w.geoTw;  // at most A - 2·b·tf + (tw + 2r)·tf, less than it for rolled I and H
+    else if (type == 2)
+        w.Av = channelShearArea(w.A, hw, w.geoB1, w.geoT1, w.geoTw, w.geoR);
+    else if (type == 5)
+        w.Av = 2 * w.A / pi;  // EN 1993-1-1 6.2.6(3)(g)
     else
-        w.Av = 2 * w.geoTw * w.geoH;
+        w.Av = w.A * w.geoH / (w.geoB1 + w.geoH);  // EN 1993-1-1 6.2.6(3)(f), load parallel to the depth
     w.VplRd = w.Av * fy / (std::sqrt(3.0) * g0 * 1000);
 }

@@ -12,12 +12,20 @@ void classText(int sectionClass, std::string& text)
 
 namespace {
 
-// One "symbol_sub = value unit^power" entry of the property list.
-void quantity(DrawingSurface& s, int x, int y, const char* symbol, const char* subscript, double value,
-              const char* unit, const char* power)
+// One "symbol_sub = value unit^power" entry of the property list; returns
+// where it ends.
+int quantity(DrawingSurface& s, int x, int y, const char* symbol, const char* subscript, double value,
+             const char* unit, const char* power)
 {
-    writeQuantity(s, x, y, {symbol, styleNormal}, {subscript, styleSub}, {" ", styleSub}, unit, {power, styleSup},
-                  value);
+    return writeQuantity(s, x, y, {symbol, styleNormal}, {subscript, styleSub}, {" ", styleSub}, unit,
+                         {power, styleSup}, value);
+}
+
+// After a plastic modulus that the profile table does not give: it is the
+// elastic one.
+void wplFromWelNote(DrawingSurface& s, int x, int y)
+{
+    writePieces10(s, x, y, {"  (= W", styleNormal}, {" el ", styleSub}, {", tabelis puudub)", styleNormal});
 }
 
 }  // namespace
@@ -90,11 +98,20 @@ void drawClassAndProperties(Report& r, DrawingSurface& s)
     quantity(s, x0, y, "I", " t ", w.It / 10000, "cm", " 4");
     quantity(s, x0 + 200, y, "W", " z, 4 ", w.Welz2 / 1000, "cm", " 3");
     y = advance();
-    quantity(s, x0, y, "I", " w ", w.Iw / 1000000, "cm", " 6");
-    quantity(s, x0 + 200, y, "W", " y, pl ", w.Wply / 1000, "cm ", " 3");
+    if (w.geoType == 61)
+        // A closed cell does not fail by lateral-torsional buckling: no check
+        // needs its warping constant.
+        writePieces10(s, x0, y, {"I", styleNormal}, {" w ", styleSub}, {"  = –  (kinnine ristlõige)", styleNormal});
+    else
+        quantity(s, x0, y, "I", " w ", w.Iw / 1000000, "cm", " 6");
+    const int wplyEnd = quantity(s, x0 + 200, y, "W", " y, pl ", w.Wply / 1000, "cm ", " 3");
+    if (w.WplyFromWel)
+        wplFromWelNote(s, wplyEnd, y);
     y = advance();
     quantity(s, x0, y, "Mass", "", w.weight, "kN/m", "");
-    quantity(s, x0 + 200, y, "W", " z, pl ", w.Wplz / 1000, "cm", " 3");
+    const int wplzEnd = quantity(s, x0 + 200, y, "W", " z, pl ", w.Wplz / 1000, "cm", " 3");
+    if (w.WplzFromWel)
+        wplFromWelNote(s, wplzEnd, y);
     y = advance();
     quantity(s, x0, y, "Värv.pind", "", w.surface, "m²/m", "");
     l.curX = x0;

@@ -20,6 +20,39 @@ bool isDoublySymmetricType(int type)
     return type == 1 || type == 6 || isClosed(type);
 }
 
+// A load's share of a resistance; no load takes no share whatever the resistance.
+double share(double load, double resistance)
+{
+    return load == 0 ? 0.0 : load / resistance;
+}
+
+// EN 1993-1-1 6.2.9.3(2) (6.44) with the moments and N·eN taken by size, so
+// that the shift always adds to the moment.
+Class4Interaction class4Interaction(const WorkingRecord& w, double absNEd)
+{
+    Class4Interaction k;
+    const bool compressionClass4 = w.classN == 4;
+    k.Aeff = compressionClass4 ? w.Aeff : w.A;
+    k.WyMin = w.classMy == 4 ? std::min(w.WyEff1, w.WyEff2) : std::min(w.Wely1, w.Wely2);
+    // About z-z the effective section keeps the ratio of the second moments.
+    const double WelzMin = std::min(w.Welz1, w.Welz2);
+    k.WzMin = w.classMz == 4 ? WelzMin * w.IzEff / w.Iz : WelzMin;
+    // The centroid moves only where parts are lost in compression.
+    k.eNy = compressionClass4 ? w.eNy : 0;
+    k.eNz = compressionClass4 ? w.eNz : 0;
+
+    const double fyd = w.fyk / w.gammaM0;
+    k.NRd = k.Aeff * fyd / 1000;
+    k.MyRd = k.WyMin * fyd / 1e6;
+    k.MzRd = k.WzMin * fyd / 1e6;
+    k.NeNy = std::fabs(absNEd * k.eNy) / 1000;  // kN·mm to kNm
+    k.NeNz = std::fabs(absNEd * k.eNz) / 1000;
+    k.ratio = share(absNEd, k.NRd) + share(std::fabs(w.MyEd) + k.NeNy, k.MyRd) +
+              share(std::fabs(w.MzEd) + k.NeNz, k.MzRd);
+    k.ok = k.ratio <= 1;
+    return k;
+}
+
 }  // namespace
 
 CombinedResistance computeCombinedResistance(const WorkingRecord& w)
@@ -57,15 +90,22 @@ CombinedResistance computeCombinedResistance(const WorkingRecord& w)
     c.smallAxialForce = c.absNEd <= c.NA && c.absNEd <= c.NB;
     c.doublySymmetric = isDoublySymmetricType(w.geoType) && w.geoB1 == w.geoB2 && w.geoT1 == w.geoT2;
     c.closedSection = isClosed(w.geoType);
-    if (c.smallAxialForce || !c.doublySymmetric)
+    if (c.smallAxialForce)
         return c;
 
     // Without compression the classes in bending alone hold: tension does not
     // make a part more slender.
     c.classNy = w.NEd > 0 ? w.classNMy : w.classMy;
     c.classNz = w.NEd > 0 ? w.classNMz : w.classMz;
-    c.plastic = c.classNy < 3 || c.classNz < 3;
-    c.elastic = c.classNy == 3 || c.classNz == 3;
+    if (w.classN == 4 || c.classNy == 4 || c.classNz == 4) {
+        c.class4 = class4Interaction(w, c.absNEd);
+        return c;
+    }
+    // EN 1993-1-1 6.2.9.1: the plastic interaction needs both axes in class 1
+    // or 2, and its formulas hold for doubly symmetric sections only; every
+    // other section takes the elastic stresses of 6.2.9.2 (6.42).
+    c.plastic = c.doublySymmetric && c.classNy < 3 && c.classNz < 3;
+    c.elastic = !c.plastic;
 
     if (c.plastic) {
         c.n = c.absNEd * 1000 / w.NplRd;
@@ -362,19 +402,66 @@ void drawCombinedResistance(Report& report, DrawingSurface& s)
     if (c.elastic) {
         advance();
         advance();
-        line(x0, {t("Painutatud 3 ristlõikeklassi korral, kui põikjõud puudub,")}, Weight::Bold);
+        // Class 1 and 2 sections come here when the plastic formulas do not
+        // cover their shape: the elastic check is on the safe side of them.
+        const bool class3 = c.classNy == 3 || c.classNz == 3;
+        line(x0,
+             {t(class3 ? "Painutatud 3 ristlõikeklassi korral, kui põikjõud puudub,"
+                       : "Elastsuse piires (tagavara kasuks), kui põikjõud puudub,")},
+             Weight::Bold);
+        // A point numbered 0 is on no sketch: say that no point is in tension
+        // (compression) instead.
         advance();
-        line(x0, {t("Suurim tõmbepinge on punktis "), num(c.tensionPoint, "%1.0f"), t("  -> "), greek("s"), t(" = "),
-                  num(c.smallest, "%3.1lf MPa")});
+        if (c.tensionPoint > 0)
+            line(x0, {t("Suurim tõmbepinge on punktis "), num(c.tensionPoint, "%1.0f"), t("  -> "), greek("s"),
+                      t(" = "), num(c.smallest, "%3.1lf MPa")});
+        else
+            line(x0, {t("Tõmbepinget üheski punktis ei ole")});
         advance();
-        line(x0, {t("Suurim survepinge on punktis "), num(c.compressionPoint, "%1.0f"), t("  -> "), greek("s"),
-                  t(" = "), num(c.largest, "%3.1lf MPa")});
+        if (c.compressionPoint > 0)
+            line(x0, {t("Suurim survepinge on punktis "), num(c.compressionPoint, "%1.0f"), t("  -> "), greek("s"),
+                      t(" = "), num(c.largest, "%3.1lf MPa")});
+        else
+            line(x0, {t("Survepinget üheski punktis ei ole")});
         advance();
         verdict({t("max"), greek(" s"), t(" = "), num(c.sigmaMax, "%3.1lf")}, c.elasticOk,
                 c.elasticOk ? Spans{t("  <=  "), num(w.fyk, "%3.1lf"), t(" / "), num(w.gammaM1, "%1.3lf"), t("   "),
                                     t("   Korras!")}
                             : Spans{t("  >  "), num(w.fyk, "%3.1lf"), t(" / "), num(w.gammaM1, "%1.3lf"), t("   "),
                                     t("   Ei rahulda!")});
+    }
+
+    if (c.class4) {
+        const Class4Interaction& k = *c.class4;
+        advance();
+        advance();
+        line(x0, {t("4. ristlõikeklassi korral:")}, Weight::Bold);
+        // EN 1993-1-1 (6.44), over two lines to stay within the page.
+        const Spans fyd{t(" × f"), sub(" yk"), t(" / "), greek("g"), sub(" M0"), t(")")};
+        auto withFyd = [&](Spans spans, const Spans& tail) {
+            spans.insert(spans.end(), fyd.begin(), fyd.end());
+            spans.insert(spans.end(), tail.begin(), tail.end());
+            return spans;
+        };
+        advance();
+        line(x0, withFyd({t("N"), sub(" Ed"), t(" / (A"), sub(" eff")}, {}));
+        line(l.curX, withFyd({t(" + (M"), sub(" y,Ed"), t(" + N"), sub(" Ed"), t(" × e"), sub(" N,y"), t(") / (W"),
+                              sub(" eff,y,min")},
+                             {}));
+        advance();
+        line(x0 + 20, withFyd({t(" + (M"), sub(" z,Ed"), t(" + N"), sub(" Ed"), t(" × e"), sub(" N,z"), t(") / (W"),
+                               sub(" eff,z,min")},
+                              {t(" <= 1")}));
+        advance();
+        line(x0, {t("Raskuskeskme nihe e"), sub(" N,y"), t(" = "), num(k.eNy, "%3.1lf mm ;  e"), sub(" N,z"), t(" = "),
+                  num(k.eNz, "%3.1lf mm")});
+        advance();
+        line(x0, {num(c.absNEd, "%3.1lf / "), num(k.NRd, "%3.1lf + ("), num(std::fabs(w.MyEd), "%3.1lf + "),
+                  num(k.NeNy, "%3.1lf) / "), num(k.MyRd, "%3.1lf + ("), num(std::fabs(w.MzEd), "%3.1lf + "),
+                  num(k.NeNz, "%3.1lf) / "), num(k.MzRd, "%3.1lf")});
+        advance();
+        verdict({t("= "), num(k.ratio, "%1.3lf")}, k.ok,
+                k.ok ? Spans{t("   <= 1"), t("   Korras!")} : Spans{t("   > 1"), t("   Ei rahulda!")});
     }
 
     // Part 3: the heading of the full interaction

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "report/WorkingRecord.h"
@@ -8,9 +9,22 @@
 class DrawingSurface;
 class Report;
 
+// Class 4 sections under axial force and bending, EN 1993-1-1 6.2.9.3(2) (6.44).
+struct Class4Interaction {
+    double Aeff = 0;              // mm², A unless class 4 in compression
+    double WyMin = 0, WzMin = 0;  // mm³, W eff,y,min and W eff,z,min
+    double eNy = 0, eNz = 0;      // mm, signed as the effective section gives them
+    double NRd = 0;               // kN, Aeff·fy/γM0
+    double MyRd = 0, MzRd = 0;    // kNm, W eff,min·fy/γM0
+    double NeNy = 0, NeNz = 0;    // kNm, |NEd·eN|
+    double ratio = 0;
+    bool ok = false;
+};
+
 // Interaction of the internal forces in the cross-section: bending with shear,
-// bending with axial force (reduced plastic moments, the biaxial criterion,
-// the elastic stresses of class 3 sections).
+// bending with axial force (reduced plastic moments and the biaxial criterion of
+// doubly symmetric class 1 and 2 sections, the elastic stresses of the others,
+// (6.44) for class 4).
 struct CombinedResistance {
     // Bending with shear
     std::string classTextMy;
@@ -34,6 +48,7 @@ struct CombinedResistance {
     int classNy = 0, classNz = 0;  // the classes the interaction uses
     bool plastic = false;
     bool elastic = false;
+    std::optional<Class4Interaction> class4;  // instead of both when any class is 4
 
     double n = 0;
     double a = 0, aUsed = 0;       // I sections

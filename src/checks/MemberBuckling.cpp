@@ -51,9 +51,9 @@ ImperfectionChoice chooseImperfection(int type, double h, double b1, double b2, 
     case 3:
     case 4:
     case 5:
-        if (!yy)
-            return {curveC, CurveNote::none};
-        return {s460 ? curveA0 : curveA, gradeNote};
+        // The library's tubes are cold-formed (EN 10219): curve c about both
+        // axes at every grade (EN 1993-1-1 Table 6.2).
+        return {curveC, CurveNote::none};
     case 6:
         return {t1 <= 40 ? (yy ? curveB : curveC) : (yy ? curveC : curveD), CurveNote::none};
     case 61: {

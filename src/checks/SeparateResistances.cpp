@@ -7,6 +7,7 @@
 
 namespace {
 constexpr const char* twoDecimals = "%3.2lf ";
+constexpr double pi = 3.14159265358979323846;
 }
 
 double effectiveMomentResistanceY(const WorkingRecord& w)
@@ -46,6 +47,64 @@ SeparateResistances computeSeparateResistances(const WorkingRecord& w)
     r.shearOk = w.VplRd >= w.VzEd;
     return r;
 }
+
+namespace {
+
+// The shear-area formula of the section type and its numbers. I sections and
+// welded girders show one web's hw·tw (Av may be a multiple of it); channels
+// and tubes show the EN 1993-1-1 6.2.6(3) area they use.
+template <typename Advance>
+void drawShearArea(DrawingSurface& s, ReportLayout& l, const WorkingRecord& w, const SeparateResistances& r,
+                   Advance advance)
+{
+    const int x0 = l.leftMargin;
+    auto line = [&](const Spans& spans) { l.curX = writeNumbersLine(s, x0, l.curY, spans); };
+    const Spans result{t(" = "), num(w.Av / 1000000, twoDecimals), t("m"), sup("2"), t(" = "),
+                       num(w.Av / 100, twoDecimals), t("cm"), sup("2")};
+    auto withResult = [&](Spans spans) {
+        spans.insert(spans.end(), result.begin(), result.end());
+        return spans;
+    };
+    // The EN areas are put in with millimetres.
+    auto withResultMm = [&](Spans spans) {
+        const Spans mm{t(" = "), num(w.Av, "%3.1lf mm"), sup("2"), t(" = "), num(w.Av / 100, twoDecimals),
+                       t("cm"), sup("2")};
+        spans.insert(spans.end(), mm.begin(), mm.end());
+        return spans;
+    };
+    switch (w.geoType) {
+    case 2:
+        line({t("Lõikepindala A"), sub(" V"), t(" = min(1,2×h"), sub(" w"), t("×t"), sub(" w"), t(" ; A - 2×b×t"),
+              sub(" f"), t(" + (t"), sub(" w"), t(" + r)×t"), sub(" f"), t(")")});
+        advance();
+        line(withResultMm({t("A"), sub(" V"), t(" = min(1,2×"), num(r.hw, "%3.1lf×"), num(w.geoTw, "%3.1lf ; "),
+                         num(w.A, "%3.1lf - 2×"), num(w.geoB1, "%3.1lf×"), num(w.geoT1, "%3.1lf + ("),
+                         num(w.geoTw, "%3.1lf + "), num(w.geoR, "%3.1lf)×"), num(w.geoT1, "%3.1lf)")}));
+        return;
+    case 3:
+    case 4:
+        line({t("Lõikepindala A"), sub(" V"), t(" = A × h / (b + h)")});
+        advance();
+        line(withResultMm({t("A"), sub(" V"), t(" = "), num(w.A, "%3.1lf×"), num(w.geoH, "%3.1lf / ("),
+                         num(w.geoB1, "%3.1lf + "), num(w.geoH, "%3.1lf)")}));
+        return;
+    case 5:
+        l.curX = writePieces10(s, x0, l.curY, {"Lõikepindala A", styleNormal}, {" V", styleSub},
+                               {" = 2 × A / ", styleNormal}, {"p", styleGreek});
+        advance();
+        line(withResultMm({t("A"), sub(" V"), t(" = 2×"), num(w.A, "%3.1lf / "), num(pi, "%1.4lf")}));
+        return;
+    default:
+        l.curX = writePieces3(s, x0, l.curY, {"Lõikepindala A", 1}, {" V", styleSub}, {" = h", 1});
+        l.curX = writePieces3(s, l.curX, l.curY, {" w", styleSub}, {" × ", 1}, {"t", 1});
+        l.curX = writePieces3(s, l.curX, l.curY, {" w", styleSub}, {}, {});
+        advance();
+        line(withResult({t("A"), sub(" V"), t(" = "), num(r.hw, twoDecimals), t("×10"), sup(" -3 "), t("×"),
+                         num(w.geoTw, twoDecimals), t("×10"), sup(" -3 ")}));
+    }
+}
+
+}  // namespace
 
 void drawSeparateResistances(Report& report, DrawingSurface& s)
 {
@@ -111,13 +170,7 @@ void drawSeparateResistances(Report& report, DrawingSurface& s)
     bold({t("Põikjõukandevõime V"), sub(" pl.Rd"), t(" = A "), sub(" V"), t(" × "), t("f"), sub(" yk"), t(" / ("),
           greek("g"), sub("M0"), t(" × "), t("3"), sup(" ½"), t(" ) ")});
     advance();
-    l.curX = writePieces3(s, x0, l.curY, {"Lõikepindala A", 1}, {" V", styleSub}, {" = h", 1});
-    l.curX = writePieces3(s, l.curX, l.curY, {" w", styleSub}, {" × ", 1}, {"t", 1});
-    l.curX = writePieces3(s, l.curX, l.curY, {" w", styleSub}, {}, {});
-    advance();
-    numbers({t("A"), sub(" V"), t(" = "), num(r.hw, twoDecimals), t("×10"), sup(" -3 "), t("×"),
-             num(w.geoTw, twoDecimals), t("×10"), sup(" -3 "), t(" = "), num(w.Av / 1000000, twoDecimals), t("m"),
-             sup("2"), t(" = "), num(w.Av / 100, twoDecimals), t("cm"), sup("2")});
+    drawShearArea(s, l, w, r, [&] { advance(); });
     advance();
     numbers({t("V"), sub(" pl.Rd"), t(" = "), num(w.Av / 100, twoDecimals), t("×"), num(w.fyk, twoDecimals),
              t("×10"), sup(" -1 "), t(" / ( "), num(w.gammaM0, twoDecimals), t(" × "), num(1.732051, twoDecimals),

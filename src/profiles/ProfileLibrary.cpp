@@ -294,8 +294,8 @@ LibraryResult parseProfile(const std::string& text, const std::string& path, con
                                           break;
                                       case 2:
                                           p.h = v[0], p.b = v[1], p.tw = v[2], p.tf = v[3], p.A = v[4];
-                                          p.e0 = v[5], p.Iy = v[6], p.Wely = v[7], p.Iz = v[9];
-                                          p.Welz = v[10], p.It = v[12], p.Iw = v[13];
+                                          p.e0 = v[5], p.Iy = v[6], p.Wely = v[7], p.Wply = v[8], p.Iz = v[9];
+                                          p.Welz = v[10], p.Wplz = v[11], p.It = v[12], p.Iw = v[13];
                                           break;
                                       case 3:
                                       case 4:
@@ -334,16 +334,14 @@ double roundHalfUp(double x, int decimals)
 void completeProfile(ProfileRecord& p)
 {
     const double h = p.h, b = p.b, tw = p.tw, tf = p.tf;
-    auto plasticY = [&](int decimals) {
-        return roundHalfUp(2 * ((h / 2 - tf / 2) * b * tf + tw * (h / 2 - tf) * (h / 2 - tf) / 2) / 1000, decimals);
-    };
     auto torsion = [&] { return roundHalfUp(1.3 * (tw * tw * tw * (h - 2 * tf) / 3 + 2 * b * tf * tf * tf / 3) / 1e4, 2); };
 
+    p.wplyFromWel = p.wplzFromWel = false;
     switch (p.typeCode) {
     case 1:
         // A table value of exactly 1 marks a value the table does not give.
         if (p.Wply == 1)
-            p.Wply = plasticY(0);
+            p.Wply = roundHalfUp(2 * ((h / 2 - tf / 2) * b * tf + tw * (h / 2 - tf) * (h / 2 - tf) / 2) / 1000, 0);
         if (p.Wplz == 1)
             p.Wplz = roundHalfUp(2 * ((h - 2 * tf) * tw * tw / 8 + b * b * tf / 4) / 1000, 0);
         if (p.It == 1)
@@ -353,10 +351,17 @@ void completeProfile(ProfileRecord& p)
         break;
     case 2: {
         p.r = tf;
-        p.Wply = plasticY(2);
-        // Plastic neutral axis about z-z, from the flange tips.
-        const double e = (2 * b * tf + (h - 2 * tf) * tw) / (4 * tf);
-        p.Wplz = roundHalfUp((tf * (b - e) * (b - e) + tf * e * e + (h - 2 * tf) * tw * (b - e - tw / 2)) / 1000, 2);
+        // EN 1993-1-1 6.2.5 (6.13): the plastic moduli as the table gives them,
+        // computed there from the whole outline. (About z-z the plastic axis
+        // may lie in the web; a formula that puts it in the flanges overstates
+        // Wpl,z.) Where the table gives none (0 or 1) the elastic modulus of
+        // the axis stands in: Wel < Wpl keeps the resistance on the safe side.
+        p.wplyFromWel = p.Wply == 0 || p.Wply == 1;
+        if (p.wplyFromWel)
+            p.Wply = p.Wely;
+        p.wplzFromWel = p.Wplz == 0 || p.Wplz == 1;
+        if (p.wplzFromWel)
+            p.Wplz = p.Welz;
         if (p.It == 1)
             p.It = torsion();
         if (p.Iw == 1) {
@@ -377,7 +382,12 @@ void completeProfile(ProfileRecord& p)
         }
         p.tf = t;
         p.r = t <= 6 ? 2 * t : (t <= 10 ? 2.5 * t : 3 * t);
-        p.Iw = roundHalfUp(t * (h - t) * (h - t) * (b - t) * (b - t) * ((h - t) + (b - t)) / 24 / 1e6, 2);
+        // Warping constant of a closed thin-walled rectangle of constant wall t
+        // on its midlines b', h': Iw = t·b'²·h'²·(b' − h')² / (24·(b' + h')).
+        // It vanishes for a square, which does not warp.
+        const double bm = b - t, hm = h - t;
+        const double d = bm - hm;
+        p.Iw = p.typeCode == 3 ? 0 : roundHalfUp(t * bm * bm * hm * hm * d * d / (24 * (bm + hm)) / 1e6, 2);
         break;
     }
     case 5: {
@@ -392,7 +402,7 @@ void completeProfile(ProfileRecord& p)
         p.Wply = p.Wplz = std::ceil(2 * ((D / 2 - 0.575587 * D / 2) * pi * D * D / 8 -
                                          (d / 2 - 0.575587 * d / 2) * pi * d * d / 8)) /
                           1000;
-        p.Iw = 1;
+        p.Iw = 0;  // a circular tube does not warp
         break;
     }
     default:
@@ -426,6 +436,8 @@ void storeProfile(const ProfileRecord& profile, int typeIndex, int numberIndex, 
     p.secWelz1 = p.secWelz2 = profile.Welz * 1000;
     p.secWply = profile.Wply * 1000;
     p.secWplz = profile.Wplz * 1000;
+    p.secWplyFromWel = profile.wplyFromWel;
+    p.secWplzFromWel = profile.wplzFromWel;
     p.secZc = profile.h / 2;
     p.secWeight = profile.G;
     p.secSurface = profile.S;

@@ -18,6 +18,9 @@ struct ProfileRecord {
     double h = 0, b = 0, tw = 0, tf = 0, r = 0;
     double A = 0, Iy = 0, Iz = 0, It = 0, Iw = 0;
     double Wely = 0, Welz = 0, Wply = 0, Wplz = 0;
+    // Channels: the table gives no plastic modulus of that axis (0 or 1), so
+    // the elastic one stands in for it.
+    bool wplyFromWel = false, wplzFromWel = false;
     double e0 = 0;  // channels: centroid from the back of the web, mm
     double G = 0;   // kN/m
     double S = 0;   // m²/m

@@ -90,6 +90,10 @@ struct ProjectRecord {
     double secWelz1 = 0;
     double secWelz2 = 0;
     double secWplz = 0;
+    // The plastic modulus is the elastic one because the profile table gives
+    // none; the report says so. Not kept in the project file.
+    bool secWplyFromWel = false;
+    bool secWplzFromWel = false;
     double secZc = 0;
     double secWeight = 0;   // kN/m
     double secSurface = 0;  // m²/m

@@ -1,96 +1,97 @@
 #include "report/Json.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <stdexcept>
+#include <utility>
 
-void JsonWriter::key(const std::string& k)
+#include <nlohmann/json.hpp>
+
+// ordered_json keeps the keys in the order they were written, so the export
+// reads in the order of the report.
+struct JsonWriter::Frame {
+    std::string key;
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+};
+
+JsonWriter::JsonWriter() = default;
+JsonWriter::~JsonWriter() = default;
+
+void JsonWriter::refuseDuplicate(const std::string& key) const
 {
-    if (!first_)
-        out_ += ',';
-    if (depth_ > 0) {
-        out_ += '\n';
-        out_.append(static_cast<std::size_t>(depth_) * 2, ' ');
-    }
-    first_ = false;
-    if (!k.empty() || depth_ > 0) {
-        out_ += quote(k);
-        out_ += ": ";
-    }
+    if (open_.empty())
+        throw std::logic_error("JSON value \"" + key + "\" written outside an object");
+    if (!open_.back().object.contains(key))
+        return;
+    std::string path;
+    for (std::size_t i = 1; i < open_.size(); ++i)
+        path += open_[i].key + '.';
+    throw std::logic_error("JSON key \"" + path + key + "\" written twice");
 }
 
-void JsonWriter::beginObject(const std::string& k)
+template <typename T>
+void JsonWriter::add(const std::string& key, T&& v)
 {
-    if (depth_ > 0)
-        key(k);
-    out_ += '{';
-    ++depth_;
-    first_ = true;
+    refuseDuplicate(key);
+    open_.back().object.emplace(key, std::forward<T>(v));
+}
+
+void JsonWriter::beginObject(const std::string& key)
+{
+    if (done_)
+        throw std::logic_error("JSON object \"" + key + "\" begun after the document ended");
+    // Checked here as well as on closing, so the message comes where the
+    // second key is written.
+    if (!open_.empty())
+        refuseDuplicate(key);
+    open_.push_back(Frame{key});
 }
 
 void JsonWriter::endObject()
 {
-    --depth_;
-    if (!first_) {
-        out_ += '\n';
-        out_.append(static_cast<std::size_t>(depth_) * 2, ' ');
-    }
-    out_ += '}';
-    first_ = false;
-    if (depth_ == 0)
-        out_ += '\n';
-}
-
-void JsonWriter::value(const std::string& k, double v)
-{
-    key(k);
-    if (!std::isfinite(v)) {
-        out_ += "null";
+    if (open_.empty())
+        throw std::logic_error("JSON object ended that was not begun");
+    Frame closed = std::move(open_.back());
+    open_.pop_back();
+    if (!open_.empty()) {
+        add(closed.key, std::move(closed.object));
         return;
     }
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    out_.append(buffer, result.ptr);
+    out_ = closed.object.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    out_ += '\n';
+    done_ = true;
 }
 
-void JsonWriter::value(const std::string& k, int v)
+void JsonWriter::value(const std::string& key, double v)
 {
-    key(k);
-    out_ += std::to_string(v);
+    if (std::isfinite(v))
+        add(key, v);
+    else
+        add(key, nullptr);
 }
 
-void JsonWriter::value(const std::string& k, bool v)
+void JsonWriter::value(const std::string& key, int v)
 {
-    key(k);
-    out_ += v ? "true" : "false";
+    add(key, v);
 }
 
-void JsonWriter::value(const std::string& k, const std::string& v)
+void JsonWriter::value(const std::string& key, bool v)
 {
-    key(k);
-    out_ += quote(v);
+    add(key, v);
 }
 
-std::string JsonWriter::quote(const std::string& s)
+void JsonWriter::value(const std::string& key, const std::string& v)
 {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-                out += buffer;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    out += '"';
-    return out;
+    add(key, v);
+}
+
+void JsonWriter::null(const std::string& key)
+{
+    add(key, nullptr);
+}
+
+const std::string& JsonWriter::text() const
+{
+    if (!done_)
+        throw std::logic_error("JSON text asked for while an object is open");
+    return out_;
 }

@@ -1,25 +1,38 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-// A small streaming JSON writer: enough for the report export, no parsing.
+// Builds the report export on nlohmann-json in the order of the calls. A key
+// written twice into one object is a programming error, not a value to
+// overwrite: the writer throws std::logic_error naming the key's path.
 class JsonWriter {
 public:
-    void beginObject(const std::string& key = {});
+    JsonWriter();
+    ~JsonWriter();
+    JsonWriter(const JsonWriter&) = delete;
+    JsonWriter& operator=(const JsonWriter&) = delete;
+
+    void beginObject(const std::string& key = {});  // the outermost object has no key
     void endObject();
     void value(const std::string& key, double v);  // non-finite numbers become null
     void value(const std::string& key, int v);
     void value(const std::string& key, bool v);
     void value(const std::string& key, const std::string& v);
     void value(const std::string& key, const char* v) { value(key, std::string(v)); }
+    void null(const std::string& key);
 
-    const std::string& text() const { return out_; }
-
-    static std::string quote(const std::string& s);
+    // The finished document: two-space indent, a final newline, bytes that are
+    // not UTF-8 replaced by U+FFFD. Throws while an object is still open.
+    const std::string& text() const;
 
 private:
+    struct Frame;
+    std::vector<Frame> open_;
     std::string out_;
-    int depth_ = 0;
-    bool first_ = true;
-    void key(const std::string& k);
+    bool done_ = false;
+
+    template <typename T>
+    void add(const std::string& key, T&& v);
+    void refuseDuplicate(const std::string& key) const;
 };

@@ -1,5 +1,6 @@
 #include "report/ReportJson.h"
 
+#include "analysis/WeldedSection.h"
 #include "report/Json.h"
 
 namespace {
@@ -87,13 +88,20 @@ void writeSection(JsonWriter& j, const WorkingRecord& w)
     j.value("Iy", w.Iy);
     j.value("Iz", w.Iz);
     j.value("It", w.It);
-    j.value("Iw", w.Iw);
+    // A closed section's warping constant is neither needed nor printed.
+    if (w.geoType == typeTwoWeb)
+        j.null("Iw");
+    else
+        j.value("Iw", w.Iw);
     j.value("Wely1", w.Wely1);
     j.value("Wely2", w.Wely2);
     j.value("Wply", w.Wply);
     j.value("Welz1", w.Welz1);
     j.value("Welz2", w.Welz2);
     j.value("Wplz", w.Wplz);
+    // Channels whose table gives no plastic modulus: the elastic one stands in.
+    j.value("WplyFromWel", w.WplyFromWel);
+    j.value("WplzFromWel", w.WplzFromWel);
     j.value("zc", w.zc);
     j.value("weight", w.weight);
     j.value("surface", w.surface);
@@ -143,7 +151,7 @@ void writeSeparate(JsonWriter& j, const SeparateResistances& r, const WorkingRec
         j.endObject();
     }
     if (w.classMy == 4)
-        j.value("MeffyRd", r.MeffyRd);
+        j.value("MeffyRdNmm", r.MeffyRd);  // the check object above is "MeffyRd"
     j.value("shearAreaWebDepth", r.hw);
     j.value("Av", w.Av);
     j.value("VplRd", w.VplRd);
@@ -178,7 +186,7 @@ void writeCombined(JsonWriter& j, const CombinedResistance& c)
     j.value("webLimit", c.NB);
     j.value("smallAxialForce", c.smallAxialForce);
     j.value("doublySymmetric", c.doublySymmetric);
-    if (!c.smallAxialForce && c.doublySymmetric) {
+    if (!c.smallAxialForce) {
         j.value("classNy", c.classNy);
         j.value("classNz", c.classNz);
         j.value("plastic", c.plastic);
@@ -214,6 +222,19 @@ void writeCombined(JsonWriter& j, const CombinedResistance& c)
         j.value("elasticOk", c.elasticOk);
     }
     j.endObject();
+
+    if (c.class4) {
+        const Class4Interaction& k = *c.class4;
+        j.beginObject("class4");
+        j.value("NRd", k.NRd);
+        j.value("MyRd", k.MyRd);
+        j.value("MzRd", k.MzRd);
+        j.value("eNy", k.eNy);
+        j.value("eNz", k.eNz);
+        j.value("ratio", k.ratio);
+        j.value("ok", k.ok);
+        j.endObject();
+    }
     j.endObject();
 }
 

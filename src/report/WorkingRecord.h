@@ -4,8 +4,7 @@
 
 // The drawing pass's own copy of the inputs and everything it computes.
 // Rewritten on every pass; never written back to the project. A value a pass
-// does not reach keeps what an earlier pass left (the classes under compression
-// with bending among them).
+// does not reach keeps what an earlier pass left.
 struct WorkingRecord {
     // Copied inputs
     int showSteelData = 0;
@@ -32,6 +31,7 @@ struct WorkingRecord {
     // Gross properties
     double A = 0, Iy = 0, Iz = 0, It = 0, Iw = 0;
     double Wely1 = 0, Wely2 = 0, Wply = 0, Welz1 = 0, Welz2 = 0, Wplz = 0;
+    bool WplyFromWel = false, WplzFromWel = false;  // Wpl is Wel: the profile table gives none
     double zc = 0, weight = 0, surface = 0;
 
     // Derived resistances: N, N·mm, mm², kN
@@ -42,6 +42,8 @@ struct WorkingRecord {
 
     // Effective values of class 4 sections
     double Aeff = 0, IyEff = 0, zcEff = 0, WyEff1 = 0, WyEff2 = 0, IzEff = 0;
+    // Shift of the centroid of Aeff (mm): eNy towards flange 1, eNz away from a channel's web back
+    double eNy = 0, eNz = 0;
 
     double webDepth = 0;
 

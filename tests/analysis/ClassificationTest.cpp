@@ -161,19 +161,25 @@ TEST(Classification, CircularTubesByDiameterOverThickness)
 
 TEST(Classification, BoxTubes)
 {
-    // Square tube 400 deep, 150 wide, wall 5, corner radius 5: side walls c/t
-    // (400 − 20)/5 = 76, width side (150 − 10 − 10)/5 = 26.
-    const ProjectRecord p = rolled(3, 400, 150, 5, 5, 5);
+    // Tube 400 deep, 150 wide, wall 5: flat widths h − 3t and b − 3t whatever the
+    // corner radius (EN 1993-1-1 Table 5.2): side walls c/t (400 − 15)/5 = 77,
+    // width side (150 − 15)/5 = 27.
+    const ProjectRecord p = rolled(3, 400, 150, 5, 5, 10);
     const WorkingRecord w = workOf(p);
-    EXPECT_EQ(classifyCompression(p, w), 4);  // 76 > 42
-    EXPECT_EQ(classifyBendingY(p, w), 2);     // side walls in bending: 72 < 76 ≤ 83
+    EXPECT_EQ(classifyCompression(p, w), 4);  // 77 > 42
+    EXPECT_EQ(classifyBendingY(p, w), 2);     // side walls in bending: 72 < 77 ≤ 83
     EXPECT_EQ(classifyBendingZ(p, w), 4);     // side walls compressed as a whole
 
     // Lying the other way: the wide side compressed in y-y, in bending about z-z.
-    const ProjectRecord q = rolled(4, 150, 400, 5, 5, 5);  // width side c/t 76, walls 26
+    const ProjectRecord q = rolled(4, 150, 400, 5, 5, 10);  // width side c/t 77, walls 27
     const WorkingRecord v = workOf(q);
-    EXPECT_EQ(classifyBendingY(q, v), 4);  // compressed flange: 76 > 42
-    EXPECT_EQ(classifyBendingZ(q, v), 2);  // width sides in bending: 72 < 76 ≤ 83
+    EXPECT_EQ(classifyBendingY(q, v), 4);  // compressed flange: 77 > 42
+    EXPECT_EQ(classifyBendingZ(q, v), 2);  // width sides in bending: 72 < 77 ≤ 83
+
+    // SHS 230×5, outer corner radius 10: c/t = (230 − 15)/5 = 43 > 42, class 4 in
+    // compression. The corner-radius width (230 − 10 − 20)/5 = 40 made it class 3.
+    const ProjectRecord shs = rolled(3, 230, 230, 5, 5, 10);
+    EXPECT_EQ(classifyCompression(shs, workOf(shs)), 4);
 }
 
 TEST(Classification, TwoWebGirderAboutZ)
@@ -215,21 +221,74 @@ TEST(Classification, IWebsPlayNoPartAboutZ)
     EXPECT_EQ(classifyCompression(u2, workOf(u2)), 2);
 }
 
-TEST(Classification, CompressionWithBendingOfTubeFlanges)
+TEST(Classification, CompressionWithBendingOfTubeWalls)
 {
-    // Square tube 200 × 200, wall 4, r 4: the width side's c = 200 − 16 = 184,
-    // c/t 46. NN = 0.5·NEd·1000; alpha = NN/(2·184·4·235) and psi = 2·NN/(A·235) − 1.
-    ProjectRecord p = rolled(3, 200, 200, 4, 4, 4);
+    // Square tube 200 × 200, wall 4: c = 200 − 12 = 188, c/t 47 for all four walls.
+    // Each wall of a pair carries NN = 0.5·NEd; alpha = (100 − 6)/188 + NN/(2·188·4·235),
+    // 0.5 in bending alone.
+    ProjectRecord p = rolled(3, 200, 200, 4, 4, 8);
     p.secA = 3136;
-    p.NEd = 50;  // alpha = 25000/345920 = 0.072: 36/alpha far above 46
-    EXPECT_EQ(classifyCompressionBendingZ(p, workOf(p)), 4);  // the walls: 46 > 42 in compression
-    ProjectRecord q = rolled(3, 200, 200, 4, 5, 4);           // walls c/t (200 − 8 − 8)/5 = 36.8
+    p.NEd = 50;  // the side walls: 47 > 42 in compression
+    EXPECT_EQ(classifyCompressionBendingZ(p, workOf(p)), 4);
+    // Side walls 5 thick: c/t (200 − 15)/5 = 37, class 2 in compression. The
+    // width sides, 4 thick: alpha = 0.5 + 25 000/353 440 = 0.5707 and
+    // 396/(13·0.5707 − 1) = 61.7 ≥ 47: class 1.
+    ProjectRecord q = rolled(3, 200, 200, 4, 5, 8);
     q.secA = 3136;
     q.NEd = 50;
-    EXPECT_EQ(classifyCompressionBendingZ(q, workOf(q)), 2);  // flange: alpha small, class 1; walls 36.8: 2
-    // Flange c = 200 − 10 − 8 = 182, c/t 45.5. With 700 kN alpha = 350000/(2·182·4·235)
-    // = 1.023, so 456/(13·alpha − 1) = 37.1 < 45.5: class 3; psi = 700000/(3136·235) − 1
-    // = −0.05 and 42/(0.67 + 0.33·psi) = 64.3 keeps it out of class 4.
+    EXPECT_EQ(classifyCompressionBendingZ(q, workOf(q)), 2);
+    // With 700 kN alpha = 0.5 + 350 000/353 440 = 1.490, 456/(13·1.490 − 1) = 24.8 < 47:
+    // class 3; psi = 700 000/(3136·235) − 1 = −0.050 and 42/(0.67 + 0.33·psi) = 64.3
+    // keeps it out of class 4.
     q.NEd = 700;
     EXPECT_EQ(classifyCompressionBendingZ(q, workOf(q)), 3);
+
+    // A wide RHS about z-z with almost no compression: width sides c/t
+    // (410 − 15)/5 = 79, class 2 in bending alone (72 < 79 ≤ 83). With 1 kN
+    // alpha = 0.5 + 500/(2·395·5·235) = 0.50054: 396/(13·alpha − 1) = 71.9 < 79
+    // ≤ 456/(13·alpha − 1) = 82.8: class 2 still. Without the bending part alpha
+    // was 0.0005 and the walls class 1.
+    ProjectRecord r = rolled(4, 100, 410, 5, 5, 10);
+    r.NEd = 1;
+    EXPECT_EQ(classifyBendingZ(r, workOf(r)), 2);
+    EXPECT_EQ(classifyCompressionBendingZ(r, workOf(r)), 2);
+    // About y-y the side walls of RHS 410 × 100 × 5 (c/t 79) behave the same way.
+    ProjectRecord s = rolled(4, 410, 100, 5, 5, 10);
+    s.NEd = 1;
+    EXPECT_EQ(classifyBendingY(s, workOf(s)), 2);
+    EXPECT_EQ(classifyCompressionBendingY(s, workOf(s)), 2);
+}
+
+TEST(Classification, TwoWebFlangeBetweenTheWebsInBendingAndCompressionAboutZ)
+{
+    // Flange between the webs c/t (820 − 20)/10 = 80, webs c/t 30, outstands 5.
+    // About z-z alone: bending limits, 72 < 80 ≤ 83: class 2. With 1 kN of
+    // compression the part still lies across the axis: alpha = 0.5 +
+    // 500/(2·800·10·235) = 0.50013, 396/(13·alpha − 1) = 71.98 < 80 ≤ 82.9: class 2.
+    // Without the bending part alpha was 0.00013 and the flange class 1.
+    ProjectRecord p = twoWeb(320, 920, 820, 10, 10);
+    p.NEd = 1;
+    const WorkingRecord w = workOf(p);
+    EXPECT_EQ(classifyBendingZ(p, w), 2);
+    EXPECT_EQ(classifyCompressionBendingZ(p, w), 2);
+}
+
+TEST(Classification, WeldedWebAxisInTheBottomFlangeIsWhollyCompressed)
+{
+    // Top flange 100 × 10, bottom 500 × 40, web 250 × 7, h 300: A = 1 000 + 20 000
+    // + 1 750; half 11 375 < 20 000, so zpl = 11 375/500 = 22.75 in the bottom
+    // flange and the web's compressed length 300 − 22.75 − 10 = 267.25 exceeds
+    // c = 250: alpha = min(1.069, 1) = 1, limits 33 and 38, c/t 35.7: class 2.
+    // (The web formula put the axis at −1 192 mm: alpha 5.9 and class 3.)
+    ProjectRecord p;
+    p.fyk = 235;
+    p.h = 300;
+    p.b1 = 100;
+    p.t1 = 10;
+    p.b2 = 500;
+    p.t2 = 40;
+    p.tw = 7;
+    p.aw = 0;
+    computeWeldedProperties(p, 6);
+    EXPECT_EQ(classifyBendingY(p, workOf(p)), 2);
 }

@@ -112,12 +112,16 @@ TEST(EffectiveSection, FullyEffectiveWebIsNeverMoreThanTheGrossSection)
 TEST(EffectiveSection, AreaOfSlenderSections)
 {
     // I section and channel with the same plates: b 200, t 5, web 6 × 190, fy 355.
-    // Outstand c = 100 − 3 = 97, λp = 19.4/(28.4·ε·√0.43) = 1.28035,
-    // rho = (1.28035 − 0.188)/1.28035² = 0.66635, tip strip r = 0.33365·97 = 32.364.
     // Web c = 190, λp = 31.667/(28.4·ε·2) = 0.68523, rho = 0.99082, web 1129.538 mm².
-    // I: 1129.538 + 2·(200 − 2r)·5 = 2482.261; channel, one tip per flange: 2805.900.
+    // I section, two outstands c = 100 − 3 = 97: λp = 19.4/(28.4·ε·√0.43) = 1.28035,
+    // rho = (1.28035 − 0.188)/1.28035² = 0.66635, tip strip r = 0.33365·97 = 32.364;
+    // Aeff = 1129.538 + 2·(200 − 2r)·5 = 2482.261.
     EXPECT_NEAR(effectiveArea(input(1, 200, 200, 200, 5, 5, 6, 0)), 2482.2615, 1e-3);
-    EXPECT_NEAR(effectiveArea(input(2, 200, 200, 200, 5, 5, 6, 0)), 2805.8998, 1e-3);
+    // Channel, one outstand from the root to the tip, c = 200 − 6 = 194 (as it is
+    // classified): λp = 38.8/15.1520 = 2.56070, rho = 2.37270/6.55720 = 0.36185,
+    // tip strip 0.63815·194 = 123.802; Aeff = 1129.538 + 2·76.198·5 = 1891.521.
+    // (Half the outstand, 97, kept 2805.900: 48 % more than EN allows.)
+    EXPECT_NEAR(effectiveArea(input(2, 200, 200, 200, 5, 5, 6, 0)), 1891.5211, 1e-3);
 
     // Square tube 300 × 5, fy 355: c = 285 on every side, λp = 57/(28.4·ε·2) = 1.23341,
     // rho = 0.66615, b_eff = 300 − 0.33385·285 = 204.852.
@@ -139,6 +143,44 @@ TEST(EffectiveSection, AreaOfSlenderSections)
     // rho = (1.32042 − 0.22)/1.32042² = 0.63113; each web loses 0.36885·750·10.
     EXPECT_NEAR(effectiveArea(input(61, 800, 400, 400, 20, 20, 10, 5, 235, 300)),
                 2 * 400 * 20 + 2 * 10 * (760 - 0.368848 * 750), 0.01);
+}
+
+TEST(EffectiveSection, CentroidShiftInCompression)
+{
+    struct Case {
+        const char* what;
+        EffectiveInput in;
+        double Aeff, eNy, eNz;
+    };
+    EffectiveInput pipe = input(5, 500, 500, 500, 5, 5, 5, 0, 235);
+    pipe.A = 7775;
+    const Case cases[] = {
+        // The plates of AreaOfSlenderSections. Channel, one tip strip of 123.802 per flange,
+        // flanges 76.198 wide from the back of the web, web 188.256 deep at tw/2 = 3:
+        // whole (2·1000·100 + 1140·3)/3140 = 64.7834, effective
+        // (2·380.991·38.099 + 1129.538·3)/1891.521 = 17.1394, e N,z = −47.6441 (towards the web).
+        {"channel", input(2, 200, 200, 200, 5, 5, 6, 0), 1891.5211, 0, -47.6441},
+        // The I section loses the same at both tips and both flanges: nothing moves.
+        {"I section", input(1, 200, 200, 200, 5, 5, 6, 0), 2482.2615, 0, 0},
+        // Flange 1 400 × 12 loses two tips of 37.591 (rho 0.79790), flange 2 300 × 20 stays,
+        // the web 968 × 8 keeps 357.988 at mid clear depth 504 (aw 10):
+        // whole (4800·994 + 6000·10 + 7744·504)/18544 = 470.9974,
+        // effective (3897.820·994 + 6000·10 + 2863.900·504)/12761.721 = 421.4039, e N,y = −49.5935.
+        {"unequal welded I", input(6, 1000, 400, 300, 12, 20, 8, 10), 12761.7205, -49.5935, 0},
+        {"square tube", input(3, 300, 300, 300, 5, 5, 5, 0), 3997.0443, 0, 0},
+        {"circular tube", pipe, 7775 * std::sqrt(0.9), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const EffectiveCompression r = effectiveCompression(c.in);
+        EXPECT_NEAR(r.Aeff, c.Aeff, 1e-3);
+        EXPECT_EQ(r.Aeff, effectiveArea(c.in));
+        EXPECT_NEAR(r.eNy, c.eNy, 1e-4);
+        EXPECT_NEAR(r.eNz, c.eNz, 1e-4);
+    }
+    // Symmetric about an axis: exactly 0, not a rounding remainder.
+    EXPECT_EQ(effectiveCompression(input(1, 200, 200, 200, 5, 5, 6, 0)).eNy, 0.0);
+    EXPECT_EQ(effectiveCompression(input(61, 800, 400, 400, 20, 20, 10, 5, 235, 300)).eNy, 0.0);
 }
 
 TEST(EffectiveSection, CircularTubesAreReducedBeyondTheClass3Limit)

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "analysis/EffectiveSection.h"
 #include "analysis/SectionAnalysis.h"
 #include "analysis/WeldedSection.h"
 #include "report/RecordingSurface.h"
@@ -26,35 +27,73 @@ TEST(SectionAnalysis, DrawingPassClassifiesAndReducesTheDefaultGirder)
     // The rest of the pass works about the effective axis.
     EXPECT_NEAR(w.zc, 493.3102108, 1e-6);
     EXPECT_EQ(w.zc, w.zcEff);
-    EXPECT_DOUBLE_EQ(w.WyEff2, w.IyEff / w.zcEff);
+    // The tension side's I y,eff / z c,eff = 6 953 125.6 mm³ would exceed
+    // W el,y2 = 3 471 424 000/500 = 6 942 848 mm³: held at W el,y2
+    // (EN 1993-1-5 4.3, an effective property never exceeds the gross one).
+    EXPECT_GT(w.IyEff / w.zcEff, w.Wely2);
+    EXPECT_DOUBLE_EQ(w.WyEff2, 6942848);
     EXPECT_DOUBLE_EQ(w.WyEff1, w.IyEff / (1000 - w.zcEff));
+    EXPECT_LE(w.WyEff1, w.Wely1);
     EXPECT_DOUBLE_EQ(w.NplRd, 19680 * 355.0);
 }
 
 TEST(SectionAnalysis, ClassesUnderCompressionWithBendingWithoutCompression)
 {
-    ProjectRecord p;
-    computeWeldedProperties(p, 6);
-    p.NEd = -300;  // tension
-    // A report that never saw compression takes the classes in bending alone.
-    Report fresh;
-    RecordingSurface s;
-    fresh.draw(s, p);
-    EXPECT_EQ(fresh.work.classNMy, fresh.work.classMy);
-    EXPECT_EQ(fresh.work.classNMz, fresh.work.classMz);
-
-    // Once computed under compression they are kept while there is none.
+    // Without compression the classes in bending alone hold, whatever an
+    // earlier pass found under compression: tension does not make a part more
+    // slender.
     Report report;
-    ProjectRecord c = p;
+    RecordingSurface s;
+    ProjectRecord c;
     c.h = 600;  // web c/t 67.5: class 3 with compression and bending, 2 in bending
     c.NEd = 1200;
     computeWeldedProperties(c, 6);
     report.draw(s, c);
-    const int underCompression = report.work.classNMy;
-    EXPECT_NE(underCompression, report.work.classMy);
-    c.NEd = 0;
-    report.draw(s, c);
-    EXPECT_EQ(report.work.classNMy, underCompression);
+    EXPECT_NE(report.work.classNMy, report.work.classMy);
+    for (double nEd : {0.0, -300.0}) {
+        c.NEd = nEd;
+        report.draw(s, c);
+        EXPECT_EQ(report.work.classNMy, report.work.classMy) << nEd;
+        EXPECT_EQ(report.work.classNMz, report.work.classMz) << nEd;
+    }
+}
+
+TEST(SectionAnalysis, EffectivePropertiesNeverExceedTheGrossOnes)
+{
+    // GOST channel U 30 (h 300, b 100, tw 6.5, tf 11; A 40.473 cm², Iz 326.62 cm⁴)
+    // at fy 1 100 MPa is class 4 in compression and in z-z bending. With its
+    // flange outstand taken as half the flange the effective-width steps gave
+    // Iz,eff = 432 cm⁴, more than the gross section. EN 1993-1-5 4.3: an
+    // effective property never exceeds the gross one; and the outstand runs from
+    // the root to the tip, 100 − 6.5 − 11 = 82.5 (c/t 7.5 > 14ε = 6.47), which
+    // now loses its tip strip.
+    ProjectRecord p;
+    p.sectionType = 2;
+    p.fyk = 1100;
+    p.profH = 300;
+    p.profB1 = 100;
+    p.profTw = 6.5;
+    p.profTf1 = 11;
+    p.r = 11;
+    p.secA = 4047.3;
+    p.secIy = 5808.3e4;
+    p.secIz = 326.62e4;
+    p.secWely1 = p.secWely2 = 387.22e3;
+    p.secWelz1 = p.secWelz2 = 43.644e3;
+    p.secWply = 448.03e3;
+    p.secWplz = 88.095e3;
+    WorkingRecord w;
+    ASSERT_TRUE(analyseSection(p, w));
+    ASSERT_EQ(w.classMz, 4);
+    EXPECT_LE(w.IzEff, w.Iz);
+    EXPECT_LT(w.IzEff, 0.9 * w.Iz);
+    ASSERT_EQ(w.classN, 4);
+    EXPECT_LE(w.Aeff, w.A);
+    if (w.classMy == 4) {
+        EXPECT_LE(w.IyEff, w.Iy);
+        EXPECT_LE(w.WyEff1, w.Wely1);
+        EXPECT_LE(w.WyEff2, w.Wely2);
+    }
 }
 
 TEST(SectionAnalysis, RolledProfilesAreSketchedWithoutWeldsAndNoSectionComputesNothing)

@@ -25,10 +25,14 @@ TEST(WeldedSection, DefaultGirder)
     // 2·20·300³/12 + 960·8³/12 = 90 000 000 + 40 960
     EXPECT_DOUBLE_EQ(p.secIz, 90040960.0);
     EXPECT_DOUBLE_EQ(p.secA, 19680);
-    // 1.2·(2·300·20³/3 + 960·8³/3) = 1.2·1 763 840
-    EXPECT_DOUBLE_EQ(p.secIt, 2116608);
+    // (2·300·20³ + 960·8³)/3 = 1 763 840, 3.2 % above the finite-element
+    // value 1 709 176 mm⁴ (no factor 1.2, which put it 24 % above).
+    EXPECT_DOUBLE_EQ(p.secIt, 1763840);
+    EXPECT_NEAR(p.secIt / 1709176, 1, 0.10);
     // Shear centre on the centroid (e = 0), h1 = h2 = 490: 2·(20·300³/12)·490²
+    // = 2.1609·10¹³ mm⁶, the finite-element value.
     EXPECT_DOUBLE_EQ(p.secIw, 2 * 45e6 * 490.0 * 490.0);
+    EXPECT_NEAR(p.secIw / 2.1609e13, 1, 0.10);
     // zpl = 500: 2·(6000·490 + 8·480²/2)
     EXPECT_DOUBLE_EQ(p.secWply, 7723200);
     // 2·(300²·20/8·2 + 8²·960/8)
@@ -103,18 +107,61 @@ TEST(WeldedSection, TwoWebGirder)
     // Wplz = 2·(2·400²·20/8 + 760·10·290/2)
     EXPECT_DOUBLE_EQ(box.secWplz, 2 * (2 * 160000 * 20 / 8.0 + 760 * 10 * 290 / 2.0));
     EXPECT_DOUBLE_EQ(box.secSurface, (800 + 800 + 1600 - 600) / 1000.0);
-    // Iw: h1 = h2 = 390; 2·(20·400³/12)·390² + 10·290²·2·390³/6
-    EXPECT_DOUBLE_EQ(box.secIw, 2 * (20 * 64e6 / 12) * 390.0 * 390 + 10 * 290.0 * 290 * 2 * std::pow(390.0, 3) / 6);
+    // A closed cell needs no warping constant (no lateral-torsional
+    // buckling); the old open-section formula gave 1.9–5.1 times the
+    // finite-element value.
+    EXPECT_EQ(box.secIw, 0);
 }
 
-TEST(WeldedSection, PlasticAxisInAFlangeStillUsesTheWebFormula)
+TEST(WeldedSection, PlasticModulusWhereverTheAxisLies)
 {
-    // zpl = (300 − 40 + 10)/2 + (20000 − 1000)/12 = 1718.33, above the section.
-    const double zpl = 135 + 19000 / 12.0;
-    const double expected = 20000 * (300 - zpl - 20) + 6 * (300 - zpl - 40) * (300 - zpl - 40) / 2 +
-                            1000 * (zpl - 5) + 6 * (zpl - 10) * (zpl - 10) / 2;
-    EXPECT_DOUBLE_EQ(weldedWply(6, 300, 500, 100, 40, 10, 6), expected);
-    EXPECT_NEAR(expected, -11917916.667, 1e-3);
+    struct Case {
+        const char* name;
+        int type;
+        double h, b1, b2, t1, t2, tw;
+        double zpl, wply;  // mm, mm³
+    };
+    const Case cases[] = {
+        // Top flange 600×50, bottom 150×10, web 8, h 600: A = 30 000 + 1 500 + 540·8 = 35 820;
+        // below the top flange 1 500 + 4 320 = 5 820 < 17 910, so zpl = 550 + 12 090/600 = 570.15
+        // in the top flange. W = 600·29.85²/2 + 600·20.15²/2 + 4 320·(570.15 − 280)
+        //   + 1 500·(570.15 − 5) = 267 306.75 + 121 806.75 + 1 253 448 + 847 725 = 2 490 286.5
+        {"axis in the top flange", 6, 600, 600, 150, 50, 10, 8, 570.15, 2490286.5},
+        // Mirror image: 150×10 on top, 600×50 below: zpl = 50 − 20.15 = 29.85, same W.
+        {"axis in the bottom flange", 6, 600, 150, 600, 10, 50, 8, 29.85, 2490286.5},
+        // Default girder: zpl = 500, W = 2·(6 000·490 + 8·480²/2) = 7 723 200 (as before).
+        {"axis in the web", 6, 1000, 300, 300, 20, 20, 8, 500, 7723200},
+        // Two webs 2×6 mm: top 500×40 = 20 000, bottom 100×10 = 1 000, webs 2·250·6 = 3 000;
+        // half 12 000 > 4 000 below the top flange: zpl = 300 − 12 000/500 = 276 in the top flange.
+        // W = 500·24²/2 + 500·16²/2 + 3 000·(276 − 135) + 1 000·(276 − 5)
+        //   = 144 000 + 64 000 + 423 000 + 271 000 = 902 000
+        {"two webs, axis in the top flange", 61, 300, 500, 100, 40, 10, 6, 276, 902000},
+        // Two webs 2×10, flanges 300×20 and 200×20, h 500, webs 2·460·10 = 9 200:
+        // half 9 600: zpl = 20 + (9 600 − 4 000)/20 = 300 in the webs; W = 6 000·190 + 20·180²/2
+        //   + 20·280²/2 + 4 000·290 = 1 140 000 + 324 000 + 784 000 + 1 160 000 = 3 408 000
+        {"two webs, axis in the webs", 61, 500, 300, 200, 20, 20, 10, 300, 3408000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(weldedPlasticAxis(c.type, c.h, c.b1, c.b2, c.t1, c.t2, c.tw), c.zpl, 1e-9);
+        EXPECT_NEAR(weldedWply(c.type, c.h, c.b1, c.b2, c.t1, c.t2, c.tw), c.wply, 1e-6);
+    }
+
+    // The girder of the first case through the command: 2 490.29 cm³ and, with
+    // S355 and γM0 = 1.0, M y,pl,Rd = 2 490 286.5·355 = 884.05 kNm.
+    ProjectRecord p;
+    p.h = 600;
+    p.b1 = 600;
+    p.t1 = 50;
+    p.b2 = 150;
+    p.t2 = 10;
+    p.tw = 8;
+    p.gammaM0 = 1.0;
+    computeWeldedProperties(p, 6);
+    WorkingRecord w;
+    loadSectionProperties(p, w);
+    EXPECT_NEAR(w.Wply / 1000, 2490.29, 0.005);
+    EXPECT_NEAR(w.MplyRd / 1e6, 884.05, 0.005);
 }
 
 TEST(WeldedSection, LoadingMapsEachSectionType)
@@ -149,18 +196,25 @@ TEST(WeldedSection, LoadingMapsEachSectionType)
     EXPECT_DOUBLE_EQ(w.NplRd, 4000 * 355.0);
     EXPECT_DOUBLE_EQ(w.MelyRd, 1.5e5 * 355);
     EXPECT_DOUBLE_EQ(w.MelzRd, 5e4 * 355);
-    EXPECT_DOUBLE_EQ(w.Av, 2 * 8 * 200);
-    EXPECT_DOUBLE_EQ(w.VplRd, 3200 * 355 / (std::sqrt(3.0) * 1000));
+    // EN 1993-1-1 6.2.6(3)(f): A·h/(b + h) = 4 000·200/300 (was 2·t·h = 3 200)
+    EXPECT_DOUBLE_EQ(w.Av, 4000 * 200 / 300.0);
+    EXPECT_DOUBLE_EQ(w.VplRd, 4000 * 200 / 300.0 * 355 / (std::sqrt(3.0) * 1000));
 
-    // I profile and channel: no gap; shear area 1.2·hw·tw.
-    for (int type : {1, 2, 3, 5}) {
-        p.sectionType = type;
+    // No gap but for the square tube. Shear areas: I profile 1.2·hw·tw =
+    // 1.2·184·8; channel the smaller of that and A − 2·b·tf + (tw + r)·tf =
+    // 4 000 − 1 600 + 20·8 = 2 560; square tube A·h/(b + h); circular tube
+    // 2·A/π = 2 546.48 (EN 1993-1-1 6.2.6(3)(g); was 2·t·D = 3 200).
+    const struct {
+        int type;
+        double av;
+    } loads[] = {{1, 1.2 * 184 * 8}, {2, 1.2 * 184 * 8}, {3, 4000 * 200 / 300.0}, {5, 8000 / 3.14159265358979}};
+    for (const auto& c : loads) {
+        p.sectionType = c.type;
         p.gammaM0 = 1.1;
         loadSectionProperties(p, w);
-        EXPECT_EQ(w.geoGap, type == 3 ? 100 : 0) << type;
-        const double av = type <= 2 ? 1.2 * (200 - 16) * 8 : 2 * 8 * 200;
-        EXPECT_DOUBLE_EQ(w.Av, av) << type;
-        EXPECT_DOUBLE_EQ(w.MplyRd, 2.5e5 * 355 / 1.1) << type;
+        EXPECT_EQ(w.geoGap, c.type == 3 ? 100 : 0) << c.type;
+        EXPECT_NEAR(w.Av, c.av, 1e-9) << c.type;
+        EXPECT_DOUBLE_EQ(w.MplyRd, 2.5e5 * 355 / 1.1) << c.type;
     }
 
     // Welded girders: properties one to one, the centroid included; weld legs.
@@ -179,6 +233,17 @@ TEST(WeldedSection, LoadingMapsEachSectionType)
     EXPECT_EQ(w.geoAw, 4);
     EXPECT_EQ(w.geoGap, 100);
     EXPECT_DOUBLE_EQ(w.Av, 96 * 2 * 2);
+}
+
+TEST(WeldedSection, ChannelShearAreaAfterEn)
+{
+    // U 380: h 380, b 102, tw 13.5, tf 16 (the radius kept for a channel is
+    // tf), A 8 040 mm², hw 348. EN 1993-1-1 6.2.6(3)(b):
+    // 8 040 − 2·102·16 + (13.5 + 16)·16 = 5 248, against 1.2·348·13.5 = 5 637.6 (7.4 % more).
+    EXPECT_DOUBLE_EQ(channelShearArea(8040, 348, 102, 16, 13.5, 16), 5248);
+    // A stocky channel where 1.2·hw·tw is the smaller: U 50 (A 712, b 38, tf 7,
+    // tw 5, hw 36): 712 − 532 + 84 = 264 against 1.2·36·5 = 216.
+    EXPECT_DOUBLE_EQ(channelShearArea(712, 36, 38, 7, 5, 7), 216);
 }
 
 TEST(WeldedSection, NoSectionLeavesTheWorkingRecord)

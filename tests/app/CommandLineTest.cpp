@@ -75,7 +75,7 @@ TEST(CommandLine, SeveralExportsAtOnce)
     EXPECT_TRUE(values.contains("\"sectionType\": 6"));
     EXPECT_TRUE(values.contains("\"pageCount\": "));
     // The girder's section is recomputed from its plates on opening.
-    EXPECT_TRUE(values.contains("\"Iy\": 3471424000,"));
+    EXPECT_TRUE(values.contains("\"Iy\": 3471424000.0,"));  // integral doubles print with ".0"
     EXPECT_TRUE(values.contains("\"classN\": 4,"));
     EXPECT_TRUE(values.contains("\"zcEff\": 493.31"));
 

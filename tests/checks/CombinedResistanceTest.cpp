@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+
+#include <nlohmann/json.hpp>
 
 #include "CheckFixtures.h"
 #include "checks/CombinedResistance.h"
+#include "report/ReportJson.h"
 
 namespace {
 
@@ -13,12 +17,80 @@ WorkingRecord loaded(const ProjectRecord& p)
     return pass.report.work;
 }
 
-// A compact girder, h 600, flanges 300 × 20, web 560 × 10 (class 1 in bending).
+// A compact girder, h 600, flanges 300 × 20, web 560 × 10 (class 1 in bending;
+// the web, c/t = 540/10 = 54 > 42ε = 34.2, is class 4 in compression).
 ProjectRecord compact()
 {
     ProjectRecord p = girder(600, 300, 20, 10);
     p.VzEd = 800;
     p.NEd = 2500;
+    return p;
+}
+
+// The same girder with a 16 mm web, c/t = 540/16 = 33.75: class 3 in
+// compression, class 2 under 2500 kN with bending, class 3 under 3500 kN.
+ProjectRecord stocky(double NEd)
+{
+    ProjectRecord p = girder(600, 300, 20, 16);
+    p.NEd = NEd;
+    return p;
+}
+
+// h 1000, flanges 300 × 20, web 960 × 8: the web is class 4 in compression
+// and in bending, the flanges stay class 1 about z-z.
+ProjectRecord slender(double NEd)
+{
+    ProjectRecord p = girder(1000, 300, 20, 8);
+    p.NEd = NEd;
+    return p;
+}
+
+// A channel h 300, flanges 90 × 10, root radius 10, with the table values of
+// its plates (no fillets): A = 2·900 + 280·tw, Iy = 2·(90·10³/12 + 900·145²)
+// + tw·280³/12, Wel,y = Iy/150, Wel,z = Iz/(90 − x c) at the flange tips.
+ProjectRecord channel(double tw)
+{
+    ProjectRecord p;
+    p.sectionType = 2;
+    p.profH = 300;
+    p.profB1 = p.profB2 = 90;
+    p.profTf1 = p.profTf2 = 10;
+    p.profTw = tw;
+    p.r = 10;
+    p.channelE0 = 20;
+    if (tw == 9) {
+        // x c = (2·900·45 + 2520·4.5)/4320 = 21.375; Iz = 2·(10·90³/12 + 900·23.625²) + 280·9³/12 + 2520·16.875²
+        p.secA = 4320;
+        p.secIy = 54324000;
+        p.secIz = 2954272.5;
+        p.secWely1 = p.secWely2 = 362160;
+        p.secWelz1 = 2954272.5 / 68.625;
+    } else {
+        // tw 6: x c = (81000 + 1680·3)/3480 = 24.724
+        p.secA = 3480;
+        p.secIy = 48836000;
+        p.secIz = 2752895.17;
+        p.secWely1 = p.secWely2 = 48836000 / 150.0;
+        p.secWelz1 = 2752895.17 / (90 - 24.724138);
+    }
+    p.secWply = 1.15 * p.secWely1;
+    p.secWplz = 1.5 * p.secWelz1;
+    p.secIt = p.secIw = 1;
+    p.NEd = 600;
+    p.MyEd = 20;
+    p.MzEd = 2;
+    return p;
+}
+
+// Flange 1 400 × 12 (outstand c/t = 186/12 = 15.5, class 4), flange 2
+// 300 × 20, web 968 × 8, h 1000.
+ProjectRecord unequalSlender()
+{
+    ProjectRecord p = girder(1000, 300, 20, 8);
+    p.b1 = 400;
+    p.t1 = 12;
+    computeWeldedProperties(p, 6);
+    p.NEd = 3000;
     return p;
 }
 
@@ -28,36 +100,294 @@ TEST(CombinedResistance, HandCheckOfBendingWithShearAndAxialForce)
 {
     // Vpl,Rd = 5600·355/(√3·1000) = 1147.772 kN; rho = (2·800/1147.772 − 1)² = 0.155240.
     // My,V,Rd = (4 264 000 − 0.155240·5600²/(4·10))·355 = 1470.514 kNm.
-    // n = 2500/6248 = 0.400128, a = 5600/17600 = 0.318182;
-    // MN,y,Rd = 1513.72·(1 − 0.400128)/(1 − 0.159091) = 1079.829 kNm;
-    // n > a: MN,z,Rd = 324.47·(1 − (0.081946/0.681818)²) = 319.783 kNm.
     const Pass pass(compact(), &ProjectRecord::showCombined);
     EXPECT_TRUE(pass.has("ρ = (2×V Ed / V pl,Rd - 1)² = (2× 800.0 / 1147.8 -1)²  = 0.155"));
     EXPECT_TRUE(pass.has("M y,V,Rd = [4264000.0 - 0.155 ×5600.000² /4× 10.0]×355.0 / ( 1.0 ×10  6  ) = 1470.5 kNm"));
     EXPECT_TRUE(pass.has("M y,V,Rd = 1470.5 kNm  >=  M y,Ed = 350.0 kNm        Korras!"));
-    EXPECT_TRUE(pass.has("n = N Ed / N pl,Rd  = 2500.0 kN / 6248.0 kN  = 0.400"));
-    EXPECT_TRUE(pass.has("a = 0.318 <= 0,5    -> a = 0.318"));
-    EXPECT_TRUE(pass.has("M N,y,Rd = M pl,y,Rd×(1-n) / (1-0,5×a) = 1513.7×(1-0.400)/(1-0,5×0.318) = 1079.8 kNm"));
-    EXPECT_TRUE(pass.has("M N,y,Rd = 1079.8 kNm  >=  M y,Ed = 350.0 kNm   Korras!"));
-    EXPECT_TRUE(pass.has("n > a  -> M N,z,Rd = M pl,z,Rd×[1-(n-a)²/(1-a)²]"));
-    EXPECT_TRUE(pass.has("M N,z,Rd = 319.8 kNm  >=  M z,Ed = 50.0 kNm   Korras!"));
-    // 350/1079.829 + 50/319.783 = 0.480
-    EXPECT_TRUE(pass.has("350.0 / 1079.8 + 50.0 / 319.8 = 0.480   <= 1   Korras!"));
+
+    // The web is class 4 in compression, so (6.44) with γM0 1.0 and nothing shifted
+    // (equal flanges, a web that loses its middle):
+    // web c = 560 − 2·10 = 540, λp = 54/(28.4·0.81362·2) = 1.16849, rho = (1.16849 − 0.22)/1.16849² = 0.69468,
+    // Aeff = 12000 + (560 − 0.30532·540)·10 = 15951.25 mm², NRd = 5662.69 kN;
+    // Wel,y = (2·(300·20³/12 + 6000·290²) + 10·560³/12)/300 = 3 853 155.6 mm³ → 1367.87 kNm;
+    // Wel,z = (2·20·300³/12 + 560·10³/12)/150 = 600 311.1 mm³ → 213.11 kNm;
+    // 2500/5662.69 + 350/1367.87 + 50/213.11 = 0.4415 + 0.2559 + 0.2346 = 0.932.
+    EXPECT_TRUE(pass.has("4. ristlõikeklassi korral:"));
+    EXPECT_TRUE(pass.has("N Ed / (A eff × f yk / γ M0) + (M y,Ed + N Ed × e N,y) / (W eff,y,min × f yk / γ M0)"));
+    EXPECT_TRUE(pass.has(" + (M z,Ed + N Ed × e N,z) / (W eff,z,min × f yk / γ M0) <= 1"));
+    EXPECT_TRUE(pass.has("Raskuskeskme nihe e N,y = 0.0 mm ;  e N,z = 0.0 mm"));
+    EXPECT_TRUE(pass.has("2500.0 / 5662.7 + (350.0 + 0.0) / 1367.9 + (50.0 + 0.0) / 213.1"));
+    EXPECT_TRUE(pass.has("= 0.932   <= 1   Korras!"));
+    EXPECT_TRUE(pass.has("RISTLÕIKE RIVOVUVOVO M, N ja V KOOSMÕJUL"));
+    EXPECT_TRUE(pass.red().empty());
 
     const CombinedResistance& c = *pass.report.results.combined;
     EXPECT_NEAR(c.MyVRd / 1e6, 1470.5137, 1e-4);
-    EXPECT_NEAR(c.MNyRd / 1e6, 1079.8292, 1e-4);
-    EXPECT_NEAR(c.MNzRd / 1e6, 319.7830, 1e-4);
+    ASSERT_TRUE(c.class4);
+    EXPECT_NEAR(c.class4->NRd, 5662.694, 1e-3);
+    EXPECT_NEAR(c.class4->MyRd, 1367.870, 1e-3);
+    EXPECT_NEAR(c.class4->MzRd, 213.110, 1e-3);
+    EXPECT_NEAR(c.class4->ratio, 0.93198, 1e-5);
+    // Neither the plastic nor the elastic interaction is printed beside it.
+    EXPECT_FALSE(pass.hasPrefix("n = N"));
+    EXPECT_FALSE(pass.hasPrefix("Suurim survepinge"));
+}
 
-    // Class 3 under compression with bending: the six stresses as well.
-    // σN = 2500e3/17600 = 142.05, σy = 350e6/(Iy/300) = 90.83, σz = 50e6/(2·Iz/300) = 83.29:
-    // point 5 = 316.2 MPa, point 4 = −32.1 MPa.
-    ASSERT_EQ(c.classNy, 3);
-    EXPECT_TRUE(pass.has("Suurim tõmbepinge on punktis 4  -> σ = -32.1 MPa"));
-    EXPECT_TRUE(pass.has("Suurim survepinge on punktis 5  -> σ = 316.2 MPa"));
-    EXPECT_TRUE(pass.has("max σ = 316.2  <=  355.0 / 1.000      Korras!"));
-    EXPECT_TRUE(pass.has("RISTLÕIKE RIVOVUVOVO M, N ja V KOOSMÕJUL"));
-    EXPECT_TRUE(pass.red().empty());
+TEST(CombinedResistance, PlasticInteractionOfAClass2Girder)
+{
+    // h 600, flanges 300 × 20, web 560 × 16, NEd 2500 kN (class 3 in compression,
+    // class 2 in compression with bending about y-y, class 1 about z-z).
+    // A = 20960, Npl,Rd = 7440.8 kN, n = 2500/7440.8 = 0.335985, a = 8960/20960 = 0.427481;
+    // Wpl,y = 6000·580 + 16·560²/4 = 4 734 400 → Mpl,y,Rd = 1680.712 kNm;
+    // MN,y,Rd = 1680.712·(1 − 0.335985)/(1 − 0.213740) = 1419.401 kNm;
+    // Wpl,z = 2·20·300²/4 + 560·16²/4 = 935 840 → Mpl,z,Rd = 332.223 kNm, n ≤ a: MN,z,Rd = Mpl,z,Rd.
+    const Pass pass(stocky(2500), &ProjectRecord::showCombined);
+    EXPECT_TRUE(pass.has("n = N Ed / N pl,Rd  = 2500.0 kN / 7440.8 kN  = 0.336"));
+    EXPECT_TRUE(pass.has("a = 0.427 <= 0,5    -> a = 0.427"));
+    EXPECT_TRUE(pass.has("M N,y,Rd = M pl,y,Rd×(1-n) / (1-0,5×a) = 1680.7×(1-0.336)/(1-0,5×0.427) = 1419.4 kNm"));
+    EXPECT_TRUE(pass.has("M N,y,Rd = 1419.4 kNm  >=  M y,Ed = 350.0 kNm   Korras!"));
+    EXPECT_TRUE(pass.has("n = 0.336 <= a = 0.427  -> M  N,z,Rd  = 332.2 kNm"));
+    EXPECT_TRUE(pass.has("M N,z,Rd = 332.2 kNm  >=  M z,Ed = 50.0 kNm   Korras!"));
+    // 350/1419.401 + 50/332.223 = 0.2466 + 0.1505 = 0.397
+    EXPECT_TRUE(pass.has("350.0 / 1419.4 + 50.0 / 332.2 = 0.397   <= 1   Korras!"));
+
+    const CombinedResistance& c = *pass.report.results.combined;
+    EXPECT_NEAR(c.MNyRd / 1e6, 1419.4007, 1e-4);
+    EXPECT_NEAR(c.MNzRd / 1e6, 332.2232, 1e-4);
+    EXPECT_FALSE(c.elastic);
+    EXPECT_FALSE(c.class4);
+}
+
+TEST(CombinedResistance, WhichInteractionEachSectionGets)
+{
+    enum Kind { plastic, elastic, class4 };
+    struct Case {
+        const char* what;
+        ProjectRecord p;
+        Kind kind;
+        const char* heading;
+    };
+    ProjectRecord unequal = stocky(3500);
+    unequal.b1 = 320;
+    computeWeldedProperties(unequal, 6);
+    ProjectRecord tube;
+    tube.sectionType = 5;
+    tube.profH = tube.profB1 = 200;
+    tube.profTw = tube.profTf1 = 10;  // d/t 20: class 1
+    tube.secA = 5969;
+    tube.secIy = tube.secIz = 2.7e7;
+    tube.secWely1 = tube.secWely2 = tube.secWelz1 = 2.7e5;
+    tube.secWply = tube.secWplz = 3.5e5;
+    tube.NEd = 1500;
+    const char* elasticHeading = "Painutatud 3 ristlõikeklassi korral, kui põikjõud puudub,";
+    const char* class4Heading = "4. ristlõikeklassi korral:";
+    // Class 1 and 2 sections outside the plastic formulas: the elastic check, on the safe side.
+    const char* elasticSafeHeading = "Elastsuse piires (tagavara kasuks), kui põikjõud puudub,";
+    const Case cases[] = {
+        {"doubly symmetric, class 2 and 1", stocky(2500), plastic, "Vildakpainde korral tagavara kasuks  M"},
+        // Class 3 about y-y no longer gets the plastic formulas through the other axis.
+        {"doubly symmetric, class 3 and 1", stocky(3500), elastic, elasticHeading},
+        {"unequal flanges, class 3 and 2", unequal, elastic, elasticHeading},
+        {"channel, class 1", channel(9), elastic, elasticSafeHeading},
+        {"circular tube, class 1", tube, elastic, elasticSafeHeading},
+        // Any class 4 comes first, even one in compression alone.
+        {"class 4 in compression only", compact(), class4, class4Heading},
+        {"class 4 about y-y, class 1 about z-z", slender(3000), class4, class4Heading},
+        {"class 4 in tension through bending", slender(-3000), class4, class4Heading},
+        {"class 4 channel", channel(6), class4, class4Heading},
+        {"class 4 with unequal flanges", unequalSlender(), class4, class4Heading},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const Pass pass(k.p, &ProjectRecord::showCombined);
+        const CombinedResistance& c = *pass.report.results.combined;
+        ASSERT_FALSE(c.smallAxialForce);
+        EXPECT_EQ(c.plastic, k.kind == plastic);
+        EXPECT_EQ(c.elastic, k.kind == elastic);
+        EXPECT_EQ(c.class4.has_value(), k.kind == class4);
+        EXPECT_TRUE(pass.hasPrefix(k.heading));
+        // Every branch follows the line that asks for the interaction.
+        const auto at = std::find(pass.lines.begin(), pass.lines.end(), "Kontroll N ja M y,Rd koosmõjule vajalik!");
+        ASSERT_NE(at, pass.lines.end());
+        EXPECT_NE(*(at + 1), "RISTLÕIKE RIVOVUVOVO M, N ja V KOOSMÕJUL");
+    }
+}
+
+TEST(CombinedResistance, ElasticStressesOfSectionsThatAreNotDoublySymmetric)
+{
+    struct Case {
+        const char* what;
+        ProjectRecord p;
+        std::array<double, 6> sigma;
+        std::vector<std::string> lines;
+    };
+    // Channel, web 9: A 4320, Wel,y 362 160, Wel,z 43 049.5 (one value from the table);
+    // NEd 600, My 40, Mz 2: σN = 138.889, σy = 110.448, σz = 46.458;
+    // point 4 = 138.889 − 110.448 − 46.458 = −18.02, point 5 = 295.80.
+    ProjectRecord u = channel(9);
+    u.MyEd = 40;
+    // Flanges 320 × 20 over 300 × 20, web 560 × 16: A = 21 360,
+    // z c = (6400·590 + 6000·10 + 8960·300)/21360 = 305.431,
+    // Iy = 320·20³/12 + 300·20³/12 + 16·560³/12 + 6400·284.569² + 6000·295.431² + 8960·5.431² = 1.276778e9,
+    // Wel,y1 = Iy/294.569 = 4 334 390, Wel,y2 = Iy/305.431 = 4 180 254;
+    // Iz = 20·320³/12 + 20·300³/12 + 560·16³/12 = 99 804 480, Wel,z1 = 2·Iz/320 = 623 778, Wel,z2 = 665 363.
+    // NEd 3500, My 450, Mz 50: σN = 163.858, σy1 = 103.821, σy2 = 107.649, σz1 = 80.157, σz2 = 75.147;
+    // point 4 = 163.858 − 107.649 − 75.147 = −18.94, point 5 = 163.858 + 103.821 + 80.157 = 347.84.
+    ProjectRecord g = stocky(3500);
+    g.b1 = 320;
+    g.MyEd = 450;
+    computeWeldedProperties(g, 6);
+    // The same channel with My 10: σy = 27.612, every point in compression
+    // (point 4 = 138.889 − 27.612 − 46.458 = 64.819); no point 0 is named.
+    ProjectRecord allCompressed = channel(9);
+    allCompressed.MyEd = 10;
+    const Case cases[] = {
+        {"all compressed", allCompressed, {166.501, 111.277, 120.043, 64.819, 212.959, 157.735},
+         {"Tõmbepinget üheski punktis ei ole", "Suurim survepinge on punktis 5  -> σ = 213.0 MPa",
+          "max σ = 213.0  <=  355.0 / 1.000      Korras!"}},
+        {"channel", u, {249.337, 28.440, 202.879, -18.018, 295.795, 74.899},
+         {"Suurim tõmbepinge on punktis 4  -> σ = -18.0 MPa", "Suurim survepinge on punktis 5  -> σ = 295.8 MPa",
+          "max σ = 295.8  <=  355.0 / 1.000      Korras!"}},
+        {"unequal flanges", g, {267.679, 56.209, 187.522, -18.938, 347.835, 131.356},
+         {"Suurim tõmbepinge on punktis 4  -> σ = -18.9 MPa", "Suurim survepinge on punktis 5  -> σ = 347.8 MPa",
+          "max σ = 347.8  <=  355.0 / 1.000      Korras!"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const Pass pass(k.p, &ProjectRecord::showCombined);
+        const CombinedResistance& c = *pass.report.results.combined;
+        ASSERT_TRUE(c.elastic);
+        for (std::size_t i = 0; i < 6; ++i)
+            EXPECT_NEAR(c.sigma[i], k.sigma[i], 1e-3) << "point " << i + 1;
+        for (const std::string& line : k.lines)
+            EXPECT_TRUE(pass.has(line)) << line;
+    }
+}
+
+TEST(CombinedResistance, Class4AboutYyTakes644InsteadOfThePlasticMoment)
+{
+    // classNMy 4, classNMz 1: the plastic MN,y,Rd used to be printed through the z-z class.
+    // Aeff: web c = 940, λp = 117.5/46.2142 = 2.54255, rho = 0.35927, Aeff = 12000 + (960 − 602.282)·8
+    // = 14 861.74 → NRd = 5275.92 kN.
+    // Weff,y: ψ = −1, kσ = 23.88, λp = 117.5/(28.4·0.81362·4.8867) = 1.04060, rho = 0.85940,
+    // bc = 404.06, be1 = 161.57, be2 = 242.35; parts 171.57 (top) and 722.35 (bottom), hole 66.08;
+    // z c,eff = 493.310, Iy,eff = 3.430048e9, Weff,y,min = Iy,eff/506.690 = 6 769 522 → 2403.18 kNm.
+    // Wel,z = (2·20·300³/12 + 960·8³/12)/150 = 600 273.1 → 213.10 kNm.
+    // 3000/5275.92 + 350/2403.18 + 50/213.10 = 0.5686 + 0.1456 + 0.2346 = 0.949.
+    const Pass pass(slender(3000), &ProjectRecord::showCombined);
+    const CombinedResistance& c = *pass.report.results.combined;
+    ASSERT_EQ(c.classNy, 4);
+    ASSERT_EQ(c.classNz, 1);
+    EXPECT_FALSE(c.plastic);
+    EXPECT_FALSE(pass.hasPrefix("M N,y,Rd"));
+    EXPECT_TRUE(pass.has("3000.0 / 5275.9 + (350.0 + 0.0) / 2403.2 + (50.0 + 0.0) / 213.1"));
+    EXPECT_TRUE(pass.has("= 0.949   <= 1   Korras!"));
+    ASSERT_TRUE(c.class4);
+    EXPECT_NEAR(c.class4->ratio, 0.94890, 1e-5);
+}
+
+TEST(CombinedResistance, Class4ChannelShiftsItsAxisAwayFromTheWeb)
+{
+    // Web c = 300 − 2·10 − 2·10 = 260, c/t 43.33 (class 4 in compression), λp = 43.333/46.2142 = 0.93768,
+    // rho = (0.93768 − 0.22)/0.93768² = 0.81625, web 280 − 47.776 = 232.224 counted.
+    // Flange outstand from the root to the tip: 90 − 6 − 10 = 74, λp = 7.4/15.152 = 0.488 ≤ 0.748, whole.
+    // Aeff = 1800 + 232.224·6 = 3193.35 mm².
+    // From the back of the web: whole (81 000 + 1680·3)/3480 = 24.7241,
+    // effective (81 000 + 1393.35·3)/3193.35 = 26.6742, e N,z = +1.9501 mm.
+    // 600/1133.64 + 20/115.579 + (2 + 600·1.9501/1000)/14.9715 = 0.5293 + 0.1730 + 0.2117 = 0.914.
+    const Pass pass(channel(6), &ProjectRecord::showCombined);
+    const CombinedResistance& c = *pass.report.results.combined;
+    ASSERT_TRUE(c.class4);
+    EXPECT_NEAR(pass.report.work.Aeff, 3193.346, 1e-3);
+    EXPECT_NEAR(c.class4->eNz, 1.95009, 1e-5);
+    EXPECT_EQ(c.class4->eNy, 0);  // symmetric about y-y
+    EXPECT_NEAR(c.class4->NeNz, 1.17005, 1e-5);
+    EXPECT_TRUE(pass.has("Raskuskeskme nihe e N,y = 0.0 mm ;  e N,z = 2.0 mm"));
+    EXPECT_TRUE(pass.has("600.0 / 1133.6 + (20.0 + 0.0) / 115.6 + (2.0 + 1.2) / 15.0"));
+    EXPECT_TRUE(pass.has("= 0.914   <= 1   Korras!"));
+    EXPECT_NEAR(c.class4->ratio, 0.914051, 1e-5);
+}
+
+TEST(CombinedResistance, Class4UnequalFlangesShiftTheAxisTowardsTheBottomFlange)
+{
+    // Flange 1: c = 200 − 10 − 4 = 186, λp = 15.5/(28.4·0.81362·√0.43) = 1.02296,
+    // rho = (1.02296 − 0.188)/1.02296² = 0.79790, two tips of 37.591: 324.818 × 12 = 3897.82 mm².
+    // Flange 2: c = 136, c/t 6.8, whole: 6000 mm². Web c = 948, λp = 118.5/46.2142 = 2.56419,
+    // rho = 0.35653, 968 − 610.012 = 357.988 counted: 2863.90 mm². Aeff = 12 761.72 mm².
+    // Heights: flange 1 at 994, flange 2 at 10, web at 20 + 484 = 504.
+    // Whole: (4800·994 + 6000·10 + 7744·504)/18544 = 470.997;
+    // effective: (3897.82·994 + 6000·10 + 2863.90·504)/12761.72 = 421.404;
+    // e N,y = −49.593 mm: the centroid moves towards the bottom flange.
+    // N·e N,y = 3000·49.593/1000 = 148.78 kNm adds to My.
+    const Pass pass(unequalSlender(), &ProjectRecord::showCombined);
+    const CombinedResistance& c = *pass.report.results.combined;
+    ASSERT_TRUE(c.class4);
+    EXPECT_NEAR(pass.report.work.Aeff, 12761.72, 1e-2);
+    EXPECT_NEAR(c.class4->eNy, -49.5935, 1e-4);
+    EXPECT_EQ(c.class4->eNz, 0);
+    EXPECT_NEAR(c.class4->NRd, 12761.72 * 0.355, 1e-2);
+    EXPECT_NEAR(c.class4->NeNy, 148.780, 1e-3);
+    EXPECT_TRUE(pass.has("Raskuskeskme nihe e N,y = -49.6 mm ;  e N,z = 0.0 mm"));
+    EXPECT_TRUE(pass.hasPrefix("3000.0 / 4530.4 + (350.0 + 148.8) / "));
+    // 3000/4530.4 = 0.662 already; with the moments over the effective moduli
+    // (1812.7 and 176.1 kNm) the sum exceeds 1 and the verdict turns red.
+    ASSERT_FALSE(c.class4->ok);
+    const auto red = pass.red();
+    EXPECT_NE(std::find(red.begin(), red.end(), "   Ei rahulda!"), red.end());
+    EXPECT_TRUE(pass.hasPrefix("= 1.221   > 1"));
+}
+
+TEST(CombinedResistance, TensionReadsTheBendingClassesAndTakesTheForceBySize)
+{
+    // −3000 kN on the slender girder: classes in bending alone (y-y 4, z-z 1), and
+    // (6.44) with |NEd|, the same numbers as under 3000 kN compression.
+    WorkingRecord w = loaded(slender(-3000));
+    w.classNMy = w.classNMz = 1;  // as an earlier pass under compression might leave them
+    const CombinedResistance c = computeCombinedResistance(w);
+    EXPECT_EQ(c.classNy, 4);
+    EXPECT_EQ(c.classNz, 1);
+    ASSERT_TRUE(c.class4);
+    EXPECT_FALSE(c.plastic);
+    EXPECT_NEAR(c.class4->ratio, 0.94890, 1e-5);
+
+    const Pass pass(slender(-3000), &ProjectRecord::showCombined);
+    EXPECT_TRUE(pass.has("3000.0 / 5275.9 + (350.0 + 0.0) / 2403.2 + (50.0 + 0.0) / 213.1"));
+}
+
+TEST(CombinedResistance, Class4BlockInTheJsonOnlyWhenTheCheckRuns)
+{
+    struct Case {
+        const char* what;
+        ProjectRecord p;
+        bool needed;
+        bool class4;
+    };
+    const Case cases[] = {{"small axial force", slender(1200), false, false},
+                          {"plastic", stocky(2500), true, false},
+                          {"elastic", channel(9), true, false},
+                          {"class 4", unequalSlender(), true, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ProjectRecord q = k.p;
+        q.showCombined = 1;
+        const Pass pass(q, &ProjectRecord::showCombined);
+        const nlohmann::json all = nlohmann::json::parse(reportJson(q, pass.report));
+        const nlohmann::json& combined = all.at("checks").at("combinedResistance");
+        const nlohmann::json& mn = combined.at("bendingWithAxialForce");
+        for (const char* key : {"classNy", "classNz", "plastic", "elastic"})
+            EXPECT_EQ(mn.contains(key), k.needed) << key;
+        ASSERT_EQ(combined.contains("class4"), k.class4);
+        EXPECT_FALSE(mn.contains("class4"));
+        if (!k.class4)
+            continue;
+        EXPECT_FALSE(mn.at("plastic").get<bool>());
+        EXPECT_FALSE(mn.at("elastic").get<bool>());
+        const nlohmann::json& c4 = combined.at("class4");
+        for (const char* key : {"NRd", "MyRd", "MzRd", "eNy", "eNz", "ratio", "ok"})
+            EXPECT_TRUE(c4.contains(key)) << key;
+        EXPECT_NEAR(c4.at("eNy").get<double>(), -49.5935, 1e-4);  // signed: towards the bottom flange
+        EXPECT_NEAR(c4.at("NRd").get<double>(), 4530.41, 1e-2);
+    }
 }
 
 TEST(CombinedResistance, EachFailingPreconditionOfBendingWithShear)
@@ -108,7 +438,7 @@ TEST(CombinedResistance, SmallAxialForceNeedsNoInteraction)
     EXPECT_EQ(pass.surface.textColour, black);
 }
 
-TEST(CombinedResistance, UnsymmetricSectionsStopAfterTheNeedForAnInteraction)
+TEST(CombinedResistance, UnsymmetricSectionsListTheExceededLimitsAndGetTheirCheck)
 {
     ProjectRecord p = compact();
     p.b1 = 320;
@@ -116,7 +446,8 @@ TEST(CombinedResistance, UnsymmetricSectionsStopAfterTheNeedForAnInteraction)
     const Pass pass(p, &ProjectRecord::showCombined);
     const auto at = std::find(pass.lines.begin(), pass.lines.end(), "Kontroll N ja M y,Rd koosmõjule vajalik!");
     ASSERT_NE(at, pass.lines.end());
-    EXPECT_EQ(*(at + 1), "RISTLÕIKE RIVOVUVOVO M, N ja V KOOSMÕJUL");
+    // The web is class 4 in compression: (6.44) follows, whatever the flanges.
+    EXPECT_EQ(*(at + 1), "4. ristlõikeklassi korral:");
     // Only the limits that are exceeded are listed: 2500 > 1612.3 and > 994.0.
     EXPECT_TRUE(pass.hasPrefix("N  Ed = 2500.0 kN > 0,25×N  pl,Rd = "));
     EXPECT_TRUE(pass.hasPrefix(" ja N  Ed = 2500.0 kN > 0,5×560.0×10.0×355.0 / 1.000 = 994.0 kN"));
@@ -124,8 +455,8 @@ TEST(CombinedResistance, UnsymmetricSectionsStopAfterTheNeedForAnInteraction)
 
 TEST(CombinedResistance, WeakAxisReductionStartsJustAboveA)
 {
-    WorkingRecord w = loaded(compact());
-    const double a = 5600.0 / 17600;
+    WorkingRecord w = loaded(stocky(2500));  // classes of the plastic interaction
+    const double a = 8960.0 / 20960;
     w.NEd = a * w.NplRd / 1000;  // n = a exactly
     CombinedResistance c = computeCombinedResistance(w);
     ASSERT_TRUE(c.plastic);
@@ -140,23 +471,22 @@ TEST(CombinedResistance, WeakAxisReductionStartsJustAboveA)
 
 TEST(CombinedResistance, AAboveHalfIsTakenAsHalf)
 {
-    // Thin flanges: a = (14760 − 3000)/14760 = 0.797.
-    ProjectRecord p = girder(1000, 150, 10, 12);
-    p.NEd = 3000;
+    // Thin flanges on a stocky web (c/t 360/14 = 25.7, class 1): a = (8320 − 3000)/8320 = 0.639.
+    ProjectRecord p = girder(400, 150, 10, 14);
+    p.NEd = 1500;
     const Pass pass(p, &ProjectRecord::showCombined);
     ASSERT_TRUE(pass.report.results.combined->plastic);
-    EXPECT_TRUE(pass.has("a = 0.797 > 0,5    -> a = 0.500"));
+    EXPECT_TRUE(pass.has("a = 0.639 > 0,5    -> a = 0.500"));
     EXPECT_DOUBLE_EQ(pass.report.results.combined->aUsed, 0.5);
 }
 
 TEST(CombinedResistance, ReducedResistanceNeverAboveThePlasticOne)
 {
-    // γM1 1.1: the web limit drops to 1239.3 kN, so 1300 kN needs the interaction
-    // while n = 1300/6986.4 = 0.186 is below a/2 = 0.195; taken as written
-    // MN,y,Rd = 2741.7·0.814/0.805 = 2772.6 kNm > Mpl,y,Rd.
-    ProjectRecord p = girder(1000, 300, 20, 8);
+    // γM1 1.1: the web limit drops to 0.5·8960·355/1.1 = 1445.8 kN, so 1500 kN
+    // needs the interaction while n = 1500/7440.8 = 0.2016 is below a/2 = 0.2137;
+    // taken as written MN,y,Rd = 1680.7·0.7984/0.7863 = 1706.7 kNm > Mpl,y,Rd.
+    ProjectRecord p = stocky(1500);
     p.gammaM1 = 1.1;
-    p.NEd = 1300;
     const WorkingRecord w = loaded(p);
     const CombinedResistance c = computeCombinedResistance(w);
     ASSERT_TRUE(c.plastic);
@@ -180,18 +510,20 @@ TEST(CombinedResistance, ReducedResistanceNeverAboveThePlasticOne)
     EXPECT_LE(bc.MNzRd, bw.MplzRd);
 }
 
-TEST(CombinedResistance, BothClasses4PrintNeitherCheck)
+TEST(CombinedResistance, BothClasses4TakeOnly644)
 {
-    WorkingRecord w = loaded(compact());
+    WorkingRecord w = loaded(stocky(2500));
     w.classNMy = w.classNMz = 4;
     const CombinedResistance c = computeCombinedResistance(w);
     EXPECT_FALSE(c.plastic);
     EXPECT_FALSE(c.elastic);
+    EXPECT_TRUE(c.class4);
 }
 
 TEST(CombinedResistance, ElasticPointsAndTension)
 {
     WorkingRecord w = loaded(compact());
+    w.classN = 3;  // the six points of a class 3 section, not (6.44)
     w.classNMy = 3;
     w.classNMz = 3;
     w.A = 10000;

@@ -40,11 +40,12 @@ TEST(MemberBuckling, ImperfectionFactorsByTable)
         {1, 300, 300, 20, 10, 0, 500, 0.34, 0.49, CurveNote::aboveS460},
         {1, 400, 300, 101, 10, 0, 355, 0.76, 0.76, CurveNote::notInTable},
         {2, 200, 75, 11, 8, 0, 460, 0.49, 0.49, CurveNote::none},
-        // Hollow sections: curve a (a0 at S460) about y-y, c about z-z, even square.
-        {3, 200, 200, 8, 8, 0, 355, 0.21, 0.49, CurveNote::none},
-        {4, 200, 100, 8, 8, 0, 460, 0.13, 0.49, CurveNote::none},
-        {5, 219, 219, 8, 8, 0, 355, 0.21, 0.49, CurveNote::none},
-        {5, 219, 219, 8, 8, 0, 690, 0.21, 0.49, CurveNote::aboveS460},
+        // Cold-formed hollow sections: curve c about both axes at every grade
+        // (was a, a0 at S460, about y-y).
+        {3, 200, 200, 8, 8, 0, 355, 0.49, 0.49, CurveNote::none},
+        {4, 200, 100, 8, 8, 0, 460, 0.49, 0.49, CurveNote::none},
+        {5, 219, 219, 8, 8, 0, 355, 0.49, 0.49, CurveNote::none},
+        {5, 219, 219, 8, 8, 0, 690, 0.49, 0.49, CurveNote::none},
         // Welded I by the top flange only.
         {6, 1000, 300, 40, 8, 10, 355, 0.34, 0.49, CurveNote::none},
         {6, 1000, 300, 41, 8, 10, 355, 0.49, 0.76, CurveNote::none},
@@ -63,6 +64,30 @@ TEST(MemberBuckling, ImperfectionFactorsByTable)
         EXPECT_EQ(z.alpha, c.zz);
         EXPECT_EQ(y.note == CurveNote::none && z.note == CurveNote::none, c.note == CurveNote::none);
     }
+}
+
+TEST(MemberBuckling, ColdFormedRectangularTubeOnCurveC)
+{
+    // RHS 300×200×10 of the library, S355, γM1 1.0, Ly 9 m: A 9 256.5 mm², Iy 11 312 cm⁴.
+    // i = √(1.1312e8/9256.5) = 110.55, λ1 = 76.409, λ̄ = 9000/(76.409·110.55) = 1.06548;
+    // curve c: Φ = 0.5·(1 + 0.49·0.86548 + 1.13525) = 1.27967,
+    // χ = 1/(1.27967 + √(1.63755 − 1.13525)) = 0.50294, Nb,y,Rd = 0.50294·9256.5·355/1000 = 1652.6 kN
+    // (curve a gave 2 036.8 kN).
+    WorkingRecord w;
+    w.geoType = 4;
+    w.geoH = 300;
+    w.geoB1 = w.geoB2 = 200;
+    w.geoT1 = w.geoT2 = w.geoTw = 10;
+    w.A = 9256.5;
+    w.Iy = 11312e4;
+    w.Iz = 6057.6e4;
+    w.E = 210000;
+    w.fyk = 355;
+    w.gammaM1 = 1.0;
+    w.classN = 1;
+    const MemberBucklingResult r = computeMemberBuckling(w, 9, 4.5);
+    EXPECT_EQ(r.y.curve.alpha, 0.49);
+    EXPECT_NEAR(r.y.NbRd, 1652.6, 0.05);
 }
 
 TEST(MemberBuckling, DefaultGirderByHand)
@@ -115,12 +140,15 @@ TEST(MemberBuckling, CompactSectionsUseTheGrossArea)
 TEST(MemberBuckling, TheReportSaysWhenTheCurveIsNotInTheTable)
 {
     ProjectRecord p = girder(600, 300, 20, 10);
-    p.sectionType = 5;
-    p.profH = 219.1;
-    p.profB1 = 219.1;
-    p.profTf1 = p.profTw = 8;
-    p.secA = 5306;
-    p.secIy = p.secIz = 2.96e7;
+    p.sectionType = 1;  // HEB 300-like rolled H section
+    p.profH = 300;
+    p.profB1 = 300;
+    p.profTf1 = 19;
+    p.profTw = 11;
+    p.r = 27;
+    p.secA = 14910;
+    p.secIy = 2.517e8;
+    p.secIz = 8.563e7;
     p.fyk = 690;
     const Pass pass(p, &ProjectRecord::showMemberBuckling);
     EXPECT_TRUE(pass.hasPrefix("f yk > 460 MPa: nõtkekõver võetud kuni S420 terase järgi"));

@@ -162,7 +162,10 @@ def compare(refs):
 # ---------------------------------------------------------------- file layout
 
 TOKENS = {1: 17, 2: 16, 3: 11, 4: 15, 5: 3}
-MARKER_COLUMNS = {1: (5, 9, 11, 12), 2: (13, 14)}   # Wpl,y Wpl,z It Iw / It Iw
+# Columns (counted after the designation) where the program reads 1 as "not
+# given"; for channels a 0 in Wpl,y or Wpl,z means the same and is caught
+# below as a value that is not positive.
+MARKER_COLUMNS = {1: (5, 9, 11, 12), 2: (9, 12, 13, 14)}   # Wpl,y Wpl,z It Iw
 
 
 def check_files():

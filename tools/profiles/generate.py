@@ -443,8 +443,8 @@ def record_lines(code, row, p):
     if code == 2:
         return [
             [d, dim(row['h']), dim(row['b']), dim(row['tw']), dim(row['tf']), num(p['A'])],
-            [num(p['e0']), num(p['Iy']), num(p['Wely']), num(p['Wply']), num(p['Iz'])],
-            [num(p['Welz']), num(p['Wplz']), marker_safe(p['It']), marker_safe(p['Iw']), dim(row['r1'])],
+            [num(p['e0']), num(p['Iy']), num(p['Wely']), marker_safe(p['Wply']), num(p['Iz'])],
+            [num(p['Welz']), marker_safe(p['Wplz']), marker_safe(p['It']), marker_safe(p['Iw']), dim(row['r1'])],
         ]
     if code == 3:
         return [
