@@ -72,3 +72,24 @@ TEST(ClassAndProperties, EffectiveLinesOnlyWhereAClassIs4)
     const Pass unequal(u, &ProjectRecord::showStrengthParams);
     EXPECT_NE(unequal.report.work.Welz1, unequal.report.work.Welz2);
 }
+
+TEST(ClassAndProperties, GirderWithItsPlasticAxisInTheTopFlange)
+{
+    // h 600, top flange 600 × 50, bottom 150 × 10, web 8: the equal-area axis lies
+    // 570.15 mm up, in the top flange; W pl,y = 2 490 286.5 mm³ (hand arithmetic in
+    // WeldedSection.PlasticModulusWhereverTheAxisLies). The web formula printed
+    // −15 537 cm³ here.
+    ProjectRecord p = girder(600, 600, 50, 8);
+    p.b2 = 150;
+    p.t2 = 10;
+    computeWeldedProperties(p, 6);
+    const Pass pass(p, &ProjectRecord::showStrengthParams);
+    EXPECT_TRUE(std::any_of(pass.lines.begin(), pass.lines.end(), [](const std::string& l) {
+        return l.find("W y, pl   = 2490.29 cm  3") != std::string::npos;
+    }));
+    // The two-web girder's warping constant is not needed: a dash, not a number.
+    ProjectRecord box;
+    computeWeldedProperties(box, 61);
+    const Pass closed(box, &ProjectRecord::showStrengthParams);
+    EXPECT_TRUE(closed.hasPrefix("I w   = –  (kinnine ristlõige)"));
+}
