@@ -19,6 +19,16 @@ ProjectRecord welded(double h, double b, double t, double tw, double aw)
     return p;
 }
 
+// A welded I girder with flange 1 (top) b1 × t1 and flange 2 (bottom) b2 × t2.
+ProjectRecord weldedUnequal(double h, double b1, double t1, double b2, double t2, double tw, double aw)
+{
+    ProjectRecord p = welded(h, b1, t1, tw, aw);
+    p.b2 = b2;
+    p.t2 = t2;
+    computeWeldedProperties(p, 6);
+    return p;
+}
+
 WorkingRecord workOf(const ProjectRecord& p)
 {
     WorkingRecord w;
@@ -109,19 +119,10 @@ TEST(Classification, AlphaPsiProcedure)
 
 TEST(Classification, WeldedWebInBendingAboveThePlasticAxisIsClass1)
 {
-    // Top flange 500 × 30 against 100 × 10: zpl = (15000 − 1000)/12 + 240 lies
-    // above the section, so ac ≤ 0. The web's c/t of 75 would be class 2 with
-    // the bending limits of a rolled web.
-    ProjectRecord p;
-    p.fyk = 235;
-    p.h = 500;
-    p.b1 = 500;
-    p.t1 = 30;
-    p.b2 = 100;
-    p.t2 = 10;
-    p.tw = 6;
-    p.aw = 5;
-    computeWeldedProperties(p, 6);
+    // Top flange 500 × 30 against 100 × 10, web 460 × 6: half the area, 9 380, lies
+    // above zpl = 500 − 9 380/500 = 481.24, in the top flange, so ac ≤ 0. The web's
+    // c/t of 75 would be class 2 with the bending limits of a rolled web.
+    const ProjectRecord p = weldedUnequal(500, 500, 30, 100, 10, 6, 5);
     EXPECT_EQ(classifyBendingY(p, workOf(p)), 1);
 
     // The same plates as a symmetric girder: alpha 0.5, psi −1, c/t 75 > 72.
@@ -280,15 +281,6 @@ TEST(Classification, WeldedWebAxisInTheBottomFlangeIsWhollyCompressed)
     // flange and the web's compressed length 300 − 22.75 − 10 = 267.25 exceeds
     // c = 250: alpha = min(1.069, 1) = 1, limits 33 and 38, c/t 35.7: class 2.
     // (The web formula put the axis at −1 192 mm: alpha 5.9 and class 3.)
-    ProjectRecord p;
-    p.fyk = 235;
-    p.h = 300;
-    p.b1 = 100;
-    p.t1 = 10;
-    p.b2 = 500;
-    p.t2 = 40;
-    p.tw = 7;
-    p.aw = 0;
-    computeWeldedProperties(p, 6);
+    const ProjectRecord p = weldedUnequal(300, 100, 10, 500, 40, 7, 0);
     EXPECT_EQ(classifyBendingY(p, workOf(p)), 2);
 }

@@ -23,6 +23,26 @@ inline ProjectRecord girder(double h, double b, double t, double tw, double aw =
     return p;
 }
 
+// A rolled HEB 300 (h 300, b 300, tf 19, tw 11, r 27) with its table values.
+inline ProjectRecord heb300()
+{
+    ProjectRecord p;
+    p.sectionType = 1;
+    p.profH = 300;
+    p.profB1 = 300;
+    p.profTf1 = 19;
+    p.profTw = 11;
+    p.r = 27;
+    p.secA = 14910;
+    p.secIy = 2.517e8;
+    p.secIz = 8.563e7;
+    p.secWply = 1.869e6;
+    p.secWely1 = p.secWely2 = 1.678e6;
+    p.secWplz = 8.7e5;
+    p.secWelz1 = 5.71e5;
+    return p;
+}
+
 // One drawing pass with a single report section selected.
 struct Pass {
     RecordingSurface surface;

@@ -139,16 +139,7 @@ TEST(MemberBuckling, CompactSectionsUseTheGrossArea)
 
 TEST(MemberBuckling, TheReportSaysWhenTheCurveIsNotInTheTable)
 {
-    ProjectRecord p = girder(600, 300, 20, 10);
-    p.sectionType = 1;  // HEB 300-like rolled H section
-    p.profH = 300;
-    p.profB1 = 300;
-    p.profTf1 = 19;
-    p.profTw = 11;
-    p.r = 27;
-    p.secA = 14910;
-    p.secIy = 2.517e8;
-    p.secIz = 8.563e7;
+    ProjectRecord p = heb300();
     p.fyk = 690;
     const Pass pass(p, &ProjectRecord::showMemberBuckling);
     EXPECT_TRUE(pass.hasPrefix("f yk > 460 MPa: nõtkekõver võetud kuni S420 terase järgi"));

@@ -100,18 +100,7 @@ TEST(SeparateResistances, FailingMomentInRedWithTwoBlanks)
 
 TEST(SeparateResistances, RolledIShearAreaPrintsOneWebButUsesTheFactor)
 {
-    ProjectRecord p;
-    p.sectionType = 1;
-    p.profH = 300;
-    p.profB1 = 300;
-    p.profTf1 = 19;
-    p.profTw = 11;
-    p.r = 27;
-    p.secA = 14910;
-    p.secWply = 1.869e6;
-    p.secWely1 = p.secWely2 = 1.678e6;
-    p.secWplz = 8.7e5;
-    p.secWelz1 = 5.71e5;
+    ProjectRecord p = heb300();
     p.VzEd = 300;
     const Pass pass(p, &ProjectRecord::showResistances);
     // hw = 262, hw·tw = 2882 mm², Av = 1.2·2882 = 3458.4 mm².
