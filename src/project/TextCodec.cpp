@@ -85,5 +85,11 @@ std::string shownToken(std::string_view token)
     }
     if (token.size() > shownLength)
         shown += "...";
-    return "\"" + shown + "\"";
+    // Appended piece by piece: GCC 12 warns (-Wrestrict) on "\"" + shown + "\"".
+    std::string quoted;
+    quoted.reserve(shown.size() + 2);
+    quoted += '"';
+    quoted += shown;
+    quoted += '"';
+    return quoted;
 }

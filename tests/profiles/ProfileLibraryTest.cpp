@@ -417,10 +417,11 @@ TEST(ProfileLibrary, ReportSaysWhichPlasticModulusIsTheElasticOne)
     ProjectRecord project;
     storeProfile(u, 9, 1, "U 220", "NORM:  SFS 200 DIN 17100", project);
     const Pass pass(project, &ProjectRecord::showStrengthParams);
-    for (const auto& line : pass.lines)
+    for (const auto& line : pass.lines) {
         if (line.find("W z, pl") != std::string::npos) {
             EXPECT_NE(line.find("W z, pl   = 33.60 cm 3  (= W el , tabelis puudub)"), std::string::npos) << line;
         }
+    }
     EXPECT_TRUE(std::any_of(pass.lines.begin(), pass.lines.end(), [](const std::string& l) {
         return l.find("W y, pl   = 292.00 cm  3") != std::string::npos && l.find("tabelis") == std::string::npos;
     }));
