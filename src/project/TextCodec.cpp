@@ -80,16 +80,10 @@ std::string shownToken(std::string_view token)
         const auto byte = static_cast<unsigned char>(token[i]);
         std::string character;
         if (byte < 0x20 || byte == 0x7F || !cp1257ToUtf8(std::string(1, token[i]), character))
-            character = "?";
+            character.assign(1, '?');  // not = "?": GCC 12 warns (-Wrestrict) on that assignment
         shown += character;
     }
     if (token.size() > shownLength)
         shown += "...";
-    // Appended piece by piece: GCC 12 warns (-Wrestrict) on "\"" + shown + "\"".
-    std::string quoted;
-    quoted.reserve(shown.size() + 2);
-    quoted += '"';
-    quoted += shown;
-    quoted += '"';
-    return quoted;
+    return "\"" + shown + "\"";
 }
