@@ -237,7 +237,7 @@ void BM_ExportPdf(benchmark::State& state)
     const ProjectRecord project = example();
     const QString path = QDir::temp().filePath(QStringLiteral("rivovuvovo-bench.pdf"));
     for (auto _ : state) {
-        const FileResult written = exportReport(project, {}, path);
+        const FileResult written = exportReport(project, {}, path.toStdString());
         if (!written.ok)
             state.SkipWithError(written.message.c_str());
     }

@@ -61,6 +61,11 @@ bool analyseSection(const ProjectRecord& project, WorkingRecord& work)
 {
     if (!isSectionType(project.sectionType))
         return false;
+    // A rolled profile that could not be loaded (the library does not list it)
+    // has no values: the report shows the inputs without a section.
+    const bool rolled = project.sectionType >= 1 && project.sectionType <= 5;
+    if (rolled && !(project.secA > 0))
+        return false;
     loadSectionProperties(project, work);
     classifySection(project, work);
     return true;

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include "dialogs/GirderDialogs.h"
 #include "dialogs/InputDialogs.h"
 #include "profiles/CValtsProfiilDlg.h"
+#include "qt/FileMessages.h"
 #include "qt/ReportExport.h"
 
 namespace {
@@ -124,6 +126,7 @@ void CChildFrame::closeEvent(QCloseEvent* event)
 CMainFrame::CMainFrame(QString profileFolder, QWidget* parent)
     : QMainWindow(parent)
     , profileFolder_(std::move(profileFolder))
+    , profileFolderBytes_(fileNameBytes(profileFolder_))
 {
     setWindowTitle(mainTitle);
     area_ = new QMdiArea(this);
@@ -161,11 +164,18 @@ CChildFrame* CMainFrame::newProject()
     return frame;
 }
 
-bool CMainFrame::openFile(const QString& file, CChildFrame* into)
+void CMainFrame::setProfileFolder(const std::string& folder)
+{
+    profileFolderBytes_ = folder;
+    profileFolder_ = QFile::decodeName(QByteArray::fromStdString(folder));
+}
+
+bool CMainFrame::openFile(const QString& file, CChildFrame* into, const std::string& fileBytes)
 {
     CChildFrame* frame = into ? into : newProject();
     QString error;
-    if (!frame->document()->open(file, profileFolder_, error)) {
+    if (!frame->document()->open(file, fileBytes.empty() ? fileNameBytes(file) : fileBytes, profileFolderBytes_,
+                                 error)) {
         QMessageBox::warning(this, QStringLiteral("RIVOVUVOVO"), error);
         if (!into)
             frame->close();
@@ -173,7 +183,24 @@ bool CMainFrame::openFile(const QString& file, CChildFrame* into)
     }
     addRecent(file);
     showMessage(QStringLiteral("Avatud: %1").arg(QDir::toNativeSeparators(file)));
+    if (frame->document()->profileMissing())
+        chooseMissingProfile(frame);
     return true;
+}
+
+void CMainFrame::chooseMissingProfile(CChildFrame* frame)
+{
+    // Straight from the message to the dialog: nothing is computed with a
+    // profile the user has not chosen.
+    const ProjectRecord& project = frame->document()->record;
+    QMessageBox::warning(this, QStringLiteral("RIVOVUVOVO"),
+                         QStringLiteral("Projekti profiili \"%1\" (tüüp %2) ei ole profiiliteegis \"%3\".\n"
+                                        "Vali projektile profiil.")
+                             .arg(QString::fromStdString(project.profileName),
+                                  QString::fromStdString(project.profileTypeName),
+                                  QDir::toNativeSeparators(QDir(profileFolder_).absolutePath())));
+    area_->setActiveSubWindow(frame);
+    editProfile();
 }
 
 void CMainFrame::openDialog()
@@ -191,7 +218,10 @@ void CMainFrame::openIntoActive(const QString& file)
     CChildFrame* frame = activeChild();
     if (frame && !confirmClose(frame))
         return;
-    if (openFile(file, frame))
+    if (!openFile(file, frame))
+        return;
+    // A profile the library lacked has had its dialog already.
+    if (CChildFrame* opened = activeChild(); opened && !opened->document()->profileMissing())
         sectionStep();
 }
 
@@ -377,9 +407,9 @@ void CMainFrame::exportPdf()
     if (file.isEmpty())
         return;
     const QString target = file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? file : file + ".pdf";
-    const FileResult r = exportReport(frame->document()->record, {}, target);
+    const FileResult r = exportReport(frame->document()->record, {}, fileNameBytes(target));
     if (!r.ok)
-        QMessageBox::warning(this, QStringLiteral("RIVOVUVOVO"), QString::fromStdString(r.message));
+        QMessageBox::warning(this, QStringLiteral("RIVOVUVOVO"), writeFailureMessage(QStringLiteral("Aruannet"), target, r));
     else
         showMessage(QStringLiteral("Salvestatud: %1").arg(QDir::toNativeSeparators(target)));
 }
@@ -429,7 +459,7 @@ void CMainFrame::editProfile()
     if (!frame)
         return;
     COstrelDoc* doc = frame->document();
-    CValtsProfiilDlg dialog(doc->record, ProfileLibrary(profileFolder_.toStdString()), this);
+    CValtsProfiilDlg dialog(doc->record, ProfileLibrary(profileFolderBytes_), this);
     QString message;
     if (!dialog.load(message)) {
         QMessageBox::warning(this, dialog.windowTitle(), message);

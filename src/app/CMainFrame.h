@@ -39,7 +39,11 @@ public:
 
     // A new window on a new project, or on `file` when given.
     CChildFrame* newProject();
-    bool openFile(const QString& file, CChildFrame* into = nullptr);
+    // `fileBytes`: the name as the system's bytes when it came from the command
+    // line (it may not be UTF-8); empty: from `file`.
+    bool openFile(const QString& file, CChildFrame* into = nullptr, const std::string& fileBytes = {});
+    // The profile library folder as the system's bytes (from the command line).
+    void setProfileFolder(const std::string& folder);
     CChildFrame* activeChild() const;
     QSlider* zoomSlider() const { return slider_; }
 
@@ -54,6 +58,7 @@ protected:
 
 private:
     QString profileFolder_;
+    std::string profileFolderBytes_;
     QMdiArea* area_ = nullptr;
     QSlider* slider_ = nullptr;
     QMenu* recentMenu_ = nullptr;
@@ -70,6 +75,9 @@ private:
     void openIntoActive(const QString& file);
     // After opening: the dialog of the saved section, to confirm it.
     void sectionStep();
+    // After opening a project whose rolled profile the library does not list:
+    // says so, then lets the user pick one in the profile dialog.
+    void chooseMissingProfile(CChildFrame* frame);
     void print(bool quick);
     void printPreview();
     void exportPdf();

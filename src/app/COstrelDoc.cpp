@@ -4,6 +4,7 @@
 
 #include "profiles/OpenedProject.h"
 #include "project/ProjectFile.h"
+#include "qt/FileMessages.h"
 
 COstrelDoc::COstrelDoc(QObject* parent)
     : QObject(parent)
@@ -23,20 +24,31 @@ void COstrelDoc::setModified(bool modified)
 
 bool COstrelDoc::open(const QString& file, const QString& profileFolder, QString& error)
 {
+    return open(file, fileNameBytes(file), fileNameBytes(profileFolder), error);
+}
+
+bool COstrelDoc::open(const QString& file, const std::string& fileBytes, const std::string& profileFolder,
+                      QString& error)
+{
     ProjectRecord read = record;
-    const FileResult result = readProjectFile(file.toStdString(), read);
+    const FileResult result = readProjectFile(fileBytes, read);
     if (!result.ok) {
         error = QString::fromStdString(result.message);
         return false;
     }
-    const LibraryResult section = recomputeOpenedSection(read, ProfileLibrary(profileFolder.toStdString()));
-    if (!section.ok()) {
+    const LibraryResult section = recomputeOpenedSection(read, ProfileLibrary(profileFolder));
+    // A rolled profile the library no longer lists: the project opens all the
+    // same, its section without values, and the user picks the profile.
+    const bool missing = section.error == LibraryError::profileMissing;
+    if (!section.ok() && !missing) {
         error = QStringLiteral("%1: the section cannot be computed. %2")
                     .arg(file, QString::fromStdString(section.message));
         return false;
     }
     record = read;
+    profileMissing_ = missing;
     path_ = QFileInfo(file).absoluteFilePath();
+    pathBytes_ = fileBytes;
     modified_ = false;
     emit changed();
     return true;
@@ -44,11 +56,16 @@ bool COstrelDoc::open(const QString& file, const QString& profileFolder, QString
 
 bool COstrelDoc::save(const QString& file, QString& error)
 {
-    const FileResult result = writeProjectFile(file.toStdString(), record);
+    // Saving under the name it was opened with keeps that name's bytes, even
+    // where they are not UTF-8 and the shown name could not hold them.
+    const bool sameFile = file == path_ && !pathBytes_.empty();
+    const std::string bytes = sameFile ? pathBytes_ : fileNameBytes(file);
+    const FileResult result = writeProjectFile(bytes, record);
     if (!result.ok) {
-        error = QString::fromStdString(result.message);
+        error = writeFailureMessage(QStringLiteral("Projekti"), file, result);
         return false;
     }
+    pathBytes_ = bytes;
     path_ = QFileInfo(file).absoluteFilePath();
     modified_ = false;
     emit changed();

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <string>
 
 #include "project/ProjectRecord.h"
 
@@ -24,6 +25,13 @@ public:
     // plates or the profile library. On failure the project stays as it was
     // and `error` says why, naming the file.
     bool open(const QString& file, const QString& profileFolder, QString& error);
+    // The same with the names as the system's bytes (`file` shown in messages),
+    // for names that are not UTF-8.
+    bool open(const QString& file, const std::string& fileBytes, const std::string& profileFolder, QString& error);
+    // Whether the last open found that the library does not list the rolled
+    // profile the file names: the project is open with its profile's name and
+    // positions but no section values, and the user is to pick a profile.
+    bool profileMissing() const { return profileMissing_; }
     // Writes the record to `file` (atomically) and makes it the project's file.
     bool save(const QString& file, QString& error);
 
@@ -32,5 +40,7 @@ signals:
 
 private:
     QString path_;
+    std::string pathBytes_;  // the file's name as the system keeps it
     bool modified_ = false;
+    bool profileMissing_ = false;
 };

@@ -1,6 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFileInfo>
+#include <QFile>
 #include <cstdio>
 #include <cstring>
 
@@ -73,22 +73,20 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "rivovuvovo: give at most one project file.\n");
         return 2;
     }
-    const QString file = files.isEmpty() ? QString() : files.first();
 
-    if (parser.isSet(exportOption)) {
-        ExportRequest request;
-        request.outputs = parser.values(exportOption);
-        request.projectFile = file;
-        request.profilesDir = parser.value(profilesOption);
-        request.allSections = parser.isSet(allOption);
-        return runHeadlessExport(request);
-    }
+    if (parser.isSet(exportOption))
+        return runHeadlessExport(exportRequestOf(argc, argv));
 
-    CMainFrame frame(QString::fromStdString(resolveProfileFolder(parser.value(profilesOption).toStdString(),
-                                                                 QApplication::applicationDirPath().toStdString())));
+    // File names as the system's bytes: they need not be UTF-8.
+    const ExportRequest names = exportRequestOf(argc, argv);
+    const std::string folder =
+        resolveProfileFolder(names.profilesDir, QFile::encodeName(QApplication::applicationDirPath()).toStdString());
+    CMainFrame frame(QFile::decodeName(QByteArray::fromStdString(folder)));
+    frame.setProfileFolder(folder);
     frame.show();
     // With a file the program opens it; without, a new project.
-    if (file.isEmpty() || !frame.openFile(file))
+    if (names.projectFile.empty() ||
+        !frame.openFile(QFile::decodeName(QByteArray::fromStdString(names.projectFile)), nullptr, names.projectFile))
         frame.newProject();
     return QApplication::exec();
 }

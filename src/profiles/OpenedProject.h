@@ -7,10 +7,21 @@
 
 // An opened project's section properties are not in its file: they are
 // recomputed as if the section's dialog had been confirmed unchanged, the
-// welded girders from their plates, a rolled profile from the library at its
-// stored positions (a position the library no longer has takes the nearest
-// one). On failure the project is left as it was.
+// welded girders from their plates, a rolled profile from the library. A
+// project that names its profile (`profileTypeName`, `profileName`) gets that
+// profile wherever the library lists it now, with its positions there; an
+// older one without a name gets the profile at its stored positions (a
+// position the library no longer has takes the nearest one). On failure the
+// project is left as it was, except that a named profile the library does not
+// list (LibraryError::profileMissing, naming the profile and the library
+// folder) leaves the section without values: another profile's must not
+// stand for it.
 LibraryResult recomputeOpenedSection(ProjectRecord& project, const ProfileLibrary& library);
+
+// Where the library lists the profile of type `typeName` with the number-list
+// entry `entry`, both compared exactly; profileMissing when it does not.
+LibraryResult findProfile(const ProfileLibrary& library, const std::string& typeName, const std::string& entry,
+                          int& typeIndex, int& numberIndex);
 
 // The profile at the given positions of the library into `project`, as the
 // rolled profile command does on OK; positions outside the lists take the

@@ -8,6 +8,7 @@
 #include <limits>
 #include <sstream>
 
+#include "project/OutputFile.h"
 #include "project/TextCodec.h"
 
 namespace {
@@ -80,9 +81,10 @@ LibraryResult fail(LibraryError error, std::string message)
     return {error, std::move(message)};
 }
 
+// Quoted, with bytes that would move a terminal's cursor shown escaped.
 std::string inQuotes(const std::string& s)
 {
-    return "\"" + s + "\"";
+    return shownPath(s);
 }
 
 // The whole file, or false when it cannot be opened (or is far too big to be
@@ -284,6 +286,7 @@ LibraryResult parseProfile(const std::string& text, const std::string& path, con
     LibraryResult r = readRecords(table, std::max(position, 0), count,
                                   [&](long, const std::string& designation, const std::vector<double>& v) {
                                       loaded = true;
+                                      p.typeName = typeName;
                                       p.designation = toUtf8(designation);
                                       p.typeCode = code;
                                       switch (code) {
@@ -444,6 +447,7 @@ void storeProfile(const ProfileRecord& profile, int typeIndex, int numberIndex, 
     p.sectionType = profile.typeCode;
     p.profileTypeIndex = typeIndex;
     p.profileNumberIndex = numberIndex;
+    p.profileTypeName = profile.typeName;
     p.profileName = entry;
     p.profileNorm = caption;
     // Whole millimetres place the channel's axis in the sketch.

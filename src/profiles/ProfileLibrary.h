@@ -13,6 +13,7 @@
 // One loaded profile, completed and with its self weight and surface. Table
 // units: lengths mm, A cm², I cm⁴, W cm³, Iw cm⁶.
 struct ProfileRecord {
+    std::string typeName;  // the type it was loaded as, e.g. HEA
     std::string designation;
     int typeCode = 0;  // 1 I/H, 2 channel, 3 square, 4 rectangular, 5 circular hollow
     double h = 0, b = 0, tw = 0, tf = 0, r = 0;
@@ -41,9 +42,10 @@ const ProfileType* profileTypeNamed(const std::string& name);
 
 enum class LibraryError {
     none,
-    indexMissing,  // profdef.txt cannot be opened
-    tableMissing,  // the type's table file cannot be opened, or the type has none
-    damaged,       // a file that cannot be read as a library file
+    indexMissing,    // profdef.txt cannot be opened
+    tableMissing,    // the type's table file cannot be opened, or the type has none
+    damaged,         // a file that cannot be read as a library file
+    profileMissing,  // the library does not list the profile a project names
 };
 
 struct LibraryResult {
@@ -84,7 +86,8 @@ double roundHalfUp(double x, int decimals);
 // surface (done by loadProfile; public for the tests).
 void completeProfile(ProfileRecord& p);
 
-// The profile into the project's section fields, in millimetre units.
+// The profile into the project's section fields, in millimetre units, with
+// its identity (the profile's type name and `entry`) and positions.
 void storeProfile(const ProfileRecord& profile, int typeIndex, int numberIndex, const std::string& entry,
                   const std::string& caption, ProjectRecord& project);
 

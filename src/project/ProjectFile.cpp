@@ -16,11 +16,14 @@
 #include <utility>
 #include <vector>
 
+#include "profiles/ProfileLibrary.h"
+#include "project/OutputFile.h"
 #include "project/TextCodec.h"
 
 namespace {
 
 constexpr int fileLineCount = 15;
+constexpr int sectionTypeLine = 11;
 
 // Anything bigger is certainly not one of ours; stops us from loading an
 // arbitrary large file into memory by mistake.
@@ -88,7 +91,7 @@ const std::vector<NumberLine>& numberLines()
           real("two-web girder web thickness tw", &R::boxTw), real("two-web girder web gap", &R::boxGap)}},
         // r once more: the program has always written it twice, and the later one counts.
         {10, {real("two-web girder weld aw", &R::boxAw), real("profile radius r", &R::r)}},
-        {11,
+        {sectionTypeLine,
          {whole("profile type", &R::profileTypeIndex), whole("profile number", &R::profileNumberIndex),
           whole("section type", &R::sectionType)}},
         {12, {real("buckling length Ly", &R::Ly), real("buckling length Lz", &R::Lz)}},
@@ -112,7 +115,8 @@ const std::vector<NumberLine>& numberLines()
 
 std::string errnoText(int error) { return std::generic_category().message(error); }
 
-std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
+// Quoted, with bytes that would move a terminal's cursor shown escaped.
+std::string inQuotes(const std::string& text) { return shownPath(text); }
 
 std::size_t countCharacters(std::string_view utf8)
 {
@@ -206,6 +210,138 @@ FileResult appendText(std::string& out, const TextField& field, const ProjectRec
     return {};
 }
 
+// Refused here because the reader refuses it: a saved file must open again.
+FileResult appendNumberField(std::string& out, const NumberField& field, const ProjectRecord& record,
+                             const std::string& fileName)
+{
+    if (field.integer) {
+        appendInteger(out, record.*field.integer);
+        return {};
+    }
+    const double value = record.*field.number;
+    if (!std::isfinite(value))
+        return saveRefused(fileName, std::string(field.name) + " is not a finite number");
+    appendNumber(out, field.magnitude ? std::fabs(value) : value);
+    return {};
+}
+
+bool knownSectionType(int type) { return (type >= 0 && type <= 6) || type == 61; }
+
+std::string unknownSectionType(int type)
+{
+    return "section type " + std::to_string(type) + " is not one of 0 to 6 or 61";
+}
+
+bool isRolledSection(int type) { return type >= 1 && type <= 5; }
+
+// --- Extension lines ---------------------------------------------------------
+//
+// What the fifteen lines cannot hold goes after them, one line each:
+// `keyword values…`, every value followed by one blank as on the other lines,
+// texts in Windows-1257. A reader of fifteen lines never looks there, so it
+// still opens our files; a file without a line gives that line's fields their
+// defaults, so ours opens fifteen-line files. A new line is one row of
+// extensionLines().
+
+struct ExtensionValue {
+    enum Kind {
+        word,    // one token without blanks
+        text,    // the rest of the line, blanks inside kept: the last value of its line
+        number,  // written and read as on lines 5-14
+    };
+    Kind kind;
+    const char* name;  // in messages
+    std::string ProjectRecord::*string = nullptr;
+    NumberField numberField{};
+};
+
+ExtensionValue wordValue(const char* name, std::string ProjectRecord::*member)
+{
+    return {ExtensionValue::word, name, member, {}};
+}
+ExtensionValue textValue(const char* name, std::string ProjectRecord::*member)
+{
+    return {ExtensionValue::text, name, member, {}};
+}
+// A number as on lines 5-14: numberValue(real("psi", &R::psi)).
+[[maybe_unused]] ExtensionValue numberValue(NumberField field)
+{
+    return {ExtensionValue::number, field.name, nullptr, field};
+}
+
+struct ExtensionLine {
+    const char* keyword;
+    std::vector<ExtensionValue> values;
+    bool (*written)(const ProjectRecord&);  // the writer writes the line when this holds
+    // Why the line's values do not go with the rest of the file; empty when
+    // they do. Checked after the whole file is read, and before saving.
+    std::string (*fits)(const ProjectRecord&) = nullptr;
+};
+
+// A rolled profile's identity names a type of its own section type.
+std::string profileFits(const ProjectRecord& r)
+{
+    if (!isRolledSection(r.sectionType))
+        return "a profile line belongs to a rolled profile (section type 1 to 5); the section type is " +
+               std::to_string(r.sectionType);
+    const ProfileType* type = profileTypeNamed(r.profileTypeName);
+    if (!type || type->code != r.sectionType)
+        return inQuotes(r.profileTypeName) + " is not a profile type of section type " + std::to_string(r.sectionType);
+    return {};
+}
+
+const std::vector<ExtensionLine>& extensionLines()
+{
+    using R = ProjectRecord;
+    static const std::vector<ExtensionLine> lines = {
+        // The rolled profile by name, `profile HEA HEA 200 `: its type as
+        // profdef.txt lists it and its number-list entry.
+        {"profile",
+         {wordValue("profile type name", &R::profileTypeName), textValue("profile number-list entry", &R::profileName)},
+         [](const R& r) { return isRolledSection(r.sectionType); },
+         profileFits},
+    };
+    return lines;
+}
+
+FileResult appendExtensionLine(std::string& out, const ExtensionLine& line, const ProjectRecord& record,
+                               const std::string& fileName)
+{
+    out += line.keyword;
+    out += ' ';
+    for (const ExtensionValue& value : line.values) {
+        if (value.kind == ExtensionValue::number) {
+            if (FileResult result = appendNumberField(out, value.numberField, record, fileName); !result.ok)
+                return result;
+            continue;
+        }
+        const std::string& text = record.*value.string;
+        const std::string the = std::string("the ") + value.name;
+        // The reader skips the blanks before a value, ends a word at a blank
+        // and a text at the line's end; anything else would not read back.
+        if (text.empty())
+            return saveRefused(fileName, the + " is empty");
+        if (text.front() == ' ' || text.front() == '\t')
+            return saveRefused(fileName, the + " begins with a blank");
+        if (text.find_first_of("\r\n") != std::string::npos)
+            return saveRefused(fileName, the + " contains a line break");
+        if (value.kind == ExtensionValue::word && text.find_first_of(" \t") != std::string::npos)
+            return saveRefused(fileName, the + " contains a blank");
+        if (countCharacters(text) > static_cast<std::size_t>(maxFileTextLength))
+            return saveRefused(fileName, the + " is longer than " + std::to_string(maxFileTextLength) + " characters");
+        std::string encoded;
+        if (!utf8ToCp1257(text, encoded))
+            return saveRefused(fileName, the + " " + unconvertibleReason(text));
+        out += encoded;
+        out += ' ';
+    }
+    out += "\r\n";
+    if (line.fits)
+        if (const std::string why = line.fits(record); !why.empty())
+            return saveRefused(fileName, why);
+    return {};
+}
+
 // --- Reading -----------------------------------------------------------------
 
 class Parser {
@@ -213,7 +349,7 @@ public:
     Parser(const std::string& bytes, const std::string& fileName) : fileName_(fileName)
     {
         std::string_view rest(bytes);
-        while (!rest.empty() && lines_.size() < fileLineCount) {
+        while (!rest.empty()) {
             const std::size_t lf = rest.find('\n');
             std::string_view line = rest.substr(0, lf);
             rest = lf == std::string_view::npos ? std::string_view() : rest.substr(lf + 1);
@@ -284,7 +420,108 @@ public:
         return {};
     }
 
+    // Every line after the fifteenth: one row of extensionLines(), each at
+    // most once; blank lines say nothing. Rows not given get their defaults.
+    FileResult readExtensions(ProjectRecord& record) const
+    {
+        const std::vector<ExtensionLine>& rows = extensionLines();
+        std::vector<int> givenOn(rows.size(), 0);
+        for (std::size_t index = fileLineCount; index < lines_.size(); ++index) {
+            const int number = static_cast<int>(index + 1);
+            const std::string_view text = lines_[index];
+            const std::size_t start = text.find_first_not_of(" \t");
+            if (start == std::string_view::npos)
+                continue;
+            const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
+            const std::string_view keyword = text.substr(start, end - start);
+            const auto row = std::find_if(rows.begin(), rows.end(),
+                                          [&](const ExtensionLine& line) { return keyword == line.keyword; });
+            if (row == rows.end())
+                return lineError(number, "unknown keyword " + shownToken(keyword));
+            int& given = givenOn[static_cast<std::size_t>(row - rows.begin())];
+            if (given != 0)
+                return lineError(number, inQuotes(row->keyword) + " is given twice (first on line " +
+                                             std::to_string(given) + ")");
+            given = number;
+            if (FileResult result = readExtensionValues(number, *row, text.substr(end), record); !result.ok)
+                return result;
+        }
+
+        const ProjectRecord defaults;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (givenOn[i] != 0)
+                continue;
+            for (const ExtensionValue& value : rows[i].values) {
+                if (value.string)
+                    record.*value.string = defaults.*value.string;
+                else if (value.numberField.integer)
+                    record.*value.numberField.integer = defaults.*value.numberField.integer;
+                else
+                    record.*value.numberField.number = defaults.*value.numberField.number;
+            }
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (givenOn[i] != 0 && rows[i].fits)
+                if (const std::string why = rows[i].fits(record); !why.empty())
+                    return lineError(givenOn[i], why);
+        return {};
+    }
+
+    FileResult checkSectionType(const ProjectRecord& record) const
+    {
+        if (!knownSectionType(record.sectionType))
+            return lineError(sectionTypeLine, unknownSectionType(record.sectionType));
+        return {};
+    }
+
 private:
+    // The values of one extension line, `rest` being what follows its keyword.
+    FileResult readExtensionValues(int number, const ExtensionLine& row, std::string_view rest,
+                                   ProjectRecord& record) const
+    {
+        std::size_t pos = 0;
+        for (const ExtensionValue& value : row.values) {
+            pos = rest.find_first_not_of(" \t", pos);
+            if (pos == std::string_view::npos)
+                return lineError(number, std::string("the ") + row.keyword + " line has no " + value.name);
+            const std::size_t end = value.kind == ExtensionValue::text
+                                        ? rest.size()
+                                        : std::min(rest.find_first_of(" \t", pos), rest.size());
+            std::string_view token = rest.substr(pos, end - pos);
+            pos = end;
+
+            if (value.kind == ExtensionValue::number) {
+                const NumberField& field = value.numberField;
+                std::vector<double> numbers;
+                std::vector<int> integers;
+                FileResult parsed = field.integer ? parseInteger(number, token, integers)
+                                                  : parseNumber(number, token, numbers);
+                if (!parsed.ok)
+                    return parsed;
+                if (field.integer)
+                    record.*field.integer = integers.front();
+                else
+                    record.*field.number = field.magnitude ? std::fabs(numbers.front()) : numbers.front();
+                continue;
+            }
+
+            if (value.kind == ExtensionValue::text && token.back() == ' ')
+                token.remove_suffix(1);  // the blank the writer puts after every value
+            const std::string the = std::string("the ") + value.name;
+            // Windows-1257 has one byte per character.
+            if (token.size() > static_cast<std::size_t>(maxFileTextLength))
+                return lineError(number, the + " is longer than " + std::to_string(maxFileTextLength) + " characters");
+            std::string utf8;
+            if (!cp1257ToUtf8(std::string(token), utf8))
+                return lineError(number, the + " is not Windows-1257 text");
+            record.*value.string = std::move(utf8);
+        }
+        if (rest.find_first_not_of(" \t", pos) != std::string_view::npos)
+            return lineError(number, std::string("the ") + row.keyword + " line has more than its " +
+                                         std::to_string(row.values.size()) + " values");
+        return {};
+    }
+
     FileResult line(int number, std::string_view& text) const
     {
         const auto index = static_cast<std::size_t>(number - 1);
@@ -345,72 +582,33 @@ private:
 
 // --- Writing -----------------------------------------------------------------
 
-bool writeAll(int fd, const std::string& bytes)
-{
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-mode_t modeForSavedFile(const std::string& path)
-{
-    struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0)
-        return existing.st_mode & 07777;
-    // mkstemp creates 0600; a new project file should be as readable as any other
-    // document. umask can only be read by setting it, so put it straight back.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0644 & ~mask;
-}
-
-// Makes the rename itself durable; a failure here does not undo the save.
-void syncDirectoryOf(const std::string& path)
-{
-    std::string directory = std::filesystem::path(path).parent_path().string();
-    if (directory.empty())
-        directory = ".";
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 }  // namespace
 
 FileResult formatProjectFile(const ProjectRecord& record, const std::string& fileName, std::string& bytes)
 {
+    // Refused here because the reader refuses it: a saved file must open again.
+    if (!knownSectionType(record.sectionType))
+        return saveRefused(fileName, unknownSectionType(record.sectionType));
+
     std::string out;
     for (const TextField& field : jobTexts)
         if (FileResult result = appendText(out, field, record, fileName); !result.ok)
             return result;
 
     for (const NumberLine& line : numberLines()) {
-        for (const NumberField& field : line.fields) {
-            if (field.integer) {
-                appendInteger(out, record.*field.integer);
-                continue;
-            }
-            const double value = record.*field.number;
-            // Refused here because the reader refuses it: a saved file must open again.
-            if (!std::isfinite(value))
-                return saveRefused(fileName, std::string(field.name) + " is not a finite number");
-            appendNumber(out, field.magnitude ? std::fabs(value) : value);
-        }
+        for (const NumberField& field : line.fields)
+            if (FileResult result = appendNumberField(out, field, record, fileName); !result.ok)
+                return result;
         out += "\r\n";
     }
 
     if (FileResult result = appendText(out, profileNormText, record, fileName); !result.ok)
         return result;
+
+    for (const ExtensionLine& line : extensionLines())
+        if (line.written(record))
+            if (FileResult result = appendExtensionLine(out, line, record, fileName); !result.ok)
+                return result;
 
     bytes = std::move(out);
     return {};
@@ -428,6 +626,10 @@ FileResult parseProjectFile(const std::string& bytes, const std::string& fileNam
         if (FileResult result = parser.readNumbers(line, parsed); !result.ok)
             return result;
     if (FileResult result = parser.readText(profileNormText, parsed); !result.ok)
+        return result;
+    if (FileResult result = parser.checkSectionType(parsed); !result.ok)
+        return result;
+    if (FileResult result = parser.readExtensions(parsed); !result.ok)
         return result;
 
     record = std::move(parsed);
@@ -483,32 +685,5 @@ FileResult writeProjectFile(const std::string& path, const ProjectRecord& record
     std::string bytes;
     if (FileResult formatted = formatProjectFile(record, path, bytes); !formatted.ok)
         return formatted;
-
-    const mode_t mode = modeForSavedFile(path);
-    std::string temporary = path + ".XXXXXX";
-    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return saveRefused(path, errnoText(errno));
-
-    const auto fail = [&](int error) {
-        if (fd >= 0)
-            ::close(fd);
-        ::unlink(temporary.c_str());
-        return saveRefused(path, errnoText(error));
-    };
-
-    // Some file systems cannot set modes; the save itself is still good then.
-    (void)::fchmod(fd, mode);
-
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
-        return fail(errno);
-    const int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0)
-        return fail(errno);
-    if (::rename(temporary.c_str(), path.c_str()) != 0)
-        return fail(errno);
-
-    syncDirectoryOf(path);
-    return {};
+    return writeFileAtomically(path, bytes, "project file");
 }

@@ -75,6 +75,10 @@ struct ProjectRecord {
     double profTf2 = 0;
     double profTw = 0;
     double channelE0 = 0;
+    // The profile's identity in the library: its type as profdef.txt lists it
+    // (e.g. HEA) and its number-list entry (e.g. HEA 200). The positions above
+    // only say where it was when it was picked.
+    std::string profileTypeName;
     std::string profileName;
     std::string profileNorm;
 

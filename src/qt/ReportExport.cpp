@@ -1,13 +1,21 @@
 #include "qt/ReportExport.h"
 
-#include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include <QBuffer>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
+#include "project/OutputFile.h"
 #include "qt/QPainterSurface.h"
 #include "report/RecordingSurface.h"
 #include "report/ReportJson.h"
@@ -18,31 +26,32 @@ namespace {
 constexpr double pngPixelsPerUnit = 2.0;
 constexpr int pdfResolution = 1200;
 
-FileResult failure(const QString& message)
+FileResult failure(const std::string& message)
 {
-    return {false, message.toStdString()};
+    return {false, message, {}};
 }
 
-QString quoted(const QString& path)
+// The file name as the system keeps it: bytes, whatever their encoding.
+std::string suffixOf(const std::string& path)
 {
-    return '"' + path + '"';
+    const std::string name = std::filesystem::path(path).filename().string();
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0)
+        return {};
+    std::string suffix = name.substr(dot + 1);
+    for (char& c : suffix)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return suffix;
 }
 
-FileResult saveBytes(const QString& path, const QByteArray& bytes)
+FileResult exportPdf(const ProjectRecord& project, const DrawOptions& options, const std::string& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return failure(QStringLiteral("Cannot write %1: %2.").arg(quoted(path), file.errorString()));
-    return {};
-}
-
-FileResult exportPdf(const ProjectRecord& project, const DrawOptions& options, const QString& path)
-{
-    // Written to a temporary beside the target first so that a failure leaves
-    // any earlier export whole.
-    const QString temporary = path + QStringLiteral(".part");
+    // The whole document is made in memory, then written in one step.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(temporary);
+        QPdfWriter writer(&buffer);
         writer.setResolution(pdfResolution);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
                                          QPageLayout::Millimeter));
@@ -50,7 +59,7 @@ FileResult exportPdf(const ProjectRecord& project, const DrawOptions& options, c
         writer.setTitle(QString::fromStdString(project.jobName));
         QPainter painter;
         if (!painter.begin(&writer))
-            return failure(QStringLiteral("Cannot write %1.").arg(quoted(path)));
+            return failure("Cannot write report " + shownPath(path) + ": the PDF could not be started.");
         const QRectF target(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
         Report report;
         int pages = 1;
@@ -62,25 +71,25 @@ FileResult exportPdf(const ProjectRecord& project, const DrawOptions& options, c
         }
         painter.end();
     }
-    QFile::remove(path);
-    if (!QFile::rename(temporary, path)) {
-        QFile::remove(temporary);
-        return failure(QStringLiteral("Cannot write %1.").arg(quoted(path)));
-    }
-    return {};
+    const QByteArray& bytes = buffer.data();
+    return writeFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                               "report");
 }
 
-QString pagePath(const QString& path, int page)
+std::string pagePath(const std::string& path, int page)
 {
     // The extension is known to be there: the format follows from it.
-    const qsizetype dot = path.lastIndexOf('.');
-    return path.left(dot) + '-' + QString::number(page) + path.mid(dot);
+    const std::size_t dot = path.rfind('.');
+    return path.substr(0, dot) + '-' + std::to_string(page) + path.substr(dot);
 }
 
-FileResult exportPng(const ProjectRecord& project, const DrawOptions& options, const QString& path)
+FileResult exportPng(const ProjectRecord& project, const DrawOptions& options, const std::string& path)
 {
+    // Every page is made before any is written, so a failure in drawing
+    // leaves the earlier set as it was.
     Report report;
     int pages = 1;
+    std::vector<QByteArray> images;
     const QSize size(qRound(reportPageWidth * pngPixelsPerUnit), qRound(reportPageHeight * pngPixelsPerUnit));
     for (int page = 0; page < pages; ++page) {
         QImage image(size, QImage::Format_RGB32);
@@ -92,12 +101,43 @@ FileResult exportPng(const ProjectRecord& project, const DrawOptions& options, c
             renderReportPage(painter, report, project, options, page, QRectF(QPointF(0, 0), QSizeF(size)));
         }
         pages = report.pageCount();
-        const QString out = pagePath(path, page + 1);
-        QSaveFile file(out);
-        if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
-            return failure(QStringLiteral("Cannot write %1: %2.").arg(quoted(out), file.errorString()));
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG"))
+            return failure("Cannot write report " + shownPath(pagePath(path, page + 1)) +
+                           ": the page could not be encoded as PNG.");
+        images.push_back(buffer.data());
     }
-    return {};
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const QByteArray& bytes = images[i];
+        const FileResult written =
+            writeFileAtomically(pagePath(path, static_cast<int>(i) + 1),
+                                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), "report page");
+        if (!written.ok)
+            return written;
+    }
+
+    // The set on disk is exactly this report's pages: pages of an earlier,
+    // longer export go.
+    FileResult result;
+    int first = 0, last = 0;
+    for (int page = pages + 1;; ++page) {
+        const std::string stale = pagePath(path, page);
+        struct stat info {};
+        if (::lstat(stale.c_str(), &info) != 0)
+            break;
+        if (::unlink(stale.c_str()) != 0)
+            return failure("Cannot remove the page " + shownPath(stale) + " left from an earlier export: " +
+                           std::generic_category().message(errno) + ".");
+        if (first == 0)
+            first = page;
+        last = page;
+    }
+    if (first != 0)
+        result.notice = first == last ? "removed " + shownPath(pagePath(path, first)) + ", left from an earlier export."
+                                      : "removed " + shownPath(pagePath(path, first)) + " to " +
+                                            shownPath(pagePath(path, last)) + ", left from an earlier export.";
+    return result;
 }
 
 }  // namespace
@@ -117,21 +157,20 @@ void renderReportPage(QPainter& painter, Report& report, const ProjectRecord& pr
     painter.restore();
 }
 
-bool isExportFormat(const QString& path)
+bool isExportFormat(const std::string& path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("pdf") || suffix == QLatin1String("png") || suffix == QLatin1String("txt") ||
-           suffix == QLatin1String("json");
+    const std::string suffix = suffixOf(path);
+    return suffix == "pdf" || suffix == "png" || suffix == "txt" || suffix == "json";
 }
 
-FileResult exportReport(const ProjectRecord& project, const DrawOptions& options, const QString& path)
+FileResult exportReport(const ProjectRecord& project, const DrawOptions& options, const std::string& path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("pdf"))
+    const std::string suffix = suffixOf(path);
+    if (suffix == "pdf")
         return exportPdf(project, options, path);
-    if (suffix == QLatin1String("png"))
+    if (suffix == "png")
         return exportPng(project, options, path);
-    if (suffix == QLatin1String("txt") || suffix == QLatin1String("json")) {
+    if (suffix == "txt" || suffix == "json") {
         // Laid out with the printed fonts' widths, so lines and columns read as
         // they do on paper.
         QImage probe(1, 1, QImage::Format_RGB32);
@@ -144,10 +183,8 @@ FileResult exportReport(const ProjectRecord& project, const DrawOptions& options
         };
         Report report;
         report.draw(recording, project, options);
-        const std::string text = suffix == QLatin1String("txt") ? transcriptOf(recording, reportPageHeight)
-                                                                : reportJson(project, report);
-        return saveBytes(path, QByteArray::fromStdString(text));
+        const std::string text = suffix == "txt" ? transcriptOf(recording, reportPageHeight) : reportJson(project, report);
+        return writeFileAtomically(path, text, "report");
     }
-    return failure(QStringLiteral("Cannot export to %1: the format is not one of .pdf, .png, .txt, .json.")
-                       .arg(quoted(path)));
+    return failure("Cannot export to " + shownPath(path) + ": the format is not one of .pdf, .png, .txt, .json.");
 }

@@ -15,8 +15,11 @@ void renderReportPage(QPainter& painter, Report& report, const ProjectRecord& pr
 
 // Writes the report in the format that the extension of `path` names:
 // .pdf (one A4 sheet per page, text kept as text), .png (one image per page,
-// "-1", "-2", … before the extension), .txt (transcript), .json (values).
-FileResult exportReport(const ProjectRecord& project, const DrawOptions& options, const QString& path);
+// "-1", "-2", … before the extension; pages of an earlier, longer export are
+// removed and the result's notice says so), .txt (transcript), .json (values).
+// `path` holds the file name's bytes as the system keeps them. Every file goes
+// through the atomic writer: on failure the earlier file stays whole.
+FileResult exportReport(const ProjectRecord& project, const DrawOptions& options, const std::string& path);
 
 // Whether exportReport knows the format of `path`.
-bool isExportFormat(const QString& path);
+bool isExportFormat(const std::string& path);

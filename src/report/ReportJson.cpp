@@ -55,6 +55,7 @@ void writeInputs(JsonWriter& j, const ProjectRecord& p)
     j.value("profileTypeIndex", p.profileTypeIndex);
     j.value("profileNumberIndex", p.profileNumberIndex);
     j.value("r", p.r);
+    j.value("profileTypeName", p.profileTypeName);
     j.value("profileName", p.profileName);
     j.value("profileNorm", p.profileNorm);
     j.value("sectionType", p.sectionType);

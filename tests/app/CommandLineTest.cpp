@@ -106,3 +106,47 @@ TEST(CommandLine, RolledProjectsLoadTheirProfileFromTheLibrary)
     EXPECT_TRUE(missing.err.contains("hea-column.osl")) << missing.err.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("x.json")));
 }
+
+TEST(CommandLine, RolledProjectsFindTheirProfileByName)
+{
+    // The HEA column (HEA 300 at positions 0, 10) with the profile's name, and
+    // a library where HEB comes first: by the positions alone it would be HEB 300.
+    QTemporaryDir dir;
+    QFile source(QStringLiteral(RIVO_SOURCE_DIR "/examples/hea-column.osl"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray fifteen = source.readAll();
+    const auto writeProject = [&](const QString& name, const QByteArray& profileLine) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(fifteen + profileLine);
+    };
+    writeProject("hea.osl", "profile HEA HEA 300 \r\n");
+    writeProject("gone.osl", "profile HEA HEA 999 \r\n");
+    const QString library = dir.filePath("Teek");
+    ASSERT_TRUE(QDir().mkpath(library));
+    QFile index(library + "/profdef.txt");
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("PROFIILID 2\r\nHEB heb.prf\r\nHEA hea.prf\r\n");
+    index.close();
+    for (const char* table : {"hea.prf", "heb.prf"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(RIVO_SOURCE_DIR "/Profiilid/") + table, library + '/' + table));
+
+    const Outcome found = runProgram({"--profiles", library, "--export", "hea.json", "hea.osl"}, dir.path());
+    ASSERT_EQ(found.exitCode, 0) << found.err.toStdString();
+    QFile json(dir.filePath("hea.json"));
+    ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+    const QByteArray values = json.readAll();
+    EXPECT_TRUE(values.contains("\"profileName\": \"HEA 300\"")) << values.left(2000).toStdString();
+    EXPECT_TRUE(values.contains("\"profileTypeIndex\": 1,"));  // HEA is the second type there
+
+    // Not in the library: refused, naming the profile and the library, nothing written.
+    const Outcome missing = runProgram({"--profiles", library, "--export", "x.json", "--export", "x.pdf", "gone.osl"},
+                                       dir.path());
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(missing.err.contains("gone.osl")) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.contains("\"HEA 999\"")) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.contains("\"" + library + "\"")) << missing.err.toStdString();
+    EXPECT_FALSE(missing.err.contains('\n')) << missing.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.json")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.pdf")));
+}

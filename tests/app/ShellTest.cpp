@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "app/CMainFrame.h"
 #include "app/COstrelDoc.h"
 #include "app/COstrelView.h"
 #include "app/Looks.h"
 #include "app/ZoomState.h"
+#include "profiles/CValtsProfiilDlg.h"
 
 namespace {
 const QString example = QStringLiteral(RIVO_SOURCE_DIR "/examples/welded-girder.osl");
@@ -176,4 +181,70 @@ TEST(Shell, PrintingPutsPageNOnSheetN)
     ASSERT_TRUE(part.open(QIODevice::ReadOnly));
     const QByteArray partBytes = part.readAll();
     EXPECT_EQ(partBytes.count("/Type /Page\n") + partBytes.count("/Type /Page "), 2);
+}
+
+TEST(Shell, AProfileTheLibraryLacksIsSaidAndThenChosen)
+{
+    // The HEA column of the examples, naming a profile the library does not
+    // have; by its positions (0, 10) the library would give HEA 300.
+    QTemporaryDir dir;
+    QFile source(QStringLiteral(RIVO_SOURCE_DIR "/examples/hea-column.osl"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QString gone = dir.filePath("gone.osl");
+    QFile file(gone);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(source.readAll() + "profile HEA HEA 999 \r\n");
+    file.close();
+
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen ? "OK" : "Cancel");
+        CMainFrame frame(library);
+        frame.show();
+        // The modal windows as they come: the message is read and closed, the
+        // profile dialog is looked at and then confirmed or cancelled.
+        QStringList shown;
+        double secAInDialog = -1;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                shown << box->text();
+                box->done(QMessageBox::Ok);
+            } else if (auto* dialog = qobject_cast<CValtsProfiilDlg*>(modal)) {
+                shown << dialog->windowTitle();
+                secAInDialog = frame.activeChild()->document()->record.secA;
+                if (chosen)
+                    dialog->accept();
+                else
+                    dialog->reject();
+            }
+        });
+        poll.start(10);
+        ASSERT_TRUE(frame.openFile(gone));
+        poll.stop();
+
+        ASSERT_EQ(shown.size(), 2) << shown.join(" | ").toStdString();
+        EXPECT_EQ(shown[0], QStringLiteral("Projekti profiili \"HEA 999\" (tüüp HEA) ei ole profiiliteegis \"%1\".\n"
+                                           "Vali projektile profiil.")
+                                .arg(QDir::toNativeSeparators(QDir(library).absolutePath())));
+        EXPECT_EQ(shown[1], "VALTSPROFIILIDE VALIK");
+        EXPECT_EQ(secAInDialog, 0);  // nothing computed before the user chose
+
+        const COstrelDoc* doc = frame.activeChild()->document();
+        if (chosen) {
+            // The dialog opened at the stored positions, and OK took that profile.
+            EXPECT_EQ(doc->record.profileName, "HEA 300");
+            EXPECT_EQ(doc->record.profileTypeName, "HEA");
+            EXPECT_DOUBLE_EQ(doc->record.secA, 11253);  // HEA 300 in hea.prf: A = 112.53 cm² = 11 253 mm²
+            EXPECT_TRUE(doc->isModified());
+        } else {
+            // The project as opened: the file's profile name, no section values.
+            EXPECT_EQ(doc->record.profileName, "HEA 999");
+            EXPECT_EQ(doc->record.sectionType, 1);
+            EXPECT_EQ(doc->record.secA, 0);
+            EXPECT_EQ(doc->record.secIy, 0);
+            EXPECT_FALSE(doc->isModified());
+        }
+        frame.activeChild()->document()->setModified(false);  // closes without asking
+    }
 }

@@ -275,6 +275,88 @@ TEST(ProfileLibrary, OpenedProjectTakesItsProfileFromTheLibrary)
     EXPECT_DOUBLE_EQ(welded.secIy, 3471424000.0);
 }
 
+TEST(ProfileLibrary, OpenedProjectFindsItsProfileByName)
+{
+    // The library has changed since the projects were saved: HEA is now the
+    // third type, and HEA 240 has come before HEA 200 and 220.
+    LibraryFolder f;
+    f.write("profdef.txt", "PROFIILID 4\r\nUSP x\r\nYMARTORU x\r\nHEA x\r\nRUUTTORU x\r\n");
+    f.write("hea.prf", std::string("3\n240 230 76.8 7763 675 745\n0 2769 231 352 0 41.6\n328500 240 7.5 12 21\n") +
+                           (hea + 2));  // hea's two records after its count
+    f.write("usp.prf", usp);
+    f.write("toru.prf", chs);
+    f.write("ruuttoru.prf", shs);
+
+    struct Case {
+        const char* typeName;  // empty: a file saved before profiles had names
+        const char* entry;
+        int sectionType, storedType, storedNumber;
+        int typeIndex, numberIndex;
+        double secA;  // the table's A in cm² × 100
+    };
+    const Case cases[] = {
+        {"HEA", "HEA 200", 1, 0, 0, 2, 1, 5380},    // at 0/0 the library now has USP 200
+        {"HEA", "HEA 220", 1, 9, 9, 2, 2, 6430},    // positions past the end no longer matter
+        {"YMARTORU", "ÜT   100x5", 5, 3, 0, 1, 0, 1492.3},  // A = 14.923 cm², as HollowSections
+        {"", "", 1, 2, 0, 2, 0, 7680},              // no name: the stored positions, HEA 240
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        ProjectRecord p = [&] {
+            ProjectRecord r;
+            r.sectionType = c.sectionType;
+            r.profileTypeName = c.typeName;
+            r.profileName = c.entry;
+            r.profileTypeIndex = c.storedType;
+            r.profileNumberIndex = c.storedNumber;
+            return r;
+        }();
+        const LibraryResult r = recomputeOpenedSection(p, ProfileLibrary(f.path()));
+        ASSERT_TRUE(r.ok()) << r.message;
+        EXPECT_EQ(p.profileTypeIndex, c.typeIndex);
+        EXPECT_EQ(p.profileNumberIndex, c.numberIndex);
+        EXPECT_DOUBLE_EQ(p.secA, c.secA);
+        EXPECT_EQ(p.sectionType, c.sectionType);
+    }
+
+    // The name is stored with the profile, for the next save.
+    ProjectRecord old;
+    old.sectionType = 1;
+    old.profileTypeIndex = 2;
+    old.profileNumberIndex = 1;
+    ASSERT_TRUE(recomputeOpenedSection(old, ProfileLibrary(f.path())).ok());
+    EXPECT_EQ(old.profileTypeName, "HEA");
+    EXPECT_EQ(old.profileName, "HEA 200");
+
+    // A profile the library does not list: said with the profile and the
+    // folder; the project keeps its name and positions, and no other
+    // profile's values stand in for it.
+    const std::pair<const char*, const char*> absent[] = {{"HEA", "HEA 300"}, {"HEB", "HEB 200"}};
+    for (const auto& [typeName, entry] : absent) {
+        SCOPED_TRACE(entry);
+        ProjectRecord p;
+        p.sectionType = 1;
+        p.profileTypeName = typeName;
+        p.profileName = entry;
+        p.profileTypeIndex = 2;
+        p.profileNumberIndex = 1;
+        p.secA = 42;
+        p.secIy = 43;
+        p.profH = 190;
+        const LibraryResult r = recomputeOpenedSection(p, ProfileLibrary(f.path()));
+        EXPECT_EQ(r.error, LibraryError::profileMissing);
+        EXPECT_NE(r.message.find(std::string("\"") + entry + "\""), std::string::npos) << r.message;
+        EXPECT_NE(r.message.find("\"" + f.path() + "\""), std::string::npos) << r.message;
+        EXPECT_EQ(p.profileTypeName, typeName);
+        EXPECT_EQ(p.profileName, entry);
+        EXPECT_EQ(p.profileTypeIndex, 2);
+        EXPECT_EQ(p.profileNumberIndex, 1);
+        EXPECT_EQ(p.secA, 0);
+        EXPECT_EQ(p.secIy, 0);
+        EXPECT_EQ(p.profH, 0);
+    }
+}
+
 TEST(ProfileLibrary, FolderResolution)
 {
     LibraryFolder f;

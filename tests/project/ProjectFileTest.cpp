@@ -163,6 +163,15 @@ std::string repeated(const std::string& piece, int count)
     return text;
 }
 
+// A rolled profile with its name, as the profile dialog stores it.
+ProjectRecord withProfile(ProjectRecord r, int sectionType, const std::string& typeName, const std::string& entry)
+{
+    r.sectionType = sectionType;
+    r.profileTypeName = typeName;
+    r.profileName = entry;
+    return r;
+}
+
 // --- Format ------------------------------------------------------------------
 
 TEST(ProjectFileFormat, DefaultRecordIsWrittenAndReadBack)
@@ -256,6 +265,9 @@ TEST(ProjectFileFormat, AlteredRecordRoundTripsAndOtherFieldsStay)
     target.profH = 190;
     target.profTw = 6.5;
     target.channelE0 = 2.1;
+    // The profile's name is on a line of its own, which a two-web girder's
+    // file does not have: the name becomes the default, empty.
+    target.profileTypeName = "HEA";
     target.profileName = "HEA 200";
 
     ProjectRecord expected = alteredRecord();
@@ -263,7 +275,6 @@ TEST(ProjectFileFormat, AlteredRecordRoundTripsAndOtherFieldsStay)
     expected.profH = target.profH;
     expected.profTw = target.profTw;
     expected.channelE0 = target.channelE0;
-    expected.profileName = target.profileName;
 
     const FileResult result = parseProjectFile(formatted(alteredRecord()), "x.osl", target);
     ASSERT_TRUE(result.ok) << result.message;
@@ -325,6 +336,20 @@ TEST(ProjectFileFormat, SaveRefusesWhatCannotBeReadBack)
         {[inf](ProjectRecord& r) { r.NEd = -inf; }, "Cannot save \"x.osl\": NEd is not a finite number."},
         {[inf](ProjectRecord& r) { r.a = inf; },
          "Cannot save \"x.osl\": stiffener spacing a is not a finite number."},
+        {[](ProjectRecord& r) { r.sectionType = 7; },
+         "Cannot save \"x.osl\": section type 7 is not one of 0 to 6 or 61."},
+        {[](ProjectRecord& r) { r = withProfile(r, 1, "HEA", "HEA 中"); },
+         "Cannot save \"x.osl\": the profile number-list entry contains \"中\", which Windows-1257 cannot hold."},
+        {[](ProjectRecord& r) { r = withProfile(r, 1, "HEA", repeated("õ", maxFileTextLength + 1)); },
+         "Cannot save \"x.osl\": the profile number-list entry is longer than 998 characters."},
+        {[](ProjectRecord& r) { r = withProfile(r, 1, "", "HEA 200"); },
+         "Cannot save \"x.osl\": the profile type name is empty."},
+        {[](ProjectRecord& r) { r = withProfile(r, 1, "HEA", ""); },
+         "Cannot save \"x.osl\": the profile number-list entry is empty."},
+        {[](ProjectRecord& r) { r = withProfile(r, 1, "HEA", "HEA 200\nHEB"); },
+         "Cannot save \"x.osl\": the profile number-list entry contains a line break."},
+        {[](ProjectRecord& r) { r = withProfile(r, 2, "HEA", "HEA 200"); },
+         "Cannot save \"x.osl\": \"HEA\" is not a profile type of section type 2."},
     };
     for (const Case& c : cases) {
         ProjectRecord record;
@@ -388,13 +413,131 @@ TEST(ProjectFileRead, LineEndVariantsReadTheSame)
         replaceAll(crlf, "\r\n", "\n"),
         crlf.substr(0, crlf.size() - 2),
         replaceAll(crlf, "\r\n", "\n").substr(0, crlf.size() - 16),
-        crlf + "later line\r\n\r\n",
+        crlf + "\r\n \t\r\n\n",  // blank lines after the fifteenth say nothing
     };
     for (const std::string& bytes : variants) {
         ProjectRecord record;
         const FileResult result = parseProjectFile(bytes, "x.osl", record);
         ASSERT_TRUE(result.ok) << result.message;
         EXPECT_EQ(record, alteredRecord());
+    }
+}
+
+// --- The rolled profile's name, on a line after the fifteen --------------------
+
+TEST(ProjectFileExtension, ProfileLineIsWrittenAsTheseBytesAndReadBack)
+{
+    struct Case {
+        int sectionType;
+        std::string typeName;
+        std::string entry;
+        std::string line16;
+    };
+    const Case cases[] = {
+        {1, "HEA", "HEA 200", "profile HEA HEA 200 "},
+        // Ü is DC in Windows-1257; the three blanks inside the entry stay.
+        {5, "YMARTORU", "ÜT   168.3x5", "profile YMARTORU \xDCT   168.3x5 "},
+        {2, "USP_(VENE)", "U 12", "profile USP_(VENE) U 12 "},
+        {4, "RISTTORU", "T   200x100x6", "profile RISTTORU T   200x100x6 "},
+        // The entry's own last blank is kept: only the one after it is the writer's.
+        {1, "I_(VENE)", "I 20 ", "profile I_(VENE) I 20  "},
+    };
+    for (const Case& c : cases) {
+        const ProjectRecord saved = withProfile(alteredRecord(), c.sectionType, c.typeName, c.entry);
+        const std::string bytes = formatted(saved);
+        const std::vector<std::string> lines = splitLines(bytes);
+        ASSERT_EQ(lines.size(), 16u) << c.entry;
+        EXPECT_EQ(lines[15], c.line16);
+        EXPECT_EQ(bytes.substr(bytes.size() - c.line16.size() - 4), "\r\n" + c.line16 + "\r\n");
+
+        ProjectRecord opened;
+        const FileResult result = parseProjectFile(bytes, "x.osl", opened);
+        ASSERT_TRUE(result.ok) << result.message;
+        EXPECT_EQ(opened, saved) << c.entry;
+    }
+
+    // Nothing but a rolled profile has the line: the default project stays fifteen lines.
+    EXPECT_EQ(splitLines(formatted(withProfile(ProjectRecord{}, 6, "HEA", "HEA 200"))).size(), 15u);
+}
+
+TEST(ProjectFileExtension, HandWrittenProfileLines)
+{
+    struct Case {
+        std::string after15;
+        std::string typeName;
+        std::string entry;
+    };
+    const Case cases[] = {
+        {"profile HEA HEA 200\r\n", "HEA", "HEA 200"},               // without the writer's blank
+        {"  profile\tHEA \t HEA 200  \r\n", "HEA", "HEA 200 "},      // only one blank is the writer's
+        {"\r\n   \r\nprofile HEB HEB 300 \n\n", "HEB", "HEB 300"},   // blank lines; LF
+        {"profile HEM HEM 160 ", "HEM", "HEM 160"},                  // no line end at the end of the file
+    };
+    for (const Case& c : cases) {
+        ProjectRecord record = alteredRecord();
+        const FileResult result = parseProjectFile(defaultFileWith({{11, "2 3 1"}}) + c.after15, "x.osl", record);
+        ASSERT_TRUE(result.ok) << result.message;
+        EXPECT_EQ(record, withProfile(ProjectRecord{}, 1, c.typeName, c.entry)) << c.after15;
+    }
+}
+
+TEST(ProjectFileExtension, FifteenLineFileOpensWithoutAName)
+{
+    // A rolled profile saved before its name was kept: the name the document
+    // held before goes, so that the stored positions decide, as they always did.
+    ProjectRecord record = withProfile(alteredRecord(), 1, "HEB", "HEB 300");
+    const FileResult result = parseProjectFile(defaultFileWith({{11, "0 10 1"}}), "x.osl", record);
+    ASSERT_TRUE(result.ok) << result.message;
+    ProjectRecord expected;
+    expected.profileTypeIndex = 0;
+    expected.profileNumberIndex = 10;
+    expected.sectionType = 1;
+    EXPECT_EQ(record, expected);
+    EXPECT_EQ(record.profileTypeName, "");
+    EXPECT_EQ(record.profileName, "");
+}
+
+TEST(ProjectFileExtension, RefusedNamingFileAndLine)
+{
+    const std::string rolled = defaultFileWith({{11, "0 0 1"}});
+    struct Case {
+        std::string bytes;
+        std::string message;
+    };
+    const Case cases[] = {
+        {rolled + "membr 1 2 0.5 \r\n", "Project file \"x.osl\", line 16: unknown keyword \"membr\"."},
+        // Keywords are case-sensitive; the blank line counts as line 16.
+        {rolled + "\r\nProfile HEA HEA 200 \r\n", "Project file \"x.osl\", line 17: unknown keyword \"Profile\"."},
+        {rolled + "profile HEA HEA 200 \r\nprofile HEA HEA 220 \r\n",
+         "Project file \"x.osl\", line 17: \"profile\" is given twice (first on line 16)."},
+        {rolled + "profile HEA \r\n",
+         "Project file \"x.osl\", line 16: the profile line has no profile number-list entry."},
+        {rolled + "profile\r\n", "Project file \"x.osl\", line 16: the profile line has no profile type name."},
+        {defaultFileWith({{11, "0 0 6"}}) + "profile HEA HEA 200 \r\n",
+         "Project file \"x.osl\", line 16: a profile line belongs to a rolled profile (section type 1 to 5); "
+         "the section type is 6."},
+        {defaultFileWith({{11, "0 0 0"}}) + "profile HEA HEA 200 \r\n",
+         "Project file \"x.osl\", line 16: a profile line belongs to a rolled profile (section type 1 to 5); "
+         "the section type is 0."},
+        {defaultFileWith({{11, "0 0 2"}}) + "profile HEA HEA 200 \r\n",
+         "Project file \"x.osl\", line 16: \"HEA\" is not a profile type of section type 2."},
+        {rolled + "profile KAHETAVROD K 1 \r\n",  // a type without a table file
+         "Project file \"x.osl\", line 16: \"KAHETAVROD\" is not a profile type of section type 1."},
+        {rolled + "profile HEA HEA \x81 \r\n",
+         "Project file \"x.osl\", line 16: the profile number-list entry is not Windows-1257 text."},
+        {rolled + "profile HEA " + repeated("a", maxFileTextLength + 1) + " \r\n",
+         "Project file \"x.osl\", line 16: the profile number-list entry is longer than 998 characters."},
+        {defaultFileWith({{11, "0 0 7"}}),
+         "Project file \"x.osl\", line 11: section type 7 is not one of 0 to 6 or 61."},
+        {defaultFileWith({{11, "0 0 -1"}}) + "profile HEA HEA 200 \r\n",
+         "Project file \"x.osl\", line 11: section type -1 is not one of 0 to 6 or 61."},
+    };
+    for (const Case& c : cases) {
+        ProjectRecord record = alteredRecord();
+        const FileResult result = parseProjectFile(c.bytes, "x.osl", record);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.message, c.message);
+        EXPECT_EQ(record, alteredRecord()) << c.message;
     }
 }
 
@@ -522,8 +665,8 @@ TEST_F(ProjectFileOnDisk, FailedSaveLeavesEverythingAsItWas)
     };
     const Case cases[] = {
         {file, tooLong, "Cannot save \"{file}\": the job name is longer than 998 characters."},
-        {path("missing/p.osl"), alteredRecord(), "Cannot save \"{file}\": No such file or directory."},
-        {path("folder"), alteredRecord(), "Cannot save \"{file}\": Is a directory."},
+        {path("missing/p.osl"), alteredRecord(), "Cannot write project file \"{file}\": No such file or directory."},
+        {path("folder"), alteredRecord(), "Cannot write project file \"{file}\": it is a folder."},
     };
     for (const Case& c : cases) {
         const FileResult result = writeProjectFile(c.target, c.record);

@@ -99,7 +99,7 @@ TEST(ReportExport, PdfHasOneSheetPerPageAndKeepsTextAsText)
     ProjectRecord project;
     project.showSteelData = project.showForces = 1;
     const QString path = dir.filePath("r.pdf");
-    ASSERT_TRUE(exportReport(project, {}, path).ok);
+    ASSERT_TRUE(exportReport(project, {}, path.toStdString()).ok);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray pdf = file.readAll();
@@ -115,7 +115,7 @@ TEST(ReportExport, PngPagesAndUnknownFormat)
     QTemporaryDir dir;
     ProjectRecord project;
     const QString path = dir.filePath("page.png");
-    ASSERT_TRUE(exportReport(project, {}, path).ok);
+    ASSERT_TRUE(exportReport(project, {}, path.toStdString()).ok);
     QImage page(dir.filePath("page-1.png"));
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(page.size(), QSize(1700, 2458));
@@ -123,7 +123,7 @@ TEST(ReportExport, PngPagesAndUnknownFormat)
     EXPECT_NE(page.pixelColor(50, 1000), QColor(Qt::white));
     EXPECT_FALSE(QFile::exists(dir.filePath("page-2.png")));
 
-    const FileResult refused = exportReport(project, {}, dir.filePath("r.docx"));
+    const FileResult refused = exportReport(project, {}, dir.filePath("r.docx").toStdString());
     EXPECT_FALSE(refused.ok);
     EXPECT_NE(refused.message.find("r.docx"), std::string::npos);
 }

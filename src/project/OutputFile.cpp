@@ -1,0 +1,192 @@
+#include "project/OutputFile.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::optional<WriteFault> injectedFault;
+
+std::string reasonOf(int error)
+{
+    return std::generic_category().message(error);
+}
+
+FileResult cannotWrite(const std::string& what, const std::string& path, int error, const std::string& reason)
+{
+    return {false, "Cannot write " + what + " " + shownPath(path) + ": " + reason + ".", {}, error};
+}
+
+FileResult cannotWrite(const std::string& what, const std::string& path, int error)
+{
+    return cannotWrite(what, path, error, reasonOf(error));
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        std::size_t chunk = bytes.size() - written;
+        if (injectedFault) {
+            if (written >= injectedFault->afterBytes) {
+                errno = injectedFault->error;
+                return false;
+            }
+            chunk = std::min(chunk, injectedFault->afterBytes - written);
+        }
+        const ssize_t n = ::write(fd, bytes.data() + written, chunk);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+mode_t modeForNewFile()
+{
+    // mkstemp creates 0600; a new file should be as readable as any other
+    // document. umask can only be read by setting it, so put it straight back.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0644 & ~mask;
+}
+
+// Makes the rename itself durable; a failure here does not undo the write.
+void syncDirectoryOf(const std::string& path)
+{
+    const std::string parent = std::filesystem::path(path).parent_path().string();
+    const std::string directory = parent.empty() ? std::string(1, '.') : parent;
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Length of the well-formed UTF-8 sequence at `text[pos]`, else 0.
+std::size_t utf8Length(std::string_view text, std::size_t pos)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(pos);
+    std::size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4;
+    if (length == 0 || pos + length > text.size())
+        return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((byte(pos + i) & 0xC0) != 0x80)
+            return 0;
+    // Overlong forms, surrogates and code points above U+10FFFF.
+    if ((lead == 0xE0 && byte(pos + 1) < 0xA0) || (lead == 0xED && byte(pos + 1) > 0x9F) ||
+        (lead == 0xF0 && byte(pos + 1) < 0x90) || (lead == 0xF4 && byte(pos + 1) > 0x8F))
+        return 0;
+    // C1 control characters (U+0080 … U+009F) move a terminal's cursor too.
+    if (lead == 0xC2 && byte(pos + 1) < 0xA0)
+        return 0;
+    return length;
+}
+
+}  // namespace
+
+std::string shownPath(std::string_view path)
+{
+    std::string shown = "\"";
+    for (std::size_t i = 0; i < path.size();) {
+        const auto c = static_cast<unsigned char>(path[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            if (c == '"' || c == '\\')
+                shown += '\\';
+            shown += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        if (const std::size_t length = c >= 0x80 ? utf8Length(path, i) : 0) {
+            shown.append(path.substr(i, length));
+            i += length;
+            continue;
+        }
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+        shown += escaped;
+        ++i;
+    }
+    shown += '"';
+    return shown;
+}
+
+void injectWriteFault(std::optional<WriteFault> fault)
+{
+    injectedFault = fault;
+}
+
+FileResult writeFileAtomically(const std::string& path, std::string_view bytes, const std::string& what)
+{
+    if (path.empty())
+        return cannotWrite(what, path, ENOENT, "no file name was given");
+
+    // The file actually replaced: a symbolic link is written through, so the
+    // link stays and the file it names gets the new contents.
+    std::string target = path;
+    mode_t mode = modeForNewFile();
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) == 0) {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0)
+            return cannotWrite(what, path, ENOENT, "it is a symbolic link to a file that does not exist");
+        if (S_ISDIR(info.st_mode))
+            return cannotWrite(what, path, EISDIR, "it is a folder");
+        if (!S_ISREG(info.st_mode))
+            return cannotWrite(what, path, ENODEV, "it is not a regular file but a device or a pipe");
+        if (S_ISLNK(link.st_mode)) {
+            char resolved[PATH_MAX];
+            if (!::realpath(path.c_str(), resolved))
+                return cannotWrite(what, path, errno);
+            target = resolved;
+        }
+        mode = info.st_mode & 07777;
+    } else if (errno != ENOENT) {
+        return cannotWrite(what, path, errno);
+    }
+
+    std::string temporary = target + ".XXXXXX";
+    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);  // O_EXCL: a planted name is never opened
+    if (fd < 0)
+        return cannotWrite(what, path, errno);
+
+    const auto fail = [&](int error) {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(temporary.c_str());
+        return cannotWrite(what, path, error);
+    };
+
+    // Some file systems cannot set modes; the file itself is still good then.
+    (void)::fchmod(fd, mode);
+
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
+        return fail(errno);
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0)
+        return fail(errno);
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
+        return fail(errno);
+
+    syncDirectoryOf(target);
+    return {};
+}

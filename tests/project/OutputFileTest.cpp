@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "project/OutputFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class OutputFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "output-file-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+
+    void TearDown() override
+    {
+        injectWriteFault(std::nullopt);
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    std::set<std::string> entries() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    static void put(const std::string& file, const std::string& bytes)
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << bytes;
+    }
+
+    static std::string get(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(OutputFile, FullDiskKeepsTheOldFileWholeAndSaysWhy)
+{
+    // A disk that fills at once, and one that fills half-way through the output.
+    const std::string target = path("report.json");
+    const std::string old(20000, 'o');
+    const std::string fresh(40000, 'n');
+    for (std::size_t afterBytes : {std::size_t{0}, std::size_t{16384}}) {
+        SCOPED_TRACE(afterBytes);
+        put(target, old);
+        injectWriteFault(WriteFault{ENOSPC, afterBytes});
+        const FileResult r = writeFileAtomically(target, fresh, "report");
+        injectWriteFault(std::nullopt);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, ENOSPC);
+        EXPECT_EQ(r.message, "Cannot write report \"" + target + "\": No space left on device.");
+        EXPECT_EQ(get(target), old);
+        EXPECT_EQ(entries(), std::set<std::string>{"report.json"});  // no temporary left behind
+    }
+    // And with room the new contents replace the old in one step.
+    EXPECT_TRUE(writeFileAtomically(target, fresh, "report").ok);
+    EXPECT_EQ(get(target), fresh);
+}
+
+TEST_F(OutputFile, TemporaryIsCreatedExclusivelyAndLinksAreWrittenThrough)
+{
+    // A link planted where a fixed temporary name would be is never opened.
+    put(path("victim"), "victim");
+    fs::create_symlink(path("victim"), path("out.txt.part"));
+    ASSERT_TRUE(writeFileAtomically(path("out.txt"), "report", "report").ok);
+    EXPECT_EQ(get(path("victim")), "victim");
+    EXPECT_EQ(get(path("out.txt")), "report");
+
+    // A target that is a link to a regular file: the file gets the contents and
+    // the link stays a link.
+    put(path("real.json"), "old");
+    fs::create_symlink(path("real.json"), path("link.json"));
+    ASSERT_TRUE(writeFileAtomically(path("link.json"), "new", "report").ok);
+    EXPECT_TRUE(fs::is_symlink(path("link.json")));
+    EXPECT_EQ(get(path("real.json")), "new");
+    EXPECT_EQ(entries(), (std::set<std::string>{"link.json", "out.txt", "out.txt.part", "real.json", "victim"}));
+}
+
+TEST_F(OutputFile, TargetsThatAreNotRegularFilesAreRefusedUntouched)
+{
+    ASSERT_EQ(::mkfifo(path("pipe.json").c_str(), 0644), 0);
+    fs::create_directory(path("folder.pdf"));
+    fs::create_symlink(path("nothing"), path("dangling.txt"));
+    struct Case {
+        std::string name, reason;
+        int error;
+    } cases[] = {
+        {"pipe.json", "it is not a regular file but a device or a pipe", ENODEV},
+        {"folder.pdf", "it is a folder", EISDIR},
+        {"dangling.txt", "it is a symbolic link to a file that does not exist", ENOENT},
+        {"missing/out.txt", "No such file or directory", ENOENT},
+    };
+    const std::set<std::string> before = entries();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FileResult r = writeFileAtomically(path(c.name), "x", "report");
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, c.error);
+        EXPECT_EQ(r.message, "Cannot write report \"" + path(c.name) + "\": " + c.reason + ".");
+        EXPECT_EQ(entries(), before);  // nothing created or removed
+    }
+    EXPECT_TRUE(fs::is_fifo(path("pipe.json")));
+    EXPECT_TRUE(fs::is_empty(path("folder.pdf")));
+}
+
+TEST_F(OutputFile, AnyNameTheFileSystemTakes)
+{
+    // Latin-1 "ä" (0xE4) is not UTF-8; a name is bytes to the system.
+    const std::string name = path("aruanne-\xE4.txt");
+    ASSERT_TRUE(writeFileAtomically(name, "tekst", "report").ok);
+    EXPECT_EQ(get(name), "tekst");
+    EXPECT_EQ(entries(), std::set<std::string>{"aruanne-\xE4.txt"});
+}
+
+TEST(OutputFileNames, BytesThatWouldMoveTheCursorAreShownEscaped)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain.json", "\"plain.json\""},
+        {"t\xC3\xB6\xC3\xB6.osl", "\"t\xC3\xB6\xC3\xB6.osl\""},              // "töö", UTF-8: kept
+        {"\x1B[2J\x1B[H.txt", "\"\\x1B[2J\\x1B[H.txt\""},                      // ESC sequences
+        {"a\rb\nc\x7F", "\"a\\x0Db\\x0Ac\\x7F\""},                             // CR, LF, DEL
+        {"r\xE4port", "\"r\\xE4port\""},                                         // not UTF-8
+        {"\xC2\x9B" "31m", "\"\\xC2\\x9B31m\""},                                 // C1 CSI in UTF-8
+        {"say \"x\"\\y", "\"say \\\"x\\\"\\\\y\""},
+    };
+    for (const auto& [path, shown] : cases)
+        EXPECT_EQ(shownPath(path), shown);
+}
