@@ -114,7 +114,9 @@ TEST(CommandLine, RolledProjectsFindTheirProfileByName)
     QTemporaryDir dir;
     QFile source(QStringLiteral(RIVO_SOURCE_DIR "/examples/hea-column.osl"));
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    const QByteArray fifteen = source.readAll();
+    // The example's fifteen lines, without the profile line it carries.
+    const QByteArray all = source.readAll();
+    const QByteArray fifteen = all.left(all.indexOf("profile "));
     const auto writeProject = [&](const QString& name, const QByteArray& profileLine) {
         QFile f(dir.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -193,7 +193,8 @@ TEST(Shell, AProfileTheLibraryLacksIsSaidAndThenChosen)
     const QString gone = dir.filePath("gone.osl");
     QFile file(gone);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(source.readAll() + "profile HEA HEA 999 \r\n");
+    const QByteArray column = source.readAll();  // with its own profile line, replaced here
+    file.write(column.left(column.indexOf("profile ")) + "profile HEA HEA 999 \r\n");
     file.close();
 
     for (const bool chosen : {false, true}) {
