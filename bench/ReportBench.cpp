@@ -110,8 +110,8 @@ std::vector<FloorOp> floorOps(const ProjectRecord& project, QImage& image)
             const double width = font.metrics.horizontalAdvance(f.text);
             f.angle = -c.font.escapement / 10.0;
             f.from = QPointF(c.x1, c.y1);
-            f.rect = c.font.escapement != 0 ? QRectF(0, 0, width, c.font.height)
-                                            : QRectF(c.x1, c.y1, width, c.font.height);
+            f.rect =
+                c.font.escapement != 0 ? QRectF(0, 0, width, c.font.height) : QRectF(c.x1, c.y1, width, c.font.height);
             f.to = c.font.escapement != 0 ? QPointF(0, font.ascent) : QPointF(c.x1, c.y1 + font.ascent);
             f.pen = QPen(QColor(c.colour.r, c.colour.g, c.colour.b));
             f.background = QColor(c.background.r, c.background.g, c.background.b);

@@ -43,22 +43,55 @@ int classOf(double ct, const Limits& l)
     return 1;
 }
 
-Limits internalCompression(double e) { return {33 * e, 38 * e, 42 * e}; }
-Limits internalBending(double e) { return {72 * e, 83 * e, 124 * e}; }
-Limits outstandCompression(double e) { return {9 * e, 10 * e, 14 * e}; }
-Limits outstandBendingZ(double e) { return {9 * e, 10 * e, 21 * e * std::sqrt(0.57)}; }
-Limits circularTube(double e) { return {50 * e * e, 70 * e * e, 90 * e * e}; }
+Limits internalCompression(double e)
+{
+    return {33 * e, 38 * e, 42 * e};
+}
+Limits internalBending(double e)
+{
+    return {72 * e, 83 * e, 124 * e};
+}
+Limits outstandCompression(double e)
+{
+    return {9 * e, 10 * e, 14 * e};
+}
+Limits outstandBendingZ(double e)
+{
+    return {9 * e, 10 * e, 21 * e * std::sqrt(0.57)};
+}
+Limits circularTube(double e)
+{
+    return {50 * e * e, 70 * e * e, 90 * e * e};
+}
 
-bool isTube(int type) { return type == 3 || type == 4; }
-bool hasWeb(int type) { return type == 1 || type == 2 || isTube(type) || type == 6 || type == 61; }
-bool hasOutstands(int type) { return type == 1 || type == 2 || type == 6 || type == 61; }
+bool isTube(int type)
+{
+    return type == 3 || type == 4;
+}
+bool hasWeb(int type)
+{
+    return type == 1 || type == 2 || isTube(type) || type == 6 || type == 61;
+}
+bool hasOutstands(int type)
+{
+    return type == 1 || type == 2 || type == 6 || type == 61;
+}
 
-double webDepthOf(const Plates& s) { return s.h - s.t1 - s.t2; }
+double webDepthOf(const Plates& s)
+{
+    return s.h - s.t1 - s.t2;
+}
 
 // c of a web, or of the walls of depth h of a box tube. A tube's flat width is
 // taken as h - 3t whatever the corner radius (EN 1993-1-1 Table 5.2, sheet 1).
-double webC(const Plates& s) { return isTube(s.type) ? s.h - 3 * s.tw : webDepthOf(s) - 2 * s.w; }
-double webCt(const Plates& s) { return webC(s) / s.tw; }
+double webC(const Plates& s)
+{
+    return isTube(s.type) ? s.h - 3 * s.tw : webDepthOf(s) - 2 * s.w;
+}
+double webCt(const Plates& s)
+{
+    return webC(s) / s.tw;
+}
 
 double outstandCt(const Plates& s)
 {
@@ -78,9 +111,15 @@ double innerFlangeCt(const Plates& s)
     return (s.b1 - 3 * s.t1) / s.t1;
 }
 
-bool hasInnerFlange(int type) { return type == 61 || isTube(type); }
+bool hasInnerFlange(int type)
+{
+    return type == 61 || isTube(type);
+}
 
-int tubeWallClass(const Plates& s, double e) { return classOf(s.h / s.tw, circularTube(e)); }
+int tubeWallClass(const Plates& s, double e)
+{
+    return classOf(s.h / s.tw, circularTube(e));
+}
 
 // Plastic neutral axis above the bottom fibre, the same axis as W pl,y: both
 // webs of a two-web girder count, and it may lie in a flange.
@@ -89,7 +128,10 @@ double plasticAxis(const Plates& s)
     return weldedPlasticAxis(s.type == 61 ? 61 : 6, s.h, s.b1, s.b2, s.t1, s.t2, s.tw);
 }
 
-bool isWelded(int type) { return type == 6 || type == 61; }
+bool isWelded(int type)
+{
+    return type == 6 || type == 61;
+}
 
 // Elastic centroid above the bottom fibre, with one web thickness whatever
 // the number of webs (the stress ratio of the web is taken from it).

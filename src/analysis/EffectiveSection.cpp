@@ -5,20 +5,35 @@
 
 namespace {
 
-double square(double x) { return x * x; }
-double cube(double x) { return x * x * x; }
+double square(double x)
+{
+    return x * x;
+}
+double cube(double x)
+{
+    return x * x * x;
+}
 
 constexpr double kSigmaCompression = 4.0;
 constexpr double kSigmaOutstand = 0.43;
 
-double epsilonOf(double fy) { return std::sqrt(235 / fy); }
+double epsilonOf(double fy)
+{
+    return std::sqrt(235 / fy);
+}
 
 // kSigma of an outstand in z-z bending with stress ratio psi.
-double kSigmaOutstandBending(double psi) { return 0.57 - 0.21 * psi + 0.07 * square(psi); }
+double kSigmaOutstandBending(double psi)
+{
+    return 0.57 - 0.21 * psi + 0.07 * square(psi);
+}
 
 // kSigma for -1 <= psi < 0, used over the whole range where the formula is
 // applied regardless of psi.
-double kSigmaNegativePsi(double psi) { return 7.81 - 6.29 * psi + 9.78 * square(psi); }
+double kSigmaNegativePsi(double psi)
+{
+    return 7.81 - 6.29 * psi + 9.78 * square(psi);
+}
 
 double rhoInternal(double c, double t, double eps, double kSigma, double psi)
 {
@@ -59,9 +74,9 @@ double circularTubeFactor(const EffectiveInput& in)
 // Effective compression flange of an I section or channel: each outstand
 // loses a tip strip.
 struct FlangeTip {
-    double c = 0;      // outstand width
+    double c = 0;  // outstand width
     double rho = 1;
-    double r = 0;      // removed tip strip
+    double r = 0;  // removed tip strip
 };
 
 // An I section's two outstands are b/2 - w - tw/2 wide. A channel's one
@@ -180,8 +195,8 @@ struct CompressionPlates {
     {
         const double f1 = effective ? b1Eff : b1;
         const double f2 = effective ? b2Eff : b2;
-        const double moment = webs * tw * (effective ? webDepthEff : webDepth) * tw / 2 + f1 * t1 * f1 / 2 +
-                              f2 * t2 * f2 / 2;
+        const double moment =
+            webs * tw * (effective ? webDepthEff : webDepth) * tw / 2 + f1 * t1 * f1 / 2 + f2 * t2 * f2 / 2;
         return moment / area(effective);
     }
 };
@@ -347,9 +362,9 @@ EffectiveIyResult effectiveIy(const EffectiveInput& in)
     const double a2 = b2 * t2;
     const double holeLevel = type == 1 || type == 2 || type == 6 ? zc1 + be.be2 : lower + t2;
     const double holeWebs = tube ? 2 : n;
-    const double zcEff = (a1Eff * (h - t1 / 2) + a2 * t2 / 2 + n * tw * hw * (hw / 2 + t2) -
-                          holeWebs * tw * hole * holeLevel) /
-                         (a1Eff + a2 + n * tw * (hw - hole));
+    const double zcEff =
+        (a1Eff * (h - t1 / 2) + a2 * t2 / 2 + n * tw * hw * (hw / 2 + t2) - holeWebs * tw * hole * holeLevel) /
+        (a1Eff + a2 + n * tw * (hw - hole));
 
     // 8. Second moment of what remains.
     const double partWebs = (tube || type == 61) ? 2 : 1;
@@ -405,8 +420,8 @@ double effectiveIz(const EffectiveInput& in)
         const double cSide = h - 3 * t;
         const double rhoSide = rhoInternal(cSide, t, eps, kSigmaCompression, 1);
         const double p = (h - (1 - rhoSide) * cSide) * t;
-        const double x1 = (2 * t * (b - 2 * t) * b / 2 + p * (b - t / 2) + h * t * t / 2) /
-                          (2 * t * (b - 2 * t) + h * t + p);
+        const double x1 =
+            (2 * t * (b - 2 * t) * b / 2 + p * (b - t / 2) + h * t * t / 2) / (2 * t * (b - 2 * t) + h * t + p);
         const double psi = -(x1 - t) / (b - t - x1);
         const double kSigma = bucklingFactorInternal(psi, 4.0);
         const double c = b - 3 * t;
@@ -422,8 +437,7 @@ double effectiveIz(const EffectiveInput& in)
                2 * t * cube(lu) / 12 + 2 * t * cube(ll) / 12 + 2 * lu * t * square(b - xE - t - lu / 2) +
                2 * ll * t * square(ll / 2 + t - xE);
     }
-    case 5:
-        return in.Iz * circularTubeFactor(in);
+    case 5: return in.Iz * circularTubeFactor(in);
     case 61: {
         const double hw = h - t1 - t2;
         const double a1 = b1 * t1;
@@ -467,8 +481,8 @@ double effectiveIz(const EffectiveInput& in)
         const double xBar =
             (f2.e * t2 * (b2 / 2 + gap / 2 + f2.e / 2) + f1.e * t1 * (b2 / 2 + gap / 2 + f1.e / 2) +
              f1.be1 * t1 * (b2 / 2 + gap / 2 - tw - f1.be1 / 2) + f2.be1 * t2 * (b2 / 2 + gap / 2 - tw - f2.be1 / 2) +
-             (h - sw) * tw * (b2 / 2 + gap / 2 - tw / 2) + x2Part * t2 * x2Part / 2 +
-             aw * (b2 / 2 - gap / 2 + tw / 2) + x1Part * t1 * (b2 / 2 - b1 / 2 + x1Part / 2)) /
+             (h - sw) * tw * (b2 / 2 + gap / 2 - tw / 2) + x2Part * t2 * x2Part / 2 + aw * (b2 / 2 - gap / 2 + tw / 2) +
+             x1Part * t1 * (b2 / 2 - b1 / 2 + x1Part / 2)) /
             (in.A - t1 * f1.s - t2 * f2.s - tw * sw - t1 * f1.r - t2 * f2.r);
         const double v = b2 / 2 - xBar;
 
@@ -478,7 +492,6 @@ double effectiveIz(const EffectiveInput& in)
                sw * tw * square((gap - tw) / 2 + v) - f1.s * t1 * square(gap / 2 - tw - f1.be1 - f1.s / 2 + v) -
                f2.s * t2 * square(gap / 2 - tw - f2.be1 - f2.s / 2 + v);
     }
-    default:
-        return in.Iz;
+    default: return in.Iz;
     }
 }

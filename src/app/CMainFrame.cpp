@@ -24,10 +24,10 @@
 #include <functional>
 #include <map>
 
+#include "analysis/WeldedSection.h"
 #include "app/COstrelDoc.h"
 #include "app/COstrelView.h"
 #include "app/Looks.h"
-#include "analysis/WeldedSection.h"
 #include "dialogs/GirderDialogs.h"
 #include "dialogs/InputDialogs.h"
 #include "profiles/CValtsProfiilDlg.h"
@@ -297,8 +297,8 @@ bool CMainFrame::confirmClose(CChildFrame* frame)
 {
     if (!frame || !frame->document()->isModified())
         return true;
-    const QString name = frame->document()->fileTitle().isEmpty() ? QStringLiteral("Rivovuvovo")
-                                                                 : frame->document()->fileTitle();
+    const QString name =
+        frame->document()->fileTitle().isEmpty() ? QStringLiteral("Rivovuvovo") : frame->document()->fileTitle();
     const auto answer = QMessageBox::question(
         this, QStringLiteral("RIVOVUVOVO"), QStringLiteral("Kas salvestada muudatused projektis \"%1\"?").arg(name),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
@@ -409,7 +409,8 @@ void CMainFrame::exportPdf()
     const QString target = file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? file : file + ".pdf";
     const FileResult r = exportReport(frame->document()->record, {}, fileNameBytes(target));
     if (!r.ok)
-        QMessageBox::warning(this, QStringLiteral("RIVOVUVOVO"), writeFailureMessage(QStringLiteral("Aruannet"), target, r));
+        QMessageBox::warning(this, QStringLiteral("RIVOVUVOVO"),
+                             writeFailureMessage(QStringLiteral("Aruannet"), target, r));
     else
         showMessage(QStringLiteral("Salvestatud: %1").arg(QDir::toNativeSeparators(target)));
 }
@@ -515,17 +516,21 @@ void CMainFrame::createMenusAndToolbars()
     };
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("Fail"));
-    QAction* newAction = action(file, QStringLiteral("Uus"), [this] { newProject(); }, QKeySequence::New);
-    QAction* openAction = action(file, QStringLiteral("Ava"), [this] { openDialog(); }, QKeySequence::Open);
+    QAction* newAction = action(
+        file, QStringLiteral("Uus"), [this] { newProject(); }, QKeySequence::New);
+    QAction* openAction = action(
+        file, QStringLiteral("Ava"), [this] { openDialog(); }, QKeySequence::Open);
     QAction* closeAction = action(file, QStringLiteral("Sule"), [this] {
         if (CChildFrame* f = activeChild())
             f->close();
     });
-    QAction* saveAction = action(file, QStringLiteral("Salvesta"), [this] { save(activeChild()); }, QKeySequence::Save);
+    QAction* saveAction = action(
+        file, QStringLiteral("Salvesta"), [this] { save(activeChild()); }, QKeySequence::Save);
     QAction* saveAsAction = action(file, QStringLiteral("Salvesta nagu..."), [this] { saveAs(activeChild()); });
     QAction* pdfAction = action(file, QStringLiteral("Salvesta PDF-ina..."), [this] { exportPdf(); });
     file->addSeparator();
-    QAction* printAction = action(file, QStringLiteral("&Print..."), [this] { print(false); }, QKeySequence::Print);
+    QAction* printAction = action(
+        file, QStringLiteral("&Print..."), [this] { print(false); }, QKeySequence::Print);
     QAction* previewAction = action(file, QStringLiteral("Printimise eelvaade"), [this] { printPreview(); });
     action(file, QStringLiteral("Printeri seadistus"), [this] {
         QPageSetupDialog dialog(&sharedPrinter(), this);
@@ -579,12 +584,12 @@ void CMainFrame::createMenusAndToolbars()
          [this] { editProject<InfoUusDlg>(); }},
         {"&Material", "&Teras", "Terase andmed\nTERAS", letterIcon("fy", QColor(110, 110, 130)),
          [this] { editProject<TerMatDlg>(); }},
-        {"Sisejõud", "&Sisejõud", "Ristlõikes mõjuvate sisejõudude sisestus\nJÕUD", letterIcon("M", QColor(200, 90, 40)),
-         [this] { editProject<SiseJnormDlg>(); }},
-        {"&Üldstabiilsus", "&Nõtkepikkused", "Varraste nõtkepikkuste sisestus\nNÕTKE", letterIcon("L", QColor(150, 80, 160)),
-         [this] { editProject<NotkeDlg>(); }},
-        {"&Jäikusribid", "&Jäikurite andmed", "Jäikusribide andmete sisestus\nJÄIKURID", letterIcon("ts", QColor(80, 140, 120)),
-         [this] { editProject<CRibiDlg>(); }},
+        {"Sisejõud", "&Sisejõud", "Ristlõikes mõjuvate sisejõudude sisestus\nJÕUD",
+         letterIcon("M", QColor(200, 90, 40)), [this] { editProject<SiseJnormDlg>(); }},
+        {"&Üldstabiilsus", "&Nõtkepikkused", "Varraste nõtkepikkuste sisestus\nNÕTKE",
+         letterIcon("L", QColor(150, 80, 160)), [this] { editProject<NotkeDlg>(); }},
+        {"&Jäikusribid", "&Jäikurite andmed", "Jäikusribide andmete sisestus\nJÄIKURID",
+         letterIcon("ts", QColor(80, 140, 120)), [this] { editProject<CRibiDlg>(); }},
         {"&Ristlõiked", "&Valtsprofiilid", "Valtsprofiilide valik\nVALTSPROFIILID", sectionIcon(0),
          [this] { editProfile(); }},
         {"&Ristlõiked", "&Keevitatud I tala", "Täisseinaliste talade andmete sisestus\nKEEVISTALAD", sectionIcon(1),
@@ -595,8 +600,8 @@ void CMainFrame::createMenusAndToolbars()
          [this] { editProject<COstrelsValikDlg>(); }},
     };
     // Menus in the program's order: Info, Material, Sisejõud, Ristlõiked, Üldstabiilsus, Jäikusribid, Tulemused.
-    const char* const menuOrder[] = {"&Info", "&Material", "Sisejõud", "&Ristlõiked", "&Üldstabiilsus", "&Jäikusribid",
-                                     "&Tulemused"};
+    const char* const menuOrder[] = {"&Info",          "&Material",    "Sisejõud",  "&Ristlõiked",
+                                     "&Üldstabiilsus", "&Jäikusribid", "&Tulemused"};
     std::map<std::string, QMenu*> menus;
     for (const char* name : menuOrder)
         menus[name] = menuBar()->addMenu(QString::fromUtf8(name));

@@ -16,8 +16,14 @@ class CChildFrame : public QMdiSubWindow {
     Q_OBJECT
 public:
     CChildFrame(COstrelDoc* doc, QWidget* parent = nullptr);
-    COstrelView* view() const { return view_; }
-    COstrelDoc* document() const { return doc_; }
+    COstrelView* view() const
+    {
+        return view_;
+    }
+    COstrelDoc* document() const
+    {
+        return doc_;
+    }
 
 signals:
     // Asked before a window with unsaved changes closes; set `allow`.
@@ -45,7 +51,10 @@ public:
     // The profile library folder as the system's bytes (from the command line).
     void setProfileFolder(const std::string& folder);
     CChildFrame* activeChild() const;
-    QSlider* zoomSlider() const { return slider_; }
+    QSlider* zoomSlider() const
+    {
+        return slider_;
+    }
 
     // File commands of the active project; false when nothing was written.
     bool save(CChildFrame* frame);

@@ -41,8 +41,8 @@ bool COstrelDoc::open(const QString& file, const std::string& fileBytes, const s
     // same, its section without values, and the user picks the profile.
     const bool missing = section.error == LibraryError::profileMissing;
     if (!section.ok() && !missing) {
-        error = QStringLiteral("%1: the section cannot be computed. %2")
-                    .arg(file, QString::fromStdString(section.message));
+        error =
+            QStringLiteral("%1: the section cannot be computed. %2").arg(file, QString::fromStdString(section.message));
         return false;
     }
     record = read;

@@ -14,10 +14,16 @@ public:
 
     ProjectRecord record;
 
-    const QString& path() const { return path_; }
+    const QString& path() const
+    {
+        return path_;
+    }
     // The file name without extension, the child window's caption.
     QString fileTitle() const;
-    bool isModified() const { return modified_; }
+    bool isModified() const
+    {
+        return modified_;
+    }
 
     void setModified(bool modified);
 
@@ -31,7 +37,10 @@ public:
     // Whether the last open found that the library does not list the rolled
     // profile the file names: the project is open with its profile's name and
     // positions but no section values, and the user is to pick a profile.
-    bool profileMissing() const { return profileMissing_; }
+    bool profileMissing() const
+    {
+        return profileMissing_;
+    }
     // Writes the record to `file` (atomically) and makes it the project's file.
     bool save(const QString& file, QString& error);
 

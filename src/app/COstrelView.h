@@ -16,10 +16,19 @@ class COstrelView : public CZoomView {
 public:
     explicit COstrelView(COstrelDoc* doc, QWidget* parent = nullptr);
 
-    COstrelDoc* document() const { return doc_; }
+    COstrelDoc* document() const
+    {
+        return doc_;
+    }
     // Pages of the last drawing pass; printing takes it as the last page.
-    int pageCount() const { return report_.pageCount(); }
-    const Report& report() const { return report_; }
+    int pageCount() const
+    {
+        return report_.pageCount();
+    }
+    const Report& report() const
+    {
+        return report_;
+    }
 
     // Every page of the report onto the printer, page n on sheet n.
     void printReport(QPrinter& printer);

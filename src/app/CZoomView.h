@@ -13,7 +13,10 @@ class CZoomView : public QAbstractScrollArea {
 public:
     explicit CZoomView(QWidget* parent = nullptr);
 
-    float zoom() const { return zoom_.zoom; }
+    float zoom() const
+    {
+        return zoom_.zoom;
+    }
     // Zoom about the window's centre (the slider), clamped to 0.2 … 5.0.
     void zoomAboutCentre(float newZoom);
     // Zoom so that a rectangle of report units fills the window.

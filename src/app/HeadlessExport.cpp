@@ -33,8 +33,8 @@ int runHeadlessExport(const ExportRequest& request)
             return 2;
         }
         // As if the section's dialog had been confirmed unchanged.
-        const ProfileLibrary library(resolveProfileFolder(request.profilesDir,
-                                                          QCoreApplication::applicationDirPath().toStdString()));
+        const ProfileLibrary library(
+            resolveProfileFolder(request.profilesDir, QCoreApplication::applicationDirPath().toStdString()));
         const LibraryResult section = recomputeOpenedSection(project, library);
         if (!section.ok()) {
             say(shownPath(request.projectFile) + ": the section cannot be computed. " + section.message);

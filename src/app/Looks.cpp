@@ -10,7 +10,6 @@ namespace {
 
 constexpr int maxRecentFiles = 4;
 
-
 // A palette from a window colour, a highlight and a base for documents.
 QPalette paletteOf(QColor window, QColor button, QColor highlight, QColor text = Qt::black)
 {
@@ -34,10 +33,9 @@ QPalette paletteOf(QColor window, QColor button, QColor highlight, QColor text =
 const std::vector<Look>& interfaceLooks()
 {
     static const std::vector<Look> looks{
-        {205, "Windows &2000"},     {206, "Office &XP"},          {207, "&Windows XP"},
-        {208, "Office 200&3"},      {209, "Visual Studio 200&5"}, {210, "Visual Studio 200&8"},
-        {215, "&Blue Style"},       {216, "B&lack Style"},        {217, "&Silver Style"},
-        {218, "&Aqua Style"},       {219, "Win&dows 7"},
+        {205, "Windows &2000"},       {206, "Office &XP"},          {207, "&Windows XP"}, {208, "Office 200&3"},
+        {209, "Visual Studio 200&5"}, {210, "Visual Studio 200&8"}, {215, "&Blue Style"}, {216, "B&lack Style"},
+        {217, "&Silver Style"},       {218, "&Aqua Style"},         {219, "Win&dows 7"},
     };
     return looks;
 }

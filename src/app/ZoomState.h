@@ -32,14 +32,20 @@ public:
     static int roundAway(float v);
 
     // The slider's positions 1 to 10 give zoom 0.2 to 2.0.
-    static float sliderZoom(int position) { return static_cast<float>(position) / 5.0f; }
+    static float sliderZoom(int position)
+    {
+        return static_cast<float>(position) / 5.0f;
+    }
 
     static float clamp(float z);
 
     // The document in device pixels, and the scale from logical units to
     // pixels: the mapping is 100 logical units onto round(zoom·100) pixels.
     IntSize scaledSize() const;
-    double scale() const { return roundAway(zoom * 100) / 100.0; }
+    double scale() const
+    {
+        return roundAway(zoom * 100) / 100.0;
+    }
 
     // Sets the zoom so that the report point at the window's centre stays
     // there; returns the new scroll position.

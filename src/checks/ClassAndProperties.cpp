@@ -14,8 +14,8 @@ namespace {
 
 // One "symbol_sub = value unit^power" entry of the property list; returns
 // where it ends.
-int quantity(DrawingSurface& s, int x, int y, const char* symbol, const char* subscript, double value,
-             const char* unit, const char* power)
+int quantity(DrawingSurface& s, int x, int y, const char* symbol, const char* subscript, double value, const char* unit,
+             const char* power)
 {
     return writeQuantity(s, x, y, {symbol, styleNormal}, {subscript, styleSub}, {" ", styleSub}, unit,
                          {power, styleSup}, value);

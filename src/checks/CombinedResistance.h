@@ -32,15 +32,15 @@ struct CombinedResistance {
     bool symmetricOk = false;  // b1·t1 = b2·t2
     bool shearOk = false;      // VEd > 0.5·Vpl,Rd, so shear must be allowed for
     bool noShearReduction = false;
-    double halfVplRd = 0;      // kN
-    double MyRd = 0;           // kNm, when no reduction is made
+    double halfVplRd = 0;  // kN
+    double MyRd = 0;       // kNm, when no reduction is made
     double rho = 0, Aw = 0, tw = 0;
-    double MyVRd = 0;          // N·mm
+    double MyVRd = 0;  // N·mm
     bool MyVOk = false;
 
     // Bending with axial force
-    double absNEd = 0;         // kN
-    double NA = 0, NB = 0;     // kN: 0.25·Npl,Rd and 0.5·hw·tw·fy/γM1
+    double absNEd = 0;      // kN
+    double NA = 0, NB = 0;  // kN: 0.25·Npl,Rd and 0.5·hw·tw·fy/γM1
     double hw = 0;
     bool smallAxialForce = false;  // both limits met: no interaction needed
     bool doublySymmetric = false;
@@ -51,16 +51,16 @@ struct CombinedResistance {
     std::optional<Class4Interaction> class4;  // instead of both when any class is 4
 
     double n = 0;
-    double a = 0, aUsed = 0;       // I sections
-    double aw = 0, awUsed = 0;     // closed sections
+    double a = 0, aUsed = 0;    // I sections
+    double aw = 0, awUsed = 0;  // closed sections
     double af = 0, afUsed = 0;
     bool nAboveA = false;
-    double MNyRd = 0, MNzRd = 0;   // N·mm, never above Mpl,y,Rd and Mpl,z,Rd
+    double MNyRd = 0, MNzRd = 0;  // N·mm, never above Mpl,y,Rd and Mpl,z,Rd
     bool MNyOk = false, MNzOk = false;
-    double u = 0;                  // biaxial utilisation
+    double u = 0;  // biaxial utilisation
     bool biaxialOk = false;
 
-    std::array<double, 6> sigma{};  // MPa, compression positive
+    std::array<double, 6> sigma{};               // MPa, compression positive
     int compressionPoint = 0, tensionPoint = 0;  // 0: no point is in compression (tension)
     double largest = 0, smallest = 0, sigmaMax = 0;
     bool elasticOk = false;

@@ -46,24 +46,21 @@ ImperfectionChoice chooseImperfection(int type, double h, double b1, double b2, 
             return {s460 ? curveC : curveD, gradeNote};
         return {curveD, CurveNote::notInTable};  // h/b > 1.2 with flanges over 100 mm
     }
-    case 2:
-        return {curveC, CurveNote::none};
+    case 2: return {curveC, CurveNote::none};
     case 3:
     case 4:
     case 5:
         // The library's tubes are cold-formed (EN 10219): curve c about both
         // axes at every grade (EN 1993-1-1 Table 6.2).
         return {curveC, CurveNote::none};
-    case 6:
-        return {t1 <= 40 ? (yy ? curveB : curveC) : (yy ? curveC : curveD), CurveNote::none};
+    case 6: return {t1 <= 40 ? (yy ? curveB : curveC) : (yy ? curveC : curveD), CurveNote::none};
     case 61: {
         const bool thickWelds = 0.707 * w > std::min(t1, t2);
         const bool narrow = std::min(b1, b2) < 30;
         const bool stockyWeb = h / tw < 30;
         return {thickWelds || narrow || stockyWeb ? curveC : curveB, CurveNote::none};
     }
-    default:
-        return {curveD, CurveNote::notInTable};
+    default: return {curveD, CurveNote::notInTable};
     }
 }
 
@@ -89,8 +86,8 @@ MemberBucklingResult computeMemberBuckling(const WorkingRecord& w, double Ly, do
         AxisBuckling a;
         a.L = L;
         a.lambdaBar = relativeSlenderness(w.A, r.Ax, I, w.E, w.fyk, L);
-        a.curve = chooseImperfection(w.geoType, w.geoH, w.geoB1, w.geoB2, w.geoT1, w.geoT2, w.geoTw, w.geoAw, w.fyk,
-                                     code);
+        a.curve =
+            chooseImperfection(w.geoType, w.geoH, w.geoB1, w.geoB2, w.geoT1, w.geoT2, w.geoTw, w.geoAw, w.fyk, code);
         a.chi = bucklingReduction(a.curve.alpha, a.lambdaBar);
         a.NbRd = a.chi * r.Ax * w.fyk / w.gammaM1 / 1000;
         return a;
@@ -126,7 +123,8 @@ void drawMemberBuckling(Report& report, DrawingSurface& s)
         advance();
         writePieces10(s, x0 + 10, l.curY, {yy ? "Nõtke ümber y-y telje" : "Nõtke ümber z-z telje", 1});
         advance();
-        writeNumbersLine(s, x0 + 20, l.curY, {t("Nõtkepikkus L"), sub(axisSub), t(" = "), num(a.L, "%3.2lf "), t(" m")});
+        writeNumbersLine(s, x0 + 20, l.curY,
+                         {t("Nõtkepikkus L"), sub(axisSub), t(" = "), num(a.L, "%3.2lf "), t(" m")});
         w.lambdaBar = a.lambdaBar;
         advance();
         writeGreekQuantity(s, x0 + 20, l.curY, "Tingsaledus", " l ", a.lambdaBar);
@@ -151,12 +149,13 @@ void drawMemberBuckling(Report& report, DrawingSurface& s)
         writeGreekQuantity(s, x0 + 20, l.curY, "Nõtketegur", " c ", a.chi);
         advance();
         if (r.effective)
-            writePieces10(s, x0 + 10, l.curY, {"Nõtkekandevõime N", 1}, {resistanceSub, styleSub}, {" = c ", styleGreek},
-                          {"× A", 1}, {" eff ", styleSub}, {" × f", 1}, {" yk", styleSub}, {" / ", 1}, {"g", styleGreek},
-                          {"M1", styleSub});
+            writePieces10(s, x0 + 10, l.curY, {"Nõtkekandevõime N", 1}, {resistanceSub, styleSub},
+                          {" = c ", styleGreek}, {"× A", 1}, {" eff ", styleSub}, {" × f", 1}, {" yk", styleSub},
+                          {" / ", 1}, {"g", styleGreek}, {"M1", styleSub});
         else
-            writePieces10(s, x0 + 20, l.curY, {"Nõtkekandevõime N", 1}, {resistanceSub, styleSub}, {" = c ", styleGreek},
-                          {"× A", 1}, {"× f", 1}, {" yk", styleSub}, {" / ", 1}, {"g", styleGreek}, {"M1", styleSub});
+            writePieces10(s, x0 + 20, l.curY, {"Nõtkekandevõime N", 1}, {resistanceSub, styleSub},
+                          {" = c ", styleGreek}, {"× A", 1}, {"× f", 1}, {" yk", styleSub}, {" / ", 1},
+                          {"g", styleGreek}, {"M1", styleSub});
         advance();
         writeNumbersLine(s, x0 + 20, l.curY,
                          {t("N"), sub(resistanceSub), t(" = "), num(a.chi, "%1.4lf "), t("×"), t(" "),

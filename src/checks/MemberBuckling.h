@@ -31,11 +31,11 @@ double imperfectionFactor(int type, double h, double b1, double b2, double t1, d
 double bucklingReduction(double alpha, double lambdaBar);
 
 struct AxisBuckling {
-    double L = 0;          // m
+    double L = 0;  // m
     double lambdaBar = 0;
     ImperfectionChoice curve;
     double chi = 0;
-    double NbRd = 0;       // kN
+    double NbRd = 0;  // kN
 };
 
 struct MemberBucklingResult {

@@ -8,7 +8,7 @@
 namespace {
 constexpr const char* twoDecimals = "%3.2lf ";
 constexpr double pi = 3.14159265358979323846;
-}
+}  // namespace
 
 double effectiveMomentResistanceY(const WorkingRecord& w)
 {
@@ -33,8 +33,8 @@ SeparateResistances computeSeparateResistances(const WorkingRecord& w)
             w.MyEd);
     if (w.classMy == 4) {
         r.MeffyRd = effectiveMomentResistanceY(w);
-        add(" y,eff,Rd", " y,eff", " y.eff.Rd", "y,eff,Rd", " y,Ed", "MeffyRd", std::min(w.WyEff1, w.WyEff2),
-            r.MeffyRd, w.MyEd);
+        add(" y,eff,Rd", " y,eff", " y.eff.Rd", "y,eff,Rd", " y,Ed", "MeffyRd", std::min(w.WyEff1, w.WyEff2), r.MeffyRd,
+            w.MyEd);
     }
     // A class 4 section gets no z-z block.
     if (w.classMz <= 2)
@@ -59,16 +59,16 @@ void drawShearArea(DrawingSurface& s, ReportLayout& l, const WorkingRecord& w, c
 {
     const int x0 = l.leftMargin;
     auto line = [&](const Spans& spans) { l.curX = writeNumbersLine(s, x0, l.curY, spans); };
-    const Spans result{t(" = "), num(w.Av / 1000000, twoDecimals), t("m"), sup("2"), t(" = "),
-                       num(w.Av / 100, twoDecimals), t("cm"), sup("2")};
+    const Spans result{t(" = "), num(w.Av / 1000000, twoDecimals), t("m"),  sup("2"),
+                       t(" = "), num(w.Av / 100, twoDecimals),     t("cm"), sup("2")};
     auto withResult = [&](Spans spans) {
         spans.insert(spans.end(), result.begin(), result.end());
         return spans;
     };
     // The EN areas are put in with millimetres.
     auto withResultMm = [&](Spans spans) {
-        const Spans mm{t(" = "), num(w.Av, "%3.1lf mm"), sup("2"), t(" = "), num(w.Av / 100, twoDecimals),
-                       t("cm"), sup("2")};
+        const Spans mm{t(" = "), num(w.Av, "%3.1lf mm"), sup("2"), t(" = "), num(w.Av / 100, twoDecimals), t("cm"),
+                       sup("2")};
         spans.insert(spans.end(), mm.begin(), mm.end());
         return spans;
     };
@@ -78,15 +78,15 @@ void drawShearArea(DrawingSurface& s, ReportLayout& l, const WorkingRecord& w, c
               sub(" f"), t(" + (t"), sub(" w"), t(" + r)×t"), sub(" f"), t(")")});
         advance();
         line(withResultMm({t("A"), sub(" V"), t(" = min(1,2×"), num(r.hw, "%3.1lf×"), num(w.geoTw, "%3.1lf ; "),
-                         num(w.A, "%3.1lf - 2×"), num(w.geoB1, "%3.1lf×"), num(w.geoT1, "%3.1lf + ("),
-                         num(w.geoTw, "%3.1lf + "), num(w.geoR, "%3.1lf)×"), num(w.geoT1, "%3.1lf)")}));
+                           num(w.A, "%3.1lf - 2×"), num(w.geoB1, "%3.1lf×"), num(w.geoT1, "%3.1lf + ("),
+                           num(w.geoTw, "%3.1lf + "), num(w.geoR, "%3.1lf)×"), num(w.geoT1, "%3.1lf)")}));
         return;
     case 3:
     case 4:
         line({t("Lõikepindala A"), sub(" V"), t(" = A × h / (b + h)")});
         advance();
         line(withResultMm({t("A"), sub(" V"), t(" = "), num(w.A, "%3.1lf×"), num(w.geoH, "%3.1lf / ("),
-                         num(w.geoB1, "%3.1lf + "), num(w.geoH, "%3.1lf)")}));
+                           num(w.geoB1, "%3.1lf + "), num(w.geoH, "%3.1lf)")}));
         return;
     case 5:
         l.curX = writePieces10(s, x0, l.curY, {"Lõikepindala A", styleNormal}, {" V", styleSub},
@@ -142,26 +142,26 @@ void drawSeparateResistances(Report& report, DrawingSurface& s)
              num(w.NplRd / 1000, twoDecimals), t("kN")});
     advance();
     verdict({t("N "), sub("t,Rd"), t(" = "), num(r.NtRd, "%3.1f")}, r.axialOk,
-            r.axialOk ? Spans{t(" kN  >=  N"), sub(" Ed"), t(" = "), num(w.NEd, "%3.1lf"), t(" kN"), t("   Korras!")}
-                      : Spans{t(" kN  <  N"), sub(" Ed"), t(" = "), num(w.NEd, "%3.1lf"), t(" kN"),
-                              t("   Ei rahulda!")});
+            r.axialOk
+                ? Spans{t(" kN  >=  N"), sub(" Ed"), t(" = "), num(w.NEd, "%3.1lf"), t(" kN"), t("   Korras!")}
+                : Spans{t(" kN  <  N"), sub(" Ed"), t(" = "), num(w.NEd, "%3.1lf"), t(" kN"), t("   Ei rahulda!")});
 
     // Bending
     for (const BendingCheck& b : r.bending) {
         advance();
         advance();
-        bold({t("Paindekandevõime M"), sub(b.formulaSub1), t(" = W"), sub(b.formulaSub2), t(" × "), t("f"),
-              sub(" yk"), t(" / "), greek("g"), sub(" M0")});
+        bold({t("Paindekandevõime M"), sub(b.formulaSub1), t(" = W"), sub(b.formulaSub2), t(" × "), t("f"), sub(" yk"),
+              t(" / "), greek("g"), sub(" M0")});
         advance();
         numbers({t("M"), sub(b.numbersSub), t(" = "), num(b.W / 1000, twoDecimals), t("×10"), sup(" -6 "), t("×"),
                  num(w.fyk, twoDecimals), t("×10"), sup(" 3"), t(" / "), num(w.gammaM0, twoDecimals), t(" = "),
                  num(b.R / 1000000, twoDecimals), t("kNm")});
         advance();
-        verdict({t("M "), sub(b.verdictSub), t(" = "), num(b.R / 1000000, "%3.1f")}, b.ok,
-                b.ok ? Spans{t(" kNm  >=  M"), sub(b.designSub), t(" = "), num(b.E, "%3.1lf"), t(" kNm"),
-                             t("   Korras!")}
-                     : Spans{t(" kNm  <  M"), sub(b.designSub), t(" = "), num(b.E, "%3.1lf"), t(" kNm"),
-                             t("  Ei rahulda!")});
+        verdict(
+            {t("M "), sub(b.verdictSub), t(" = "), num(b.R / 1000000, "%3.1f")}, b.ok,
+            b.ok ? Spans{t(" kNm  >=  M"), sub(b.designSub), t(" = "), num(b.E, "%3.1lf"), t(" kNm"), t("   Korras!")}
+                 : Spans{t(" kNm  <  M"), sub(b.designSub), t(" = "), num(b.E, "%3.1lf"), t(" kNm"),
+                         t("  Ei rahulda!")});
     }
 
     // Shear: the area line shows one web's hw·tw; Av may be a multiple of it.
@@ -172,14 +172,14 @@ void drawSeparateResistances(Report& report, DrawingSurface& s)
     advance();
     drawShearArea(s, l, w, r, [&] { advance(); });
     advance();
-    numbers({t("V"), sub(" pl.Rd"), t(" = "), num(w.Av / 100, twoDecimals), t("×"), num(w.fyk, twoDecimals),
-             t("×10"), sup(" -1 "), t(" / ( "), num(w.gammaM0, twoDecimals), t(" × "), num(1.732051, twoDecimals),
-             t(" )"), t(" = "), num(w.VplRd, twoDecimals), t("kN")});
+    numbers({t("V"), sub(" pl.Rd"), t(" = "), num(w.Av / 100, twoDecimals), t("×"), num(w.fyk, twoDecimals), t("×10"),
+             sup(" -1 "), t(" / ( "), num(w.gammaM0, twoDecimals), t(" × "), num(1.732051, twoDecimals), t(" )"),
+             t(" = "), num(w.VplRd, twoDecimals), t("kN")});
     advance();
-    verdict({t("V "), sub("pl,Rd"), t(" = "), num(w.VplRd, "%3.1f")}, r.shearOk,
-            r.shearOk ? Spans{t(" kN  >  V"), sub(" z,Ed"), t(" = "), num(w.VzEd, "%3.1lf"), t(" kN"),
-                              t("        Korras!")}
-                      : Spans{t(" kN  <  V"), sub(" z,Ed"), t(" = "), num(w.VzEd, "%3.1lf"), t(" kN"),
-                              t("       Ei rahulda!")});
+    verdict(
+        {t("V "), sub("pl,Rd"), t(" = "), num(w.VplRd, "%3.1f")}, r.shearOk,
+        r.shearOk
+            ? Spans{t(" kN  >  V"), sub(" z,Ed"), t(" = "), num(w.VzEd, "%3.1lf"), t(" kN"), t("        Korras!")}
+            : Spans{t(" kN  <  V"), sub(" z,Ed"), t(" = "), num(w.VzEd, "%3.1lf"), t(" kN"), t("       Ei rahulda!")});
     l.curX = x0;
 }

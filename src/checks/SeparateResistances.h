@@ -10,16 +10,16 @@ class Report;
 
 // One moment resistance check of the section: R = W·fy/γM0 against E.
 struct BendingCheck {
-    std::string formulaSub1;   // subscript of M in the formula line
-    std::string formulaSub2;   // subscript of W in the formula line
-    std::string numbersSub;    // subscript of M in the numbers line
-    std::string verdictSub;    // subscript of M in the verdict line
-    std::string designSub;     // subscript of the design moment
-    std::string name;          // for the values export: "MplyRd", …
-    double W = 0;              // mm³
-    double R = 0;              // N·mm
-    double E = 0;              // kNm
-    bool ok = false;           // R/10⁶ ≥ E
+    std::string formulaSub1;  // subscript of M in the formula line
+    std::string formulaSub2;  // subscript of W in the formula line
+    std::string numbersSub;   // subscript of M in the numbers line
+    std::string verdictSub;   // subscript of M in the verdict line
+    std::string designSub;    // subscript of the design moment
+    std::string name;         // for the values export: "MplyRd", …
+    double W = 0;             // mm³
+    double R = 0;             // N·mm
+    double E = 0;             // kNm
+    bool ok = false;          // R/10⁶ ≥ E
 };
 
 struct SeparateResistances {

@@ -137,9 +137,9 @@ void drawStiffeners(Report& report, DrawingSurface& s)
         if (r.slenderPanelRule) {
             line(x, {t("  < "), num(std::sqrt(2.0), "%1.3lf")});
             advance();
-            line(x0, {t("I "), sub("ribi,ef "), t(" = "), num(b.Ist, "%3.1lf"), t(relation), t("1.5×"),
-                      num(hw, "%3.1lf"), t("³× "), num(tw, "%3.1lf"), t("³ / "), num(a, "%3.1lf"), t("² =  "),
-                      num(r.IstMin, "%3.1lf")});
+            line(x0,
+                 {t("I "), sub("ribi,ef "), t(" = "), num(b.Ist, "%3.1lf"), t(relation), t("1.5×"), num(hw, "%3.1lf"),
+                  t("³× "), num(tw, "%3.1lf"), t("³ / "), num(a, "%3.1lf"), t("² =  "), num(r.IstMin, "%3.1lf")});
         } else {
             line(x, {t("  > "), num(std::sqrt(2.0), "%1.3lf")});
             advance();
@@ -169,27 +169,85 @@ void drawStiffeners(Report& report, DrawingSurface& s)
                   num(w.E, "%3.0lf"), t(")"), sup(" 1/2"), t(" / ("), num(pi, "%1.4lf"), t("×"), num(b.i, "%3.1lf"),
                   t(") = "), num(b.lambdaBar, "%1.3lf")});
         advance();
-        line(x0, {greek("F"), sub(" s"), t(" = "), t("0,5×[1 +  "), greek("a"), t("×"), greek("(l"), sub(" s"),
-                  t(" - 0,2) + "), greek(" l"), sub("s"), sup("2"), t(" ] = "), t("0,5×[1 + 0,49×("),
-                  num(b.lambdaBar, "%1.3lf"), t(" - 0,2) + "), num(b.lambdaBar, "%1.3lf"), sup("2"), t(" ] = "),
+        line(x0, {greek("F"),
+                  sub(" s"),
+                  t(" = "),
+                  t("0,5×[1 +  "),
+                  greek("a"),
+                  t("×"),
+                  greek("(l"),
+                  sub(" s"),
+                  t(" - 0,2) + "),
+                  greek(" l"),
+                  sub("s"),
+                  sup("2"),
+                  t(" ] = "),
+                  t("0,5×[1 + 0,49×("),
+                  num(b.lambdaBar, "%1.3lf"),
+                  t(" - 0,2) + "),
+                  num(b.lambdaBar, "%1.3lf"),
+                  sup("2"),
+                  t(" ] = "),
                   num(b.Phi, "%1.3lf")});
         advance();
-        line(x0, {t("Ribi nõtketegur "), greek(" c"), t(" = "), t("(1 / ( "), greek("F"), sub(" s"), t(" + ( "),
-                  greek("F"), sub(" s"), sup("2"), t(" - "), greek("l"), sub(" s"), sup("2"), t(")"), sup(" 1/2"),
-                  t(") = 1 / ("), num(b.Phi, "%1.3lf"), t("  + ("), num(b.Phi, "%1.3lf"), sup("2"), t(" - "),
-                  num(b.lambdaBar, "%1.3lf"), sup("2"), t(")"), sup("1/2"), t(") = "), num(b.chi, "%1.3lf")});
+        line(x0, {t("Ribi nõtketegur "),
+                  greek(" c"),
+                  t(" = "),
+                  t("(1 / ( "),
+                  greek("F"),
+                  sub(" s"),
+                  t(" + ( "),
+                  greek("F"),
+                  sub(" s"),
+                  sup("2"),
+                  t(" - "),
+                  greek("l"),
+                  sub(" s"),
+                  sup("2"),
+                  t(")"),
+                  sup(" 1/2"),
+                  t(") = 1 / ("),
+                  num(b.Phi, "%1.3lf"),
+                  t("  + ("),
+                  num(b.Phi, "%1.3lf"),
+                  sup("2"),
+                  t(" - "),
+                  num(b.lambdaBar, "%1.3lf"),
+                  sup("2"),
+                  t(")"),
+                  sup("1/2"),
+                  t(") = "),
+                  num(b.chi, "%1.3lf")});
         advance();
-        line(x0, {t("Ribi nõtkekandevõime N "), sub("bs,Rd "), t(" = "), greek("c"), t("×A"), sub(" s"), t("×f"),
-                  sub(" yk"), greek(" / "), greek("g"), sub(" M1"), t(" = "), num(b.chi, "%1.3f"), t("×"),
-                  num(b.Ast, "%3.1lf"), t("×"), num(fy, "%3.0lf"), t("/ ("), num(w.gammaM1, "%1.2lf"),
-                  t("×1000 ) = "), num(b.NbsRd, "%3.1f"), t(" kN")});
+        line(x0, {t("Ribi nõtkekandevõime N "),
+                  sub("bs,Rd "),
+                  t(" = "),
+                  greek("c"),
+                  t("×A"),
+                  sub(" s"),
+                  t("×f"),
+                  sub(" yk"),
+                  greek(" / "),
+                  greek("g"),
+                  sub(" M1"),
+                  t(" = "),
+                  num(b.chi, "%1.3f"),
+                  t("×"),
+                  num(b.Ast, "%3.1lf"),
+                  t("×"),
+                  num(fy, "%3.0lf"),
+                  t("/ ("),
+                  num(w.gammaM1, "%1.2lf"),
+                  t("×1000 ) = "),
+                  num(b.NbsRd, "%3.1f"),
+                  t(" kN")});
         advance();
         if (b.ok)
             line(x0, {t("N "), sub("bs,Rd"), t(" = "), num(b.NbsRd, "%3.1f"), t(" kN  >  N"), sub(" s,Ed"), t(" = "),
                       num(b.NsEd, "%3.1lf"), t(" kN"), t("        Korras!")});
         else
-            redLine(x0, {t("N "), sub("bs,Rd"), t(" = "), num(b.NbsRd, "%3.1f"), t(" kN  <  N"), sub(" s,Ed"),
-                         t(" = "), num(b.NsEd, "%3.1lf"), t(" kN"), t("       Ei rahulda!")});
+            redLine(x0, {t("N "), sub("bs,Rd"), t(" = "), num(b.NbsRd, "%3.1f"), t(" kN  <  N"), sub(" s,Ed"), t(" = "),
+                         num(b.NsEd, "%3.1lf"), t(" kN"), t("       Ei rahulda!")});
     };
     auto forceLine = [&](const StiffenerBuckling& b, bool intermediate) {
         Spans formula{t("N"), sub(" s,Ed ")};
@@ -201,13 +259,13 @@ void drawStiffeners(Report& report, DrawingSurface& s)
             formula.insert(formula.end(), {t(" =  R"), sub(" s,Ed ")});
             numbers.push_back(num(w.stiffR, "%3.1lf"));
         }
-        formula.insert(formula.end(), {t(" - f"), sub(" yk"), t("×h"), sub(" w"), t("×t"), sub(" w"), t(" / ("),
-                                       greek("l"), sup("2"), sub("w"), t("×3"), sup("1/2"), t("×"), greek("g"),
-                                       sub(" M1"), t(")")});
-        numbers.insert(numbers.end(), {t(" - "), num(fy, "%3.1lf"), t("×"), num(hw, "%3.1lf"), t("×"),
-                                       num(tw, "%3.1lf"), t(" / ("), num(r.lambdaBarW, "%1.3lf"), sup("2"), t("×3"),
-                                       sup("1/2"), t("×"), t("1000×"), num(w.gammaM1, "%3.1lf"), t(") = "),
-                                       num(b.NsEd, "%3.1lf"), t(" kN")});
+        formula.insert(formula.end(),
+                       {t(" - f"), sub(" yk"), t("×h"), sub(" w"), t("×t"), sub(" w"), t(" / ("), greek("l"), sup("2"),
+                        sub("w"), t("×3"), sup("1/2"), t("×"), greek("g"), sub(" M1"), t(")")});
+        numbers.insert(numbers.end(),
+                       {t(" - "), num(fy, "%3.1lf"), t("×"), num(hw, "%3.1lf"), t("×"), num(tw, "%3.1lf"), t(" / ("),
+                        num(r.lambdaBarW, "%1.3lf"), sup("2"), t("×3"), sup("1/2"), t("×"), t("1000×"),
+                        num(w.gammaM1, "%3.1lf"), t(") = "), num(b.NsEd, "%3.1lf"), t(" kN")});
         advance();
         line(x0, formula);
         advance();
@@ -296,13 +354,14 @@ void drawStiffeners(Report& report, DrawingSurface& s)
         line(x0, {t("Kahepoolse toeribi kandevõime N "), sub(" ribi,Rd"), t(" = "), t("A "), sub("s "), t("× f"),
                   sub(" yk"), sub(" / "), greek("g"), sub(" M1")});
         advance();
-        line(x0, {t("N "), sub("ribi,Rd "), t(" = "), num(r.AsEnd, "%3.1lf"), t("×10"), sup("-3"), t("×"),
-                  num(fy, "%3.1lf"), t(" / "), num(w.gammaM1, "%3.1lf"), t(" = "), num(r.NribiRd, "%3.1lf"),
-                  t(" kN ")});
+        line(x0,
+             {t("N "), sub("ribi,Rd "), t(" = "), num(r.AsEnd, "%3.1lf"), t("×10"), sup("-3"), t("×"),
+              num(fy, "%3.1lf"), t(" / "), num(w.gammaM1, "%3.1lf"), t(" = "), num(r.NribiRd, "%3.1lf"), t(" kN ")});
         advance();
         const int end = line(x0, {t("Toereaktsioon R "), sub("Ed "), t(" = "), num(w.stiffR, "%3.1lf"), t(" kN ")});
         if (r.reactionOk)
-            line(end, {t(" <  N"), sub(" ribi,Rd"), t(" = "), num(r.NribiRd, "%3.1lf"), t(" kN"), t("        Korras!")});
+            line(end,
+                 {t(" <  N"), sub(" ribi,Rd"), t(" = "), num(r.NribiRd, "%3.1lf"), t(" kN"), t("        Korras!")});
         else
             redLine(end, {t(" >  N"), sub(" ribi,Rd"), t(" = "), num(r.NribiRd, "%3.1lf"), t(" kN"),
                           t("       Ei rahulda!")});

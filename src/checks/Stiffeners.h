@@ -8,10 +8,10 @@ class Report;
 // Stability of one double-sided stiffener with its strip of web, on buckling
 // curve c with the buckling length 0.75·hw.
 struct StiffenerBuckling {
-    double NsEd = 0;     // kN
+    double NsEd = 0;  // kN
     double Ast = 0, Ist = 0, i = 0, l = 0;
     double lambdaBar = 0, Phi = 0, chi = 0;
-    double NbsRd = 0;    // kN
+    double NbsRd = 0;          // kN
     bool stiffEnough = false;  // Ist ≥ IstMin
     bool needed = false;       // NsEd > 0: the buckling check is made
     bool ok = false;           // NbsRd ≥ NsEd
@@ -25,16 +25,16 @@ struct StiffenersResult {
     StiffenerBuckling intermediate;
 
     // Rigid end post: two stiffener pairs ep apart
-    bool spacingOk = false;           // ep > 0.1·hw
-    double requiredAreaRigid = 0;     // 4·hw·tw²/ep
+    bool spacingOk = false;        // ep > 0.1·hw
+    double requiredAreaRigid = 0;  // 4·hw·tw²/ep
     bool areaOkRigid = false;
-    double NribiRd = 0;               // kN, squash resistance of one pair
-    bool reactionOk = false;          // NribiRd ≥ R
+    double NribiRd = 0;       // kN, squash resistance of one pair
+    bool reactionOk = false;  // NribiRd ≥ R
 
     // Non-rigid end post: one pair at e from the girder's end
     double requiredAreaNonRigid = 0;  // 4·hw·tw²/e
     bool areaOkNonRigid = false;
-    bool webStripFromEnd = false;     // 15εtw > e: the outer web strip is only e long
+    bool webStripFromEnd = false;  // 15εtw > e: the outer web strip is only e long
     double lSeinEf = 0;
     StiffenerBuckling endPost;
 };

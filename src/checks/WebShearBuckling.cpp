@@ -123,8 +123,7 @@ void drawWebShearBuckling(Report& report, DrawingSurface& s)
     numbers(x0, {t("1. jäigastamata seinal h "), sub("w "), t("/ t "), t("> "), t("72×(235/ f "), sub("yk"), t(") "),
                  sup("½ "), greek("/ h ")});
     advance(1);
-    ratioLine({t("72×(235/"), num(fy, "%3.0lf"), t(") "), sup("½ "), t("/"), num(r.eta, "%3.1lf")},
-              r.unstiffenedLimit);
+    ratioLine({t("72×(235/"), num(fy, "%3.0lf"), t(") "), sup("½ "), t("/"), num(r.eta, "%3.1lf")}, r.unstiffenedLimit);
     advance(2);
     numbers(x0, {t("2. jäigastatud seinal h "), sub("w "), t("/ t "), t("> "), t("31×(235×k "), sub("t"), t(" / f "),
                  sub("yk"), t(") "), sup(" ½ "), t("/ "), greek("h")});
@@ -142,8 +141,8 @@ void drawWebShearBuckling(Report& report, DrawingSurface& s)
     writePieces10(s, x, l.curY, {"c", styleGreek}, {"× f ", 1}, {"yw ", styleSub}, {"× h ", 1}, {"w", styleSub},
                   {"× t /(3 ", 1}, {"½", styleSup}, {" g", styleGreek}, {"M1", styleSub}, {" )", 1});
     advance(1);
-    numbers(x0, {t("Tala seina saledus"), greek(" l"), sub(" w "), t("= "), t("h "), sub("w"), t(" / "),
-                 t("(37,4×t "), sub("w"), t(" ×"), greek("e "), t("×(k "), sub("t "), t(") "), sup("½ "), t(")")});
+    numbers(x0, {t("Tala seina saledus"), greek(" l"), sub(" w "), t("= "), t("h "), sub("w"), t(" / "), t("(37,4×t "),
+                 sub("w"), t(" ×"), greek("e "), t("×(k "), sub("t "), t(") "), sup("½ "), t(")")});
     advance(1);
     numbers(x0, {greek(" l "), sub("w"), t(" = "), num(r.hw, "%3.1lf"), t("/ (37,4×"), num(tw, "%3.1lf"), t("×"),
                  num(r.eps, "%1.2lf"), t("×("), num(r.kTau, "%1.2lf"), t(")"), sup("½ "), t(") = "),
@@ -162,9 +161,25 @@ void drawWebShearBuckling(Report& report, DrawingSurface& s)
     };
     auto webLine = [&](bool rigid, double chi, double vbw) {
         const bool bare = !rigid && r.band == 3;  // this one line's subscript has no trailing blank
-        numbers(x0, {t(" V "), sub(bare ? "bw,Rd" : "bw,Rd "), t(" = "), num(chi, "%1.3lf"), t("×"),
-                     num(fy, "%3.0lf"), t("×"), num(r.hw, "%3.1lf"), t("×10 "), sup("-3 "), t("×"), num(tw, "%3.1lf"),
-                     t("/ ("), t("3 "), sup("½ "), num(w.gammaM1, "%1.2lf"), t(")"), t(" = "), num(vbw, "%3.2lf"),
+        numbers(x0, {t(" V "),
+                     sub(bare ? "bw,Rd" : "bw,Rd "),
+                     t(" = "),
+                     num(chi, "%1.3lf"),
+                     t("×"),
+                     num(fy, "%3.0lf"),
+                     t("×"),
+                     num(r.hw, "%3.1lf"),
+                     t("×10 "),
+                     sup("-3 "),
+                     t("×"),
+                     num(tw, "%3.1lf"),
+                     t("/ ("),
+                     t("3 "),
+                     sup("½ "),
+                     num(w.gammaM1, "%1.2lf"),
+                     t(")"),
+                     t(" = "),
+                     num(vbw, "%3.2lf"),
                      t(" kN ")});
     };
     advance(2);
@@ -193,13 +208,39 @@ void drawWebShearBuckling(Report& report, DrawingSurface& s)
     writePieces10(s, x, l.curY, {"h", styleGreek}, {"× f ", 1}, {"yw ", styleSub}, {"× h ", 1}, {"w", styleSub},
                   {"× t /(3 ", 1}, {"½", styleSup}, {" g", styleGreek}, {"M1", styleSub}, {" )", 1});
     advance(1);
-    numbers(x0, {greek("h "), t("×f "), sub("yw "), t("×h "), sub("w "), t("×t"), sub("w "), t("/(3 "), t("½ "), t("×"),
-                 greek("g "), sub("M1 "), t("×10 "), sup("3"), t(") = "), num(r.eta, "%1.2lf"), t("×"),
-                 num(fy, "%3.0lf"), t("×"), num(r.hw, "%3.1lf"), t("×"), num(tw, "%3.1lf"), t(" /(3 "), sup("½ "),
-                 t("×"), num(w.gammaM1, "%1.2lf"), t("×"), t("1000 ) = "), num(r.VbRdMax, "%3.2lf"), t(" kN ")});
+    numbers(x0, {greek("h "),
+                 t("×f "),
+                 sub("yw "),
+                 t("×h "),
+                 sub("w "),
+                 t("×t"),
+                 sub("w "),
+                 t("/(3 "),
+                 t("½ "),
+                 t("×"),
+                 greek("g "),
+                 sub("M1 "),
+                 t("×10 "),
+                 sup("3"),
+                 t(") = "),
+                 num(r.eta, "%1.2lf"),
+                 t("×"),
+                 num(fy, "%3.0lf"),
+                 t("×"),
+                 num(r.hw, "%3.1lf"),
+                 t("×"),
+                 num(tw, "%3.1lf"),
+                 t(" /(3 "),
+                 sup("½ "),
+                 t("×"),
+                 num(w.gammaM1, "%1.2lf"),
+                 t("×"),
+                 t("1000 ) = "),
+                 num(r.VbRdMax, "%3.2lf"),
+                 t(" kN ")});
     advance(1);
-    Spans sum{t(" V "), sub("b,Rd "), t(" = "), num(r.VbwRdNonRigid, "%3.2lf"), t("+"), num(r.VbfRd, "%3.2lf"), t("= "),
-              num(r.VbRdSum, "%3.2lf")};
+    Spans sum{t(" V "), sub("b,Rd "),           t(" = "), num(r.VbwRdNonRigid, "%3.2lf"),
+              t("+"),   num(r.VbfRd, "%3.2lf"), t("= "),  num(r.VbRdSum, "%3.2lf")};
     if (r.VbRdMax > r.VbRdSum) {
         sum.insert(sum.end(), {t(" kN  < "), num(r.VbRdMax, "%3.2lf"), t(" kN "),
                                t("  EVS-EN-1993-1-5:2008  valem(5.1)  rahuldatud")});

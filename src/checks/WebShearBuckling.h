@@ -8,25 +8,25 @@ class Report;
 // Shear buckling of the web with the contributions of web and flanges, after
 // EN 1993-1-5 section 5.
 struct WebShearBucklingResult {
-    double hw = 0;            // mm
+    double hw = 0;  // mm
     double eta = 0, eps = 0, kTau = 0;
     double unstiffenedLimit = 0;  // 72ε/η
     double stiffenedLimit = 0;    // 31ε√kτ/η
     double slendernessRatio = 0;  // hw/tw
     double lambdaBarW = 0;
-    int band = 0;             // 1: below 0.83/η, 2: up to 1.08, 3: 1.08 and above
+    int band = 0;  // 1: below 0.83/η, 2: up to 1.08, 3: 1.08 and above
     double chiWRigid = 0, chiWNonRigid = 0;
     double VbwRdRigid = 0, VbwRdNonRigid = 0;  // kN
-    double zf = 0, If = 0;    // the flanges alone
-    double MfRd = 0;          // kNm
-    double r = 0;             // MyEd / max(MyEd, Mf,Rd)
-    bool topFlange = false;   // the flange with the smaller area (ties: the top one)
+    double zf = 0, If = 0;                     // the flanges alone
+    double MfRd = 0;                           // kNm
+    double r = 0;                              // MyEd / max(MyEd, Mf,Rd)
+    bool topFlange = false;                    // the flange with the smaller area (ties: the top one)
     double bf = 0, tf = 0, c = 0;
-    double VbfRd = 0;         // kN
-    double VbRdSum = 0;       // kN, web and flanges
-    double VbRdMax = 0;       // kN, the upper limit η·fy·hw·tw/(√3·γM1)
-    double VbRd = 0;          // kN, the sum limited to VbRdMax: what is checked
-    bool ok = false;          // VbRd ≥ VzEd
+    double VbfRd = 0;    // kN
+    double VbRdSum = 0;  // kN, web and flanges
+    double VbRdMax = 0;  // kN, the upper limit η·fy·hw·tw/(√3·γM1)
+    double VbRd = 0;     // kN, the sum limited to VbRdMax: what is checked
+    bool ok = false;     // VbRd ≥ VzEd
 };
 
 // The web's reduction factor for a rigid and a non-rigid end post, by the band

@@ -33,9 +33,9 @@ QLabel* subscriptLabel(const QString& letter, const QString& subscript, QWidget*
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::RichText);
-    label->setText(subscript.isEmpty() ? letter.toHtmlEscaped()
-                                       : QStringLiteral("%1<sub>%2</sub>").arg(letter.toHtmlEscaped(),
-                                                                                subscript.toHtmlEscaped()));
+    label->setText(subscript.isEmpty()
+                       ? letter.toHtmlEscaped()
+                       : QStringLiteral("%1<sub>%2</sub>").arg(letter.toHtmlEscaped(), subscript.toHtmlEscaped()));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }

@@ -40,7 +40,10 @@ protected:
     // Builds the OK and "Cancel" row into `grid` at `row`.
     void addButtons(QGridLayout* grid, int row, int columnSpan);
     virtual bool takeValues();  // more than numbers, e.g. a sign label
-    virtual void showValues() { showNumbers(); }
+    virtual void showValues()
+    {
+        showNumbers();
+    }
 
 private:
     struct Field {

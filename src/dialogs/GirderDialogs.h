@@ -40,9 +40,15 @@ public:
 
 protected:
     bool takeValues() override;
-    void addPreview(QWidget* frame) { preview_ = frame; }
+    void addPreview(QWidget* frame)
+    {
+        preview_ = frame;
+    }
     // Plate sizes that must be positive, with their names for the message.
-    void mustBePositive(QLineEdit* field, const QString& name) { positive_.push_back({field, name}); }
+    void mustBePositive(QLineEdit* field, const QString& name)
+    {
+        positive_.push_back({field, name});
+    }
 
 private:
     QWidget* preview_ = nullptr;
@@ -80,8 +86,7 @@ public:
 // written back and the section properties computed. `run` shows the dialog
 // and says whether it ended with OK.
 template <typename Dialog>
-bool girderCommand(ProjectRecord& project, int type, const std::function<bool(Dialog&)>& run,
-                   QWidget* parent = nullptr)
+bool girderCommand(ProjectRecord& project, int type, const std::function<bool(Dialog&)>& run, QWidget* parent = nullptr)
 {
     Dialog dialog(project, parent);
     project.sectionType = type;

@@ -167,7 +167,8 @@ NotkeDlg::NotkeDlg(const ProjectRecord& project, QWidget* parent)
 {
     auto* grid = new QGridLayout(this);
     QLineEdit* ly = addNumber(&values.Ly, QStringLiteral("Nõtkepikkus paindel ümber  y-y telje -> läbipaine z suunas"));
-    QLineEdit* lz = addNumber(&values.Lz, QStringLiteral("Nõtkepikkus paindel ümber  z-z telje -> läbipaine y saaunas"));
+    QLineEdit* lz =
+        addNumber(&values.Lz, QStringLiteral("Nõtkepikkus paindel ümber  z-z telje -> läbipaine y saaunas"));
     row(grid, 0, 0, subscriptLabel(QStringLiteral("L"), QStringLiteral("y-y")), ly, QStringLiteral("m"));
     row(grid, 1, 0, subscriptLabel(QStringLiteral("L"), QStringLiteral("z-z")), lz, QStringLiteral("m"));
     addButtons(grid, 2, 3);
@@ -290,9 +291,9 @@ COstrelsValikDlg::COstrelsValikDlg(const ProjectRecord& project, QWidget* parent
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("ANDMETE VALIK"));
-    state = {project.showSteelData, project.showForces,         project.showStrengthParams,
-             project.showResistances, project.showCombined,     project.showMemberBuckling,
-             project.showWebShear,   project.showStiffeners,    project.selectAll};
+    state = {project.showSteelData,   project.showForces,     project.showStrengthParams,
+             project.showResistances, project.showCombined,   project.showMemberBuckling,
+             project.showWebShear,    project.showStiffeners, project.selectAll};
     const char* const labels[] = {"Terase andmed  ",
                                   "Sisejõud",
                                   "Ristlõike tugevusparameetrid ",

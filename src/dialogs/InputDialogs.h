@@ -29,7 +29,10 @@ public:
     explicit SiseJnormDlg(const ProjectRecord& project, QWidget* parent = nullptr);
     ProjectRecord values;
     void copyInto(ProjectRecord& project) const;
-    QString signText() const { return signLabel_->text(); }
+    QString signText() const
+    {
+        return signLabel_->text();
+    }
 
 protected:
     bool takeValues() override;

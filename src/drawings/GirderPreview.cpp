@@ -11,7 +11,6 @@ namespace {
 
 constexpr Rgb weldColour{200, 50, 0};
 
-
 // The girder fills at most this share of the frame either way, leaving room
 // for the dimensions around it.
 constexpr double reach = 0.7;
@@ -41,7 +40,9 @@ double fitScale(double width, double height, const Girder& g)
 // The parts both girders share, in the frame's pixels.
 class Preview : public PreviewFrame {
 public:
-    Preview(DrawingSurface& s, int width, int height, const Girder& sizes) : PreviewFrame(s, width, height), g(sizes)
+    Preview(DrawingSurface& s, int width, int height, const Girder& sizes)
+        : PreviewFrame(s, width, height)
+        , g(sizes)
     {
         scale_ = fitScale(w_, h_, g);
         cx = std::max(width, 0) / 2;
@@ -86,7 +87,10 @@ public:
         line(cx + hb1, top, cx + hb1, u1);
     }
 
-    void axes() { PreviewFrame::axes(zy, cx, cy); }
+    void axes()
+    {
+        PreviewFrame::axes(zy, cx, cy);
+    }
 
     // With the horizontal font still selected from the axes.
     void startDimensions()
@@ -127,11 +131,13 @@ public:
         f_.setFont(labelFont());
     }
 
-    void fibres() { PreviewFrame::fibres(cx, top, bottom); }
+    void fibres()
+    {
+        PreviewFrame::fibres(cx, top, bottom);
+    }
 
 private:
     double scale_ = 0;
-
 };
 
 }  // namespace

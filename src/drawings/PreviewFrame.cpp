@@ -3,7 +3,9 @@
 #include <algorithm>
 
 PreviewFrame::PreviewFrame(DrawingSurface& s, int width, int height)
-    : f_(s, std::max(width, 0), std::max(height, 0)), w_(std::max(width, 0)), h_(std::max(height, 0))
+    : f_(s, std::max(width, 0), std::max(height, 0))
+    , w_(std::max(width, 0))
+    , h_(std::max(height, 0))
 {
 }
 
@@ -59,8 +61,7 @@ void PreviewFrame::verticalText(double px, double py, const std::string& label)
     f_.textOut(x(within(px, 0, w_ - verticalLabelHeight)), y(within(py, w, h_)), label);
 }
 
-void PreviewFrame::horizontalDimension(double x1, double x2, double py, const std::string& label, double tx,
-                                       double ty)
+void PreviewFrame::horizontalDimension(double x1, double x2, double py, const std::string& label, double tx, double ty)
 {
     drawDimensionLine(f_, dimX(x1), dimY(py), dimX(x2), dimY(py), 1, 0);
     text(tx, ty, label);

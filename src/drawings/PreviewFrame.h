@@ -12,7 +12,10 @@ class PreviewFrame {
 public:
     PreviewFrame(DrawingSurface& s, int width, int height);
 
-    DrawingSurface& surface() { return f_; }
+    DrawingSurface& surface()
+    {
+        return f_;
+    }
 
     // Clears the frame to white and borders it with the outline pen.
     void clear();

@@ -52,18 +52,53 @@ void leaveForTheReport(DrawingSurface& s);
 // chords of drawArc cannot leave a dialog's preview either.
 class FramedSurface final : public DrawingSurface {
 public:
-    FramedSurface(DrawingSurface& s, int width, int height) : s_(s), w_(width), h_(height) {}
+    FramedSurface(DrawingSurface& s, int width, int height)
+        : s_(s)
+        , w_(width)
+        , h_(height)
+    {
+    }
 
-    void setFont(const FontSpec& font) override { s_.setFont(font); }
-    void setPen(PenStyle style, int width, Rgb colour) override { s_.setPen(style, width, colour); }
-    void setSolidBrush(Rgb colour) override { s_.setSolidBrush(colour); }
-    void setHollowBrush() override { s_.setHollowBrush(); }
-    void setTextColour(Rgb colour) override { s_.setTextColour(colour); }
-    void setBackgroundColour(Rgb colour) override { s_.setBackgroundColour(colour); }
-    void textOut(int x, int y, const std::string& text) override { s_.textOut(cx(x), cy(y), text); }
-    int textWidth(const std::string& text) override { return s_.textWidth(text); }
-    void moveTo(int x, int y) override { s_.moveTo(cx(x), cy(y)); }
-    void lineTo(int x, int y) override { s_.lineTo(cx(x), cy(y)); }
+    void setFont(const FontSpec& font) override
+    {
+        s_.setFont(font);
+    }
+    void setPen(PenStyle style, int width, Rgb colour) override
+    {
+        s_.setPen(style, width, colour);
+    }
+    void setSolidBrush(Rgb colour) override
+    {
+        s_.setSolidBrush(colour);
+    }
+    void setHollowBrush() override
+    {
+        s_.setHollowBrush();
+    }
+    void setTextColour(Rgb colour) override
+    {
+        s_.setTextColour(colour);
+    }
+    void setBackgroundColour(Rgb colour) override
+    {
+        s_.setBackgroundColour(colour);
+    }
+    void textOut(int x, int y, const std::string& text) override
+    {
+        s_.textOut(cx(x), cy(y), text);
+    }
+    int textWidth(const std::string& text) override
+    {
+        return s_.textWidth(text);
+    }
+    void moveTo(int x, int y) override
+    {
+        s_.moveTo(cx(x), cy(y));
+    }
+    void lineTo(int x, int y) override
+    {
+        s_.lineTo(cx(x), cy(y));
+    }
     void rectangle(int left, int top, int right, int bottom) override
     {
         s_.rectangle(cx(left), cy(top), cx(right), cy(bottom));
@@ -76,6 +111,12 @@ public:
 private:
     DrawingSurface& s_;
     int w_, h_;
-    int cx(int x) const { return std::clamp(x, 0, w_); }
-    int cy(int y) const { return std::clamp(y, 0, h_); }
+    int cx(int x) const
+    {
+        return std::clamp(x, 0, w_);
+    }
+    int cy(int y) const
+    {
+        return std::clamp(y, 0, h_);
+    }
 };

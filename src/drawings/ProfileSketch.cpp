@@ -8,8 +8,6 @@
 
 namespace {
 
-
-
 // The profile fills at most this share of the frame either way, leaving room
 // for the dimensions around it.
 constexpr double reach = 0.7;
@@ -42,7 +40,9 @@ bool isTapered(const std::string& typeName)
 class Sketch : public PreviewFrame {
 public:
     Sketch(DrawingSurface& surface, int width, int height, const std::string& typeName, const ProfileRecord& profile)
-        : PreviewFrame(surface, width, height), p_(profile), name_(typeName)
+        : PreviewFrame(surface, width, height)
+        , p_(profile)
+        , name_(typeName)
     {
         const int code = p_.typeCode;
         if (code < iSection || code > circularTube)
@@ -86,16 +86,10 @@ public:
     void outline()
     {
         switch (p_.typeCode) {
-        case iSection:
-            iOutline();
-            break;
-        case channel:
-            channelOutline();
-            break;
+        case iSection: iOutline(); break;
+        case channel: channelOutline(); break;
         case squareTube:
-        case rectangularTube:
-            boxOutline();
-            break;
+        case rectangularTube: boxOutline(); break;
         default:
             f_.ellipse(x(cx - hh), y(top), x(cx + hh), y(bottom));
             f_.ellipse(x(cx - hh + tfs), y(top + tfs), x(cx + hh - tfs), y(bottom - tfs));
@@ -103,7 +97,10 @@ public:
         }
     }
 
-    void axes() { PreviewFrame::axes(cy, xc, cy); }
+    void axes()
+    {
+        PreviewFrame::axes(cy, xc, cy);
+    }
 
     void dimensions()
     {
@@ -149,7 +146,10 @@ public:
         f_.setFont(labelFont());
     }
 
-    void fibres() { PreviewFrame::fibres(xc, top, bottom); }
+    void fibres()
+    {
+        PreviewFrame::fibres(xc, top, bottom);
+    }
 
 private:
     const ProfileRecord& p_;
@@ -249,7 +249,6 @@ private:
         arc(innerLeft, yT3, innerLeft + rs, yT1, innerLeft + rs, yT3);
         arc(innerRight, yT3, innerRight - rs, yT1, innerRight - rs, yT3);
     }
-
 };
 
 }  // namespace

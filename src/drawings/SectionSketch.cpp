@@ -17,8 +17,6 @@ constexpr int side = 300;
 constexpr double reach = 0.7 * side;
 constexpr double halfReach = reach / 2;
 
-
-
 // k·v rounded half up within [0, cap]: a size that is not positive or not a
 // number draws as nothing, an absurd one as large as the square allows.
 double scaled(double k, double v, double cap)
@@ -42,20 +40,48 @@ enum class Beside { Right, Left };
 class Sketch {
 public:
     Sketch(DrawingSurface& s, int left, int top)
-        : s_(s), left_(left), top_(top), right_(left + side), bottom_(top + side)
+        : s_(s)
+        , left_(left)
+        , top_(top)
+        , right_(left + side)
+        , bottom_(top + side)
     {
     }
 
-    DrawingSurface& surface() { return s_; }
-    double left() const { return left_; }
-    double top() const { return top_; }
-    double right() const { return right_; }
+    DrawingSurface& surface()
+    {
+        return s_;
+    }
+    double left() const
+    {
+        return left_;
+    }
+    double top() const
+    {
+        return top_;
+    }
+    double right() const
+    {
+        return right_;
+    }
 
-    int x(double v) const { return static_cast<int>(within(v, left_, right_)); }
-    int y(double v) const { return static_cast<int>(within(v, top_, bottom_)); }
+    int x(double v) const
+    {
+        return static_cast<int>(within(v, left_, right_));
+    }
+    int y(double v) const
+    {
+        return static_cast<int>(within(v, top_, bottom_));
+    }
 
-    void move(double px, double py) { s_.moveTo(x(px), y(py)); }
-    void to(double px, double py) { s_.lineTo(x(px), y(py)); }
+    void move(double px, double py)
+    {
+        s_.moveTo(x(px), y(py));
+    }
+    void to(double px, double py)
+    {
+        s_.lineTo(x(px), y(py));
+    }
     void line(double x1, double y1, double x2, double y2)
     {
         move(x1, y1);
@@ -98,8 +124,14 @@ public:
 
     // The ticks reach 10 across a dimension line and the line runs on 5 past
     // its ends, so its points keep that far from the square's edges.
-    double dimX(double v) const { return within(v, left_ + 10, right_ - 10); }
-    double dimY(double v) const { return within(v, top_ + 10, bottom_ - 10); }
+    double dimX(double v) const
+    {
+        return within(v, left_ + 10, right_ - 10);
+    }
+    double dimY(double v) const
+    {
+        return within(v, top_ + 10, bottom_ - 10);
+    }
 
     // A label sits on the line, breaking it, when the line is long enough;
     // otherwise it follows the line's end.
@@ -165,7 +197,10 @@ public:
             arc(x0, y0 + r, x0 + r, y0, x0 + r, y0 + r);
     }
 
-    void ellipse(double x0, double y0, double x1, double y1) { s_.ellipse(x(x0), y(y0), x(x1), y(y1)); }
+    void ellipse(double x0, double y0, double x1, double y1)
+    {
+        s_.ellipse(x(x0), y(y0), x(x1), y(y1));
+    }
 
 private:
     DrawingSurface& s_;

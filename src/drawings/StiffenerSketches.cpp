@@ -15,8 +15,6 @@ constexpr int squareLeft = 50;
 constexpr int side = 300;
 constexpr double cx = squareLeft + side / 2;
 
-
-
 void thickPen(DrawingSurface& s)
 {
     s.setPen(PenStyle::Solid, 2, black);
@@ -86,22 +84,48 @@ double webStrip(double tw, double fy)
 // whatever the sizes did to them; each is cut towards zero on the way out.
 class Square {
 public:
-    Square(DrawingSurface& s, int top) : s_(s), top_(top), bottom_(static_cast<double>(top) + side) {}
+    Square(DrawingSurface& s, int top)
+        : s_(s)
+        , top_(top)
+        , bottom_(static_cast<double>(top) + side)
+    {
+    }
 
-    DrawingSurface& surface() { return s_; }
-    double top() const { return top_; }
+    DrawingSurface& surface()
+    {
+        return s_;
+    }
+    double top() const
+    {
+        return top_;
+    }
 
-    int x(double v) const { return static_cast<int>(within(v, left_, right_)); }
-    int y(double v) const { return static_cast<int>(within(v, top_, bottom_)); }
+    int x(double v) const
+    {
+        return static_cast<int>(within(v, left_, right_));
+    }
+    int y(double v) const
+    {
+        return static_cast<int>(within(v, top_, bottom_));
+    }
 
-    void move(double px, double py) { s_.moveTo(x(px), y(py)); }
-    void to(double px, double py) { s_.lineTo(x(px), y(py)); }
+    void move(double px, double py)
+    {
+        s_.moveTo(x(px), y(py));
+    }
+    void to(double px, double py)
+    {
+        s_.lineTo(x(px), y(py));
+    }
     void line(double x1, double y1, double x2, double y2)
     {
         move(x1, y1);
         to(x2, y2);
     }
-    void rectangle(double x1, double y1, double x2, double y2) { s_.rectangle(x(x1), y(y1), x(x2), y(y2)); }
+    void rectangle(double x1, double y1, double x2, double y2)
+    {
+        s_.rectangle(x(x1), y(y1), x(x2), y(y2));
+    }
 
     // In the selected horizontal font; the cell kept inside when it fits.
     void text(double px, double py, const std::string& text)
@@ -137,8 +161,14 @@ public:
     }
 
 private:
-    double dimX(double v) const { return within(v, left_ + 10, right_ - 10); }
-    double dimY(double v) const { return within(v, top_ + 10, bottom_ - 10); }
+    double dimX(double v) const
+    {
+        return within(v, left_ + 10, right_ - 10);
+    }
+    double dimY(double v) const
+    {
+        return within(v, top_ + 10, bottom_ - 10);
+    }
 
     DrawingSurface& s_;
     double left_ = squareLeft, right_ = squareLeft + side;

@@ -27,13 +27,31 @@ public:
     // The picked profile into the project's section.
     void copyInto(ProjectRecord& project) const;
 
-    QComboBox* typeList() const { return types_; }
-    QComboBox* numberList() const { return numbers_; }
-    const ProfileRecord& profile() const { return profile_; }
-    QString caption() const { return caption_->text(); }
+    QComboBox* typeList() const
+    {
+        return types_;
+    }
+    QComboBox* numberList() const
+    {
+        return numbers_;
+    }
+    const ProfileRecord& profile() const
+    {
+        return profile_;
+    }
+    QString caption() const
+    {
+        return caption_->text();
+    }
     // Said when a stored position is no longer in its list.
-    QString notice() const { return notice_->text(); }
-    const std::array<QLineEdit*, 12>& readOuts() const { return readOuts_; }
+    QString notice() const
+    {
+        return notice_->text();
+    }
+    const std::array<QLineEdit*, 12>& readOuts() const
+    {
+        return readOuts_;
+    }
 
     void changeProfileType();
     void changeProfileNumber();

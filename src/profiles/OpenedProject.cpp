@@ -75,7 +75,8 @@ LibraryResult loadStoredProfile(ProjectRecord& project, const ProfileLibrary& li
     if (LibraryResult r = library.listProfiles(types[static_cast<std::size_t>(type)], entries); !r.ok())
         return r;
     if (entries.empty())
-        return {LibraryError::damaged, "The profile type " + types[static_cast<std::size_t>(type)] + " has no profiles."};
+        return {LibraryError::damaged,
+                "The profile type " + types[static_cast<std::size_t>(type)] + " has no profiles."};
     const int number = std::clamp(numberIndex, 0, static_cast<int>(entries.size()) - 1);
     ProfileRecord profile;
     profile.b = project.profB1;  // a circular tube leaves these as they were
@@ -83,8 +84,7 @@ LibraryResult loadStoredProfile(ProjectRecord& project, const ProfileLibrary& li
     if (LibraryResult r = library.loadProfile(types[static_cast<std::size_t>(type)], number, profile); !r.ok())
         return r;
     const ProfileType* info = profileTypeNamed(types[static_cast<std::size_t>(type)]);
-    storeProfile(profile, type, number, entries[static_cast<std::size_t>(number)], info ? info->caption : "",
-                 project);
+    storeProfile(profile, type, number, entries[static_cast<std::size_t>(number)], info ? info->caption : "", project);
     return {};
 }
 

@@ -26,5 +26,4 @@ LibraryResult findProfile(const ProfileLibrary& library, const std::string& type
 // The profile at the given positions of the library into `project`, as the
 // rolled profile command does on OK; positions outside the lists take the
 // nearest entry.
-LibraryResult loadStoredProfile(ProjectRecord& project, const ProfileLibrary& library, int typeIndex,
-                                int numberIndex);
+LibraryResult loadStoredProfile(ProjectRecord& project, const ProfileLibrary& library, int typeIndex, int numberIndex);

@@ -55,7 +55,11 @@ int numbersPerRecord(int code)
 // A library file as a stream of whitespace-separated tokens.
 class Tokens {
 public:
-    Tokens(std::string text, std::string path) : text_(std::move(text)), path_(std::move(path)) {}
+    Tokens(std::string text, std::string path)
+        : text_(std::move(text))
+        , path_(std::move(path))
+    {
+    }
 
     bool next(std::string& token)
     {
@@ -68,7 +72,10 @@ public:
         return true;
     }
 
-    const std::string& path() const { return path_; }
+    const std::string& path() const
+    {
+        return path_;
+    }
 
 private:
     std::string text_;
@@ -171,11 +178,11 @@ LibraryResult readRecords(const Table& table, long last, long& count, Visit visi
         const std::string where = "Profile table " + inQuotes(table.path) + ", profile " + std::to_string(record + 1);
         std::string designation;
         if (!tokens.next(designation))
-            return fail(LibraryError::damaged, where + ": the file ends; it announces " + std::to_string(count) +
-                                                   " profiles.");
+            return fail(LibraryError::damaged,
+                        where + ": the file ends; it announces " + std::to_string(count) + " profiles.");
         if (designation.size() > maxDesignation)
-            return fail(LibraryError::damaged, where + ": the designation " + shownToken(designation) +
-                                                   " is longer than 19 characters.");
+            return fail(LibraryError::damaged,
+                        where + ": the designation " + shownToken(designation) + " is longer than 19 characters.");
         for (int i = 0; i < perRecord; ++i) {
             if (!tokens.next(token))
                 return fail(LibraryError::damaged, where + ": the file ends inside the profile.");
@@ -229,8 +236,8 @@ LibraryResult parseProfileIndex(const std::string& text, const std::string& path
         std::string name, second;
         const std::string where = "Profile index " + inQuotes(path) + ", type " + std::to_string(i + 1);
         if (!tokens.next(name) || !tokens.next(second))
-            return fail(LibraryError::damaged, where + ": the file ends; it announces " + std::to_string(count) +
-                                                   " types.");
+            return fail(LibraryError::damaged,
+                        where + ": the file ends; it announces " + std::to_string(count) + " types.");
         if (name.size() > maxTypeWord || second.size() > maxTypeWord)
             return fail(LibraryError::damaged, where + ": a word is longer than 39 characters.");
         names.push_back(toUtf8(name));
@@ -273,8 +280,8 @@ LibraryResult parseProfileEntries(const std::string& text, const std::string& pa
     return {};
 }
 
-LibraryResult parseProfile(const std::string& text, const std::string& path, const std::string& typeName,
-                           int position, ProfileRecord& out)
+LibraryResult parseProfile(const std::string& text, const std::string& path, const std::string& typeName, int position,
+                           ProfileRecord& out)
 {
     const Table table{profileTypeNamed(typeName), path, text};
     if (!table.type)
@@ -310,11 +317,8 @@ LibraryResult parseProfile(const std::string& text, const std::string& path, con
                                               p.It = v[8];
                                           }
                                           break;
-                                      case 5:
-                                          p.h = v[0], p.tw = v[1];
-                                          break;
-                                      default:
-                                          break;
+                                      case 5: p.h = v[0], p.tw = v[1]; break;
+                                      default: break;
                                       }
                                   });
     if (!r.ok())
@@ -337,7 +341,9 @@ double roundHalfUp(double x, int decimals)
 void completeProfile(ProfileRecord& p)
 {
     const double h = p.h, b = p.b, tw = p.tw, tf = p.tf;
-    auto torsion = [&] { return roundHalfUp(1.3 * (tw * tw * tw * (h - 2 * tf) / 3 + 2 * b * tf * tf * tf / 3) / 1e4, 2); };
+    auto torsion = [&] {
+        return roundHalfUp(1.3 * (tw * tw * tw * (h - 2 * tf) / 3 + 2 * b * tf * tf * tf / 3) / 1e4, 2);
+    };
 
     p.wplyFromWel = p.wplzFromWel = false;
     switch (p.typeCode) {
@@ -370,8 +376,9 @@ void completeProfile(ProfileRecord& p)
         if (p.Iw == 1) {
             const double bp = b - tw / 2, hp = h - tf;
             const double ys = 3 * bp * bp / (6 * bp + hp);
-            p.Iw = roundHalfUp(((ys * ys * bp + bp * bp * bp / 3 - bp * bp * ys) * hp * hp / 2 + ys * ys * hp * hp * hp / 48) / 1e6,
-                               2);
+            p.Iw = roundHalfUp(
+                ((ys * ys * bp + bp * bp * bp / 3 - bp * bp * ys) * hp * hp / 2 + ys * ys * hp * hp * hp / 48) / 1e6,
+                2);
         }
         break;
     }
@@ -402,14 +409,13 @@ void completeProfile(ProfileRecord& p)
         p.Wely = p.Welz = std::ceil(20 * inertia / D) / 1000;
         p.It = 2 * inertia / 1000;
         // 0.575587 = 1 − 4/(3π): a half disc's lever arm from its edge.
-        p.Wply = p.Wplz = std::ceil(2 * ((D / 2 - 0.575587 * D / 2) * pi * D * D / 8 -
-                                         (d / 2 - 0.575587 * d / 2) * pi * d * d / 8)) /
-                          1000;
+        p.Wply = p.Wplz =
+            std::ceil(2 * ((D / 2 - 0.575587 * D / 2) * pi * D * D / 8 - (d / 2 - 0.575587 * d / 2) * pi * d * d / 8)) /
+            1000;
         p.Iw = 0;  // a circular tube does not warp
         break;
     }
-    default:
-        break;
+    default: break;
     }
 
     p.G = std::ceil(p.A * 10 * 7.85) / 1e4;

@@ -51,14 +51,20 @@ enum class LibraryError {
 struct LibraryResult {
     LibraryError error = LibraryError::none;
     std::string message;  // names the file (and the record) when something is wrong
-    bool ok() const { return error == LibraryError::none; }
+    bool ok() const
+    {
+        return error == LibraryError::none;
+    }
 };
 
 class ProfileLibrary {
 public:
     explicit ProfileLibrary(std::string folder);
 
-    const std::string& folder() const { return folder_; }
+    const std::string& folder() const
+    {
+        return folder_;
+    }
 
     // The type names of profdef.txt in file order (UTF-8).
     LibraryResult readProfileTypes(std::vector<std::string>& types) const;
@@ -76,8 +82,8 @@ private:
 LibraryResult parseProfileIndex(const std::string& text, const std::string& path, std::vector<std::string>& types);
 LibraryResult parseProfileEntries(const std::string& text, const std::string& path, const std::string& typeName,
                                   std::vector<std::string>& entries);
-LibraryResult parseProfile(const std::string& text, const std::string& path, const std::string& typeName,
-                           int position, ProfileRecord& record);
+LibraryResult parseProfile(const std::string& text, const std::string& path, const std::string& typeName, int position,
+                           ProfileRecord& record);
 
 // Half up to n decimals: 2.5 -> 3, 2.4 -> 2, -2.5 -> -2.
 double roundHalfUp(double x, int decimals);

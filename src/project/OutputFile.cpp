@@ -143,9 +143,9 @@ FileResult writeFileAtomically(const std::string& path, std::string_view bytes, 
     // link stays and the file it names gets the new contents.
     std::string target = path;
     mode_t mode = modeForNewFile();
-    struct stat link {};
+    struct stat link { };
     if (::lstat(path.c_str(), &link) == 0) {
-        struct stat info {};
+        struct stat info { };
         if (::stat(path.c_str(), &info) != 0)
             return cannotWrite(what, path, ENOENT, "it is a symbolic link to a file that does not exist");
         if (S_ISDIR(info.st_mode))

@@ -35,7 +35,7 @@ struct TextField {
     int line;
     const char* description;  // for save messages: "the job name is ..."
     std::string ProjectRecord::*member;
-    int trailingBlanks;       // blanks the writer puts after the text
+    int trailingBlanks;  // blanks the writer puts after the text
 };
 
 // Lines 1-4, in file order.
@@ -53,19 +53,31 @@ struct NumberField {
     const char* name = nullptr;  // for save messages
     double ProjectRecord::*number = nullptr;
     int ProjectRecord::*integer = nullptr;
-    bool magnitude = false;      // moments and shear forces are kept as absolute values
+    bool magnitude = false;  // moments and shear forces are kept as absolute values
 };
 
 struct NumberLine {
     int line;
     std::vector<NumberField> fields;
 
-    bool integers() const { return fields.front().integer != nullptr; }
+    bool integers() const
+    {
+        return fields.front().integer != nullptr;
+    }
 };
 
-NumberField real(const char* name, double ProjectRecord::*member) { return {name, member, nullptr, false}; }
-NumberField magnitude(const char* name, double ProjectRecord::*member) { return {name, member, nullptr, true}; }
-NumberField whole(const char* name, int ProjectRecord::*member) { return {name, nullptr, member, false}; }
+NumberField real(const char* name, double ProjectRecord::*member)
+{
+    return {name, member, nullptr, false};
+}
+NumberField magnitude(const char* name, double ProjectRecord::*member)
+{
+    return {name, member, nullptr, true};
+}
+NumberField whole(const char* name, int ProjectRecord::*member)
+{
+    return {name, nullptr, member, false};
+}
 
 const std::vector<NumberLine>& numberLines()
 {
@@ -85,10 +97,9 @@ const std::vector<NumberLine>& numberLines()
         {8, {real("girder weld aw", &R::aw), real("profile radius r", &R::r)}},
         {9,
          {real("two-web girder height h", &R::boxH), real("two-web girder flange width b1", &R::boxB1),
-          real("two-web girder flange width b2", &R::boxB2),
-          real("two-web girder flange thickness t1", &R::boxT1),
-          real("two-web girder flange thickness t2", &R::boxT2),
-          real("two-web girder web thickness tw", &R::boxTw), real("two-web girder web gap", &R::boxGap)}},
+          real("two-web girder flange width b2", &R::boxB2), real("two-web girder flange thickness t1", &R::boxT1),
+          real("two-web girder flange thickness t2", &R::boxT2), real("two-web girder web thickness tw", &R::boxTw),
+          real("two-web girder web gap", &R::boxGap)}},
         // r once more: the program has always written it twice, and the later one counts.
         {10, {real("two-web girder weld aw", &R::boxAw), real("profile radius r", &R::r)}},
         {sectionTypeLine,
@@ -103,20 +114,26 @@ const std::vector<NumberLine>& numberLines()
           real("stiffener thickness tsr", &R::stiffTsr), real("stiffener spacing a", &R::a)}},
         {14,
          {whole("steel data shown", &R::showSteelData), whole("forces shown", &R::showForces),
-          whole("strength parameters shown", &R::showStrengthParams),
-          whole("resistances shown", &R::showResistances), whole("combined check shown", &R::showCombined),
-          whole("member buckling shown", &R::showMemberBuckling), whole("web shear shown", &R::showWebShear),
-          whole("stiffeners shown", &R::showStiffeners), whole("everything selected", &R::selectAll)}},
+          whole("strength parameters shown", &R::showStrengthParams), whole("resistances shown", &R::showResistances),
+          whole("combined check shown", &R::showCombined), whole("member buckling shown", &R::showMemberBuckling),
+          whole("web shear shown", &R::showWebShear), whole("stiffeners shown", &R::showStiffeners),
+          whole("everything selected", &R::selectAll)}},
     };
     return lines;
 }
 
 // --- Helpers -----------------------------------------------------------------
 
-std::string errnoText(int error) { return std::generic_category().message(error); }
+std::string errnoText(int error)
+{
+    return std::generic_category().message(error);
+}
 
 // Quoted, with bytes that would move a terminal's cursor shown escaped.
-std::string inQuotes(const std::string& text) { return shownPath(text); }
+std::string inQuotes(const std::string& text)
+{
+    return shownPath(text);
+}
 
 std::size_t countCharacters(std::string_view utf8)
 {
@@ -225,14 +242,20 @@ FileResult appendNumberField(std::string& out, const NumberField& field, const P
     return {};
 }
 
-bool knownSectionType(int type) { return (type >= 0 && type <= 6) || type == 61; }
+bool knownSectionType(int type)
+{
+    return (type >= 0 && type <= 6) || type == 61;
+}
 
 std::string unknownSectionType(int type)
 {
     return "section type " + std::to_string(type) + " is not one of 0 to 6 or 61";
 }
 
-bool isRolledSection(int type) { return type >= 1 && type <= 5; }
+bool isRolledSection(int type)
+{
+    return type >= 1 && type <= 5;
+}
 
 // --- Extension lines ---------------------------------------------------------
 //
@@ -346,7 +369,8 @@ FileResult appendExtensionLine(std::string& out, const ExtensionLine& line, cons
 
 class Parser {
 public:
-    Parser(const std::string& bytes, const std::string& fileName) : fileName_(fileName)
+    Parser(const std::string& bytes, const std::string& fileName)
+        : fileName_(fileName)
     {
         std::string_view rest(bytes);
         while (!rest.empty()) {
@@ -372,8 +396,8 @@ public:
 
         // Windows-1257 has one byte per character.
         if (text.size() > static_cast<std::size_t>(maxFileTextLength))
-            return lineError(field.line, "the text is longer than " + std::to_string(maxFileTextLength) +
-                                             " characters");
+            return lineError(field.line,
+                             "the text is longer than " + std::to_string(maxFileTextLength) + " characters");
         std::string utf8;
         if (!cp1257ToUtf8(std::string(text), utf8))
             return lineError(field.line, "the text is not Windows-1257 text");
@@ -407,8 +431,8 @@ public:
         }
         if (tokens.size() != numberLine.fields.size())
             return lineError(numberLine.line, "expected " + std::to_string(numberLine.fields.size()) +
-                                                  (numberLine.integers() ? " whole numbers" : " numbers") +
-                                                  ", found " + std::to_string(tokens.size()));
+                                                  (numberLine.integers() ? " whole numbers" : " numbers") + ", found " +
+                                                  std::to_string(tokens.size()));
 
         for (std::size_t i = 0; i < numberLine.fields.size(); ++i) {
             const NumberField& field = numberLine.fields[i];
@@ -494,8 +518,8 @@ private:
                 const NumberField& field = value.numberField;
                 std::vector<double> numbers;
                 std::vector<int> integers;
-                FileResult parsed = field.integer ? parseInteger(number, token, integers)
-                                                  : parseNumber(number, token, numbers);
+                FileResult parsed =
+                    field.integer ? parseInteger(number, token, integers) : parseNumber(number, token, numbers);
                 if (!parsed.ok)
                     return parsed;
                 if (field.integer)
@@ -647,7 +671,7 @@ FileResult readProjectFile(const std::string& path, ProjectRecord& record)
     if (fd < 0)
         return cannotOpen(errno);
 
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) != 0) {
         const int error = errno;
         ::close(fd);

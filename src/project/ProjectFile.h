@@ -13,7 +13,10 @@
 struct FileResult {
     FileResult() = default;
     FileResult(bool isOk, std::string text, std::string alsoDone = {}, int errorNumber = 0)
-        : ok(isOk), message(std::move(text)), notice(std::move(alsoDone)), error(errorNumber)
+        : ok(isOk)
+        , message(std::move(text))
+        , notice(std::move(alsoDone))
+        , error(errorNumber)
     {
     }
 

@@ -53,13 +53,13 @@ struct ProjectRecord {
     double boxAw = 2;
 
     // Bearing and transverse stiffeners; `a` is used by every section type
-    double stiffR = 1560;   // kN
+    double stiffR = 1560;  // kN
     double stiffBs = 120;
     double stiffTs = 12;
     double stiffEp = 240;
     double stiffE = 250;
-    double stiffVs = 850;   // kN
-    double stiffPs = 0;     // kN
+    double stiffVs = 850;  // kN
+    double stiffPs = 0;    // kN
     double stiffBsr = 75;
     double stiffTsr = 8;
     double a = 1200;

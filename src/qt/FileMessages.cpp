@@ -19,27 +19,17 @@ QString reasonOf(const FileResult& result)
 {
     switch (result.error) {
     case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("kettal ei ole enam ruumi");
+    case EDQUOT: return QStringLiteral("kettal ei ole enam ruumi");
     case EACCES:
-    case EPERM:
-        return QStringLiteral("sinna kirjutamiseks puudub õigus");
-    case EROFS:
-        return QStringLiteral("ketas on ainult lugemiseks");
-    case ENOENT:
-        return QStringLiteral("sellist kausta või faili ei ole");
-    case EISDIR:
-        return QStringLiteral("see on kaust, mitte fail");
-    case ENODEV:
-        return QStringLiteral("see ei ole tavaline fail, vaid seade või toru");
-    case EIO:
-        return QStringLiteral("sisend-väljundviga");
-    case ENAMETOOLONG:
-        return QStringLiteral("failinimi on liiga pikk");
-    case 0:
-        return QString::fromStdString(result.message);
-    default:
-        return QString::fromLocal8Bit(std::strerror(result.error));
+    case EPERM: return QStringLiteral("sinna kirjutamiseks puudub õigus");
+    case EROFS: return QStringLiteral("ketas on ainult lugemiseks");
+    case ENOENT: return QStringLiteral("sellist kausta või faili ei ole");
+    case EISDIR: return QStringLiteral("see on kaust, mitte fail");
+    case ENODEV: return QStringLiteral("see ei ole tavaline fail, vaid seade või toru");
+    case EIO: return QStringLiteral("sisend-väljundviga");
+    case ENAMETOOLONG: return QStringLiteral("failinimi on liiga pikk");
+    case 0: return QString::fromStdString(result.message);
+    default: return QString::fromLocal8Bit(std::strerror(result.error));
     }
 }
 

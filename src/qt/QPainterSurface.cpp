@@ -84,8 +84,8 @@ QPainterSurface::CachedFont& QPainterSurface::fontFor(const FontSpec& spec)
     // resolution: a repaint then costs no font work. Nodes of the map stay put,
     // so surfaces may keep pointers to them.
     static std::unordered_map<std::string, CachedFont> fonts;
-    const std::string key = spec.face + '/' + std::to_string(spec.height) + '/' + std::to_string(spec.weight) + '/' +
-                            std::to_string(dpi_);
+    const std::string key =
+        spec.face + '/' + std::to_string(spec.height) + '/' + std::to_string(spec.weight) + '/' + std::to_string(dpi_);
     auto it = fonts.find(key);
     if (it == fonts.end()) {
         QFont font(familyFor(spec.face));

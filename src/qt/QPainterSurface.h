@@ -56,7 +56,6 @@ public:
     static QPen penFor(PenStyle style, int width, Rgb colour, const QTransform& deviceTransform);
 
 private:
-
     QPainter& painter_;
     QPen pen_;
     QColor textColour_ = Qt::black;

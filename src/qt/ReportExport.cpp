@@ -110,9 +110,9 @@ FileResult exportPng(const ProjectRecord& project, const DrawOptions& options, c
     }
     for (std::size_t i = 0; i < images.size(); ++i) {
         const QByteArray& bytes = images[i];
-        const FileResult written =
-            writeFileAtomically(pagePath(path, static_cast<int>(i) + 1),
-                                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), "report page");
+        const FileResult written = writeFileAtomically(
+            pagePath(path, static_cast<int>(i) + 1),
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), "report page");
         if (!written.ok)
             return written;
     }
@@ -123,12 +123,12 @@ FileResult exportPng(const ProjectRecord& project, const DrawOptions& options, c
     int first = 0, last = 0;
     for (int page = pages + 1;; ++page) {
         const std::string stale = pagePath(path, page);
-        struct stat info {};
+        struct stat info { };
         if (::lstat(stale.c_str(), &info) != 0)
             break;
         if (::unlink(stale.c_str()) != 0)
-            return failure("Cannot remove the page " + shownPath(stale) + " left from an earlier export: " +
-                           std::generic_category().message(errno) + ".");
+            return failure("Cannot remove the page " + shownPath(stale) +
+                           " left from an earlier export: " + std::generic_category().message(errno) + ".");
         if (first == 0)
             first = page;
         last = page;
@@ -183,7 +183,8 @@ FileResult exportReport(const ProjectRecord& project, const DrawOptions& options
         };
         Report report;
         report.draw(recording, project, options);
-        const std::string text = suffix == "txt" ? transcriptOf(recording, reportPageHeight) : reportJson(project, report);
+        const std::string text =
+            suffix == "txt" ? transcriptOf(recording, reportPageHeight) : reportJson(project, report);
         return writeFileAtomically(path, text, "report");
     }
     return failure("Cannot export to " + shownPath(path) + ": the format is not one of .pdf, .png, .txt, .json.");

@@ -30,9 +30,9 @@ inline constexpr int weightBold = 700;
 
 struct FontSpec {
     std::string face = faceTimes;
-    int height = 19;      // cell height: ascent + descent
+    int height = 19;  // cell height: ascent + descent
     int weight = weightNormal;
-    int escapement = 0;   // tenths of a degree, counter-clockwise
+    int escapement = 0;  // tenths of a degree, counter-clockwise
     bool operator==(const FontSpec&) const = default;
 };
 
@@ -60,6 +60,6 @@ public:
 
     // Bracket a dimensioned sketch, so that a text transcript can tell its
     // labels from the report's lines. Drawing surfaces ignore them.
-    virtual void beginFigure() {}
-    virtual void endFigure() {}
+    virtual void beginFigure() { }
+    virtual void endFigure() { }
 };

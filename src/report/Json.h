@@ -19,7 +19,10 @@ public:
     void value(const std::string& key, int v);
     void value(const std::string& key, bool v);
     void value(const std::string& key, const std::string& v);
-    void value(const std::string& key, const char* v) { value(key, std::string(v)); }
+    void value(const std::string& key, const char* v)
+    {
+        value(key, std::string(v));
+    }
     void null(const std::string& key);
 
     // The finished document: two-space indent, a final newline, bytes that are

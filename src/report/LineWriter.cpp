@@ -35,7 +35,8 @@ std::size_t trailingFit(const Spans& texts, const Styles (&allowed)[3])
 // writeWeightedValue: sub or sup, then sub or small Greek, then plain.
 std::size_t weightedValueFit(const Spans& texts)
 {
-    return trailingFit(texts, {{styleNormal, styleSub, styleSup}, {styleNormal, styleSub, styleGreekSmall}, {styleNormal}});
+    return trailingFit(texts,
+                       {{styleNormal, styleSub, styleSup}, {styleNormal, styleSub, styleGreekSmall}, {styleNormal}});
 }
 
 // writePieces3Value: plain, sub or sup, plain.
@@ -112,9 +113,8 @@ int writeNumbersLine(DrawingSurface& s, int x, int y, const Spans& spans)
         x = flushPlain(s, x, y, texts, texts.size() - k);
         const Spans last(texts.end() - static_cast<std::ptrdiff_t>(k), texts.end());
         if (plainValue)
-            x = writePieces3Value(s, x, y, k >= 1 ? last[0].text : std::string(),
-                                  k >= 2 ? last[1].text : std::string(), k >= 2 ? last[1].style : styleSub,
-                                  k >= 3 ? last[2].text : std::string(), span.value);
+            x = writePieces3Value(s, x, y, k >= 1 ? last[0].text : std::string(), k >= 2 ? last[1].text : std::string(),
+                                  k >= 2 ? last[1].style : styleSub, k >= 3 ? last[2].text : std::string(), span.value);
         else
             x = writePieces3Format(s, x, y, pieceOf(last, 0), pieceOf(last, 1), pieceOf(last, 2), span.value,
                                    span.format);

@@ -17,11 +17,26 @@ struct Span {
     double value = 0;
 };
 
-inline Span t(std::string text) { return {std::move(text), styleNormal}; }
-inline Span sub(std::string text) { return {std::move(text), styleSub}; }
-inline Span sup(std::string text) { return {std::move(text), styleSup}; }
-inline Span greek(std::string text) { return {std::move(text), styleGreek}; }
-inline Span num(double value, const char* format) { return {{}, styleNormal, format, value}; }
+inline Span t(std::string text)
+{
+    return {std::move(text), styleNormal};
+}
+inline Span sub(std::string text)
+{
+    return {std::move(text), styleSub};
+}
+inline Span sup(std::string text)
+{
+    return {std::move(text), styleSup};
+}
+inline Span greek(std::string text)
+{
+    return {std::move(text), styleGreek};
+}
+inline Span num(double value, const char* format)
+{
+    return {{}, styleNormal, format, value};
+}
 
 using Spans = std::vector<Span>;
 

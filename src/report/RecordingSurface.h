@@ -12,8 +12,19 @@
 class RecordingSurface : public DrawingSurface {
 public:
     enum class Op {
-        Font, Pen, SolidBrush, HollowBrush, TextColour, BackgroundColour, Text, MoveTo, LineTo, Rectangle, Ellipse,
-        BeginFigure, EndFigure
+        Font,
+        Pen,
+        SolidBrush,
+        HollowBrush,
+        TextColour,
+        BackgroundColour,
+        Text,
+        MoveTo,
+        LineTo,
+        Rectangle,
+        Ellipse,
+        BeginFigure,
+        EndFigure
     };
 
     struct Call {
@@ -58,8 +69,14 @@ public:
     void lineTo(int x, int y) override;
     void rectangle(int left, int top, int right, int bottom) override;
     void ellipse(int left, int top, int right, int bottom) override;
-    void beginFigure() override { add(Op::BeginFigure); }
-    void endFigure() override { add(Op::EndFigure); }
+    void beginFigure() override
+    {
+        add(Op::BeginFigure);
+    }
+    void endFigure() override
+    {
+        add(Op::EndFigure);
+    }
 
     // Convenience for tests.
     std::vector<Call> texts() const;

@@ -139,8 +139,8 @@ void Report::drawForcesEcho(DrawingSurface& s)
 {
     const WorkingRecord& w = work;
     int y = layout.curY = nextLine(s, 23, 23);
-    layout.curX = writeWeightedPieces3(s, layout.leftMargin, y, {"ARVUTUSLIKUD SISEJÕUD", 1}, {" ", 1}, {"  ", 1},
-                                       Weight::Bold);
+    layout.curX =
+        writeWeightedPieces3(s, layout.leftMargin, y, {"ARVUTUSLIKUD SISEJÕUD", 1}, {" ", 1}, {"  ", 1}, Weight::Bold);
 
     y = layout.curY = nextLine(s, 23, 23);
     layout.curX = layout.leftMargin;

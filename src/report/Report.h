@@ -4,9 +4,9 @@
 
 #include "checks/CombinedResistance.h"
 #include "checks/MemberBuckling.h"
+#include "checks/SeparateResistances.h"
 #include "checks/Stiffeners.h"
 #include "checks/WebShearBuckling.h"
-#include "checks/SeparateResistances.h"
 #include "project/ProjectRecord.h"
 #include "report/DrawingSurface.h"
 #include "report/PageFrame.h"
@@ -35,9 +35,9 @@ struct TrackingRect {
 };
 
 struct DrawOptions {
-    bool allSections = false;                // print every section whatever the flags say
-    std::optional<TrackingRect> tracking;    // the zoom gesture's rectangle, logical units
-    DateSource date = currentDateText;       // footer clock
+    bool allSections = false;              // print every section whatever the flags say
+    std::optional<TrackingRect> tracking;  // the zoom gesture's rectangle, logical units
+    DateSource date = currentDateText;     // footer clock
 };
 
 // What the verification sections of the last pass found, for the exports;
@@ -66,10 +66,16 @@ public:
     // frame, when the page cannot take `step` + `reserve` more.
     int nextLine(DrawingSurface& s, int step, int reserve);
 
-    int pageCount() const { return layout.pageCount; }
+    int pageCount() const
+    {
+        return layout.pageCount;
+    }
 
     // The project being drawn; valid during draw().
-    const ProjectRecord& project() const { return *project_; }
+    const ProjectRecord& project() const
+    {
+        return *project_;
+    }
 
     // The cross-section sketch with its top left corner at (left, top).
     void drawSketch(DrawingSurface& s, int left, int top);

@@ -50,8 +50,9 @@ std::string transcriptOf(const RecordingSurface& recorded, int pageHeight)
         current = target;
     }
 
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const TextLine& a, const TextLine& b) { return a.page != b.page ? a.page < b.page : a.y < b.y; });
+    std::stable_sort(lines.begin(), lines.end(), [](const TextLine& a, const TextLine& b) {
+        return a.page != b.page ? a.page < b.page : a.y < b.y;
+    });
 
     std::string out;
     int page = 0;

@@ -40,8 +40,7 @@ std::string clipPiece(const std::string& text)
     return text.substr(0, n);
 }
 
-int drawPiece(DrawingSurface& s, int x, int y, const Piece& piece, const Honours& h, Weight weight,
-              bool clip = false)
+int drawPiece(DrawingSurface& s, int x, int y, const Piece& piece, const Honours& h, Weight weight, bool clip = false)
 {
     const int w = weightValue(weight);
     FontSpec font{faceTimes, 19, w, 0};
@@ -75,8 +74,7 @@ int drawPiece(DrawingSurface& s, int x, int y, const Piece& piece, const Honours
             text = toGreek(text);
         }
         break;
-    default:
-        break;
+    default: break;
     }
     s.setFont(font);
     if (text.empty())
@@ -107,12 +105,12 @@ int drawNormal(DrawingSurface& s, int x, int y, const std::string& text, Weight 
 std::string toGreek(const std::string& latin)
 {
     // The letters of the Symbol font's Latin positions.
-    static constexpr std::array<std::string_view, 26> lower{
-        "α", "β", "χ", "δ", "ε", "φ", "γ", "η", "ι", "ϕ", "κ", "λ", "μ",
-        "ν", "ο", "π", "θ", "ρ", "σ", "τ", "υ", "ϖ", "ω", "ξ", "ψ", "ζ"};
-    static constexpr std::array<std::string_view, 26> upper{
-        "Α", "Β", "Χ", "Δ", "Ε", "Φ", "Γ", "Η", "Ι", "ϑ", "Κ", "Λ", "Μ",
-        "Ν", "Ο", "Π", "Θ", "Ρ", "Σ", "Τ", "Υ", "ς", "Ω", "Ξ", "Ψ", "Ζ"};
+    static constexpr std::array<std::string_view, 26> lower{"α", "β", "χ", "δ", "ε", "φ", "γ", "η", "ι",
+                                                            "ϕ", "κ", "λ", "μ", "ν", "ο", "π", "θ", "ρ",
+                                                            "σ", "τ", "υ", "ϖ", "ω", "ξ", "ψ", "ζ"};
+    static constexpr std::array<std::string_view, 26> upper{"Α", "Β", "Χ", "Δ", "Ε", "Φ", "Γ", "Η", "Ι",
+                                                            "ϑ", "Κ", "Λ", "Μ", "Ν", "Ο", "Π", "Θ", "Ρ",
+                                                            "Σ", "Τ", "Υ", "ς", "Ω", "Ξ", "Ψ", "Ζ"};
     std::string out;
     out.reserve(latin.size() * 2);
     for (char c : latin) {
@@ -157,9 +155,8 @@ int writeGreekQuantity(DrawingSurface& s, int x, int y, const std::string& label
     return drawNumber(s, x, y, "= %1.4lf ", value);
 }
 
-int writePieces10(DrawingSurface& s, int x, int y, const Piece& p1, const Piece& p2, const Piece& p3,
-                  const Piece& p4, const Piece& p5, const Piece& p6, const Piece& p7, const Piece& p8,
-                  const Piece& p9, const Piece& p10)
+int writePieces10(DrawingSurface& s, int x, int y, const Piece& p1, const Piece& p2, const Piece& p3, const Piece& p4,
+                  const Piece& p5, const Piece& p6, const Piece& p7, const Piece& p8, const Piece& p9, const Piece& p10)
 {
     constexpr Honours h{.sub = true, .greek = true, .sup = true, .supInNormalFont = true};
     for (const Piece* p : {&p1, &p2, &p3, &p4, &p5, &p6, &p7, &p8, &p9, &p10})
@@ -174,8 +171,8 @@ int writePieces3(DrawingSurface& s, int x, int y, const Piece& p1, const Piece& 
     return x;
 }
 
-int writePieces3Value(DrawingSurface& s, int x, int y, const std::string& text1, const std::string& text2,
-                      int style2, const std::string& text3, double value)
+int writePieces3Value(DrawingSurface& s, int x, int y, const std::string& text1, const std::string& text2, int style2,
+                      const std::string& text3, double value)
 {
     x = drawNormal(s, x, y, text1);
     x = drawPiece(s, x, y, {text2, style2}, subSup, Weight::Normal);
@@ -183,8 +180,8 @@ int writePieces3Value(DrawingSurface& s, int x, int y, const std::string& text1,
     return drawNumber(s, x, y, "%3.2lf ", value);
 }
 
-int writePieces3Format(DrawingSurface& s, int x, int y, const Piece& p1, const Piece& p2, const Piece& p3,
-                       double value, const char* format)
+int writePieces3Format(DrawingSurface& s, int x, int y, const Piece& p1, const Piece& p2, const Piece& p3, double value,
+                       const char* format)
 {
     x = drawPiece(s, x, y, p1, subGreekSup, Weight::Normal);
     x = drawPiece(s, x, y, p2, subSup, Weight::Normal);
@@ -192,8 +189,7 @@ int writePieces3Format(DrawingSurface& s, int x, int y, const Piece& p1, const P
     return drawNumber(s, x, y, format, value);
 }
 
-int writeUnitPower(DrawingSurface& s, int x, int y, const std::string& text, const std::string& power,
-                   int powerStyle)
+int writeUnitPower(DrawingSurface& s, int x, int y, const std::string& text, const std::string& power, int powerStyle)
 {
     x = drawNormal(s, x, y, text);
     return drawPiece(s, x, y, {power, powerStyle}, {.sup = true}, Weight::Normal);

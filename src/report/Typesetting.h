@@ -42,14 +42,13 @@ int writePieces10(DrawingSurface& s, int x, int y, const Piece& p1, const Piece&
 
 int writePieces3(DrawingSurface& s, int x, int y, const Piece& p1, const Piece& p2, const Piece& p3);
 
-int writePieces3Value(DrawingSurface& s, int x, int y, const std::string& text1, const std::string& text2,
-                      int style2, const std::string& text3, double value);
+int writePieces3Value(DrawingSurface& s, int x, int y, const std::string& text1, const std::string& text2, int style2,
+                      const std::string& text3, double value);
 
-int writePieces3Format(DrawingSurface& s, int x, int y, const Piece& p1, const Piece& p2, const Piece& p3,
-                       double value, const char* format);
+int writePieces3Format(DrawingSurface& s, int x, int y, const Piece& p1, const Piece& p2, const Piece& p3, double value,
+                       const char* format);
 
-int writeUnitPower(DrawingSurface& s, int x, int y, const std::string& text, const std::string& power,
-                   int powerStyle);
+int writeUnitPower(DrawingSurface& s, int x, int y, const std::string& text, const std::string& power, int powerStyle);
 
 int writeWeightedValue(DrawingSurface& s, int x, int y, const Piece& p1, const Piece& p2, const std::string& text3,
                        const char* format, Weight weight, double value);

@@ -150,8 +150,8 @@ TEST(Classification, CircularTubesByDiameterOverThickness)
         ProjectRecord p = rolled(5, d, d, 5, 5, 0);
         p.NEd = 100;
         const WorkingRecord w = workOf(p);
-        for (auto classify : {classifyCompression, classifyBendingY, classifyBendingZ,
-                              classifyCompressionBendingY, classifyCompressionBendingZ})
+        for (auto classify : {classifyCompression, classifyBendingY, classifyBendingZ, classifyCompressionBendingY,
+                              classifyCompressionBendingZ})
             EXPECT_EQ(classify(p, w), expected) << "d " << d;
     }
     // ε² scales the limits: fyk 355 gives 50·235/355 = 33.1 for class 1.

@@ -48,8 +48,8 @@ TEST(EffectiveSection, ReductionFactors)
 TEST(EffectiveSection, BucklingFactorRangesAndDefaults)
 {
     const std::pair<double, double> cases[] = {
-        {1, 4.0}, {0.5, 8.2 / 1.55}, {0, 8.2 / 1.05}, {-0.5, 7.81 + 3.145 + 2.445}, {-1, 23.88}, {-2, 5.98 * 9},
-        {-3, 99}, {1.5, 99}};
+        {1, 4.0},    {0.5, 8.2 / 1.55}, {0, 8.2 / 1.05}, {-0.5, 7.81 + 3.145 + 2.445},
+        {-1, 23.88}, {-2, 5.98 * 9},    {-3, 99},        {1.5, 99}};
     for (auto [psi, k] : cases)
         EXPECT_DOUBLE_EQ(bucklingFactorInternal(psi, 99), k) << psi;
 }

@@ -40,7 +40,7 @@ TEST(WeldedSection, DefaultGirder)
     EXPECT_DOUBLE_EQ(p.secWely1, 3471424000.0 / 500);
     EXPECT_DOUBLE_EQ(p.secWely2, 3471424000.0 / 500);
     EXPECT_DOUBLE_EQ(p.secWelz1, 2 * 90040960.0 / 300);
-    EXPECT_DOUBLE_EQ(p.secWeight, 7850 * 19680 / 1e8);          // 1.54488 kN/m
+    EXPECT_DOUBLE_EQ(p.secWeight, 7850 * 19680 / 1e8);  // 1.54488 kN/m
     EXPECT_DOUBLE_EQ(p.secSurface, (600 + 600 + 2000 - 16) / 1000.0);
 }
 
@@ -60,8 +60,8 @@ TEST(WeldedSection, UnequalFlanges)
     const double d1 = 800 - zc - 12.5, d2 = zc - 7.5;
     const double e = (iz1 * d1 - iz2 * d2) / iz;
     EXPECT_GT(e, 0);
-    EXPECT_NEAR(weldedIw(6, 800, 400, 200, 25, 15, 10, zc, 0),
-                iz1 * (d1 - e) * (d1 - e) + iz2 * (d2 + e) * (d2 + e), 1);
+    EXPECT_NEAR(weldedIw(6, 800, 400, 200, 25, 15, 10, zc, 0), iz1 * (d1 - e) * (d1 - e) + iz2 * (d2 + e) * (d2 + e),
+                1);
 }
 
 TEST(WeldedSection, FlangesAloneWithZeroWeb)

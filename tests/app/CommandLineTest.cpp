@@ -62,9 +62,9 @@ TEST(CommandLine, UnreadableProjectsExitTwoNamingTheFileAndWriteNothing)
 TEST(CommandLine, SeveralExportsAtOnce)
 {
     QTemporaryDir dir;
-    const Outcome r = runProgram({"--export", "out.json", "--export", "out.txt", "--export", "out.pdf", "--export", "out.png",
-                       "--all-sections", example},
-                      dir.path());
+    const Outcome r = runProgram({"--export", "out.json", "--export", "out.txt", "--export", "out.pdf", "--export",
+                                  "out.png", "--all-sections", example},
+                                 dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     for (const char* name : {"out.json", "out.txt", "out.pdf", "out-1.png"})
         EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name;
@@ -142,8 +142,8 @@ TEST(CommandLine, RolledProjectsFindTheirProfileByName)
     EXPECT_TRUE(values.contains("\"profileTypeIndex\": 1,"));  // HEA is the second type there
 
     // Not in the library: refused, naming the profile and the library, nothing written.
-    const Outcome missing = runProgram({"--profiles", library, "--export", "x.json", "--export", "x.pdf", "gone.osl"},
-                                       dir.path());
+    const Outcome missing =
+        runProgram({"--profiles", library, "--export", "x.json", "--export", "x.pdf", "gone.osl"}, dir.path());
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_TRUE(missing.err.contains("gone.osl")) << missing.err.toStdString();
     EXPECT_TRUE(missing.err.contains("\"HEA 999\"")) << missing.err.toStdString();

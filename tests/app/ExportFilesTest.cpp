@@ -53,7 +53,10 @@ struct ByteDir {
         std::error_code ignored;
         fs::remove_all(root, ignored);
     }
-    QString path() const { return QFile::decodeName(QByteArray::fromStdString(root.string())); }
+    QString path() const
+    {
+        return QFile::decodeName(QByteArray::fromStdString(root.string()));
+    }
 };
 
 std::string contents(const fs::path& file)
@@ -119,11 +122,11 @@ TEST(ExportFiles, NamesThatAreNotUtf8)
     // Project, profile folder and outputs all named with the Latin-1 byte 0xE4.
     const ByteDir dir;
     const fs::path root = dir.root;
-    const QString script = QStringLiteral(
-        "cp '" RIVO_SOURCE_DIR "/examples/hea-column.osl' \"$(printf 'p\\344.osl')\" && "
-        "cp -r '" RIVO_SOURCE_DIR "/Profiilid' \"$(printf 'prof\\344')\" && "
-        "exec \"$0\" --profiles \"$(printf 'prof\\344')\" --export \"$(printf 'r\\344.json')\" "
-        "--export=\"$(printf 'r\\344.pdf')\" \"$(printf 'p\\344.osl')\"");
+    const QString script =
+        QStringLiteral("cp '" RIVO_SOURCE_DIR "/examples/hea-column.osl' \"$(printf 'p\\344.osl')\" && "
+                       "cp -r '" RIVO_SOURCE_DIR "/Profiilid' \"$(printf 'prof\\344')\" && "
+                       "exec \"$0\" --profiles \"$(printf 'prof\\344')\" --export \"$(printf 'r\\344.json')\" "
+                       "--export=\"$(printf 'r\\344.pdf')\" \"$(printf 'p\\344.osl')\"");
     const Outcome r = runScript(script, dir.path());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(contents(root / "r\xE4.json").find("\"profileName\": \"HEA 300\""), std::string::npos);
@@ -153,7 +156,10 @@ TEST(ExportFiles, FullDiskForReal)
                      << QString::fromLocal8Bit(mount.readAllStandardError()).trimmed().toStdString();
     struct Unmount {
         QString at;
-        ~Unmount() { QProcess::execute(QStringLiteral("umount"), {at}); }
+        ~Unmount()
+        {
+            QProcess::execute(QStringLiteral("umount"), {at});
+        }
     } unmount{small};
 
     const fs::path root = small.toStdString();
@@ -169,8 +175,7 @@ TEST(ExportFiles, FullDiskForReal)
     EXPECT_EQ(contents(root / "out.json"), old);
     EXPECT_FALSE(fs::exists(root / "out.txt"));
     for (const auto& entry : fs::directory_iterator(root))
-        EXPECT_TRUE(entry.path().filename() == "out.json" || entry.path().filename() == "filler")
-            << entry.path();
+        EXPECT_TRUE(entry.path().filename() == "out.json" || entry.path().filename() == "filler") << entry.path();
 }
 
 TEST(ExportFiles, TheWindowSaysInEstonianAndKeepsTheProject)

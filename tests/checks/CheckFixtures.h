@@ -67,7 +67,10 @@ struct Pass {
         }
     }
 
-    bool has(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+    bool has(const std::string& line) const
+    {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
 
     bool hasPrefix(const std::string& prefix) const
     {

@@ -242,13 +242,19 @@ TEST(CombinedResistance, ElasticStressesOfSectionsThatAreNotDoublySymmetric)
     ProjectRecord allCompressed = channel(9);
     allCompressed.MyEd = 10;
     const Case cases[] = {
-        {"all compressed", allCompressed, {166.501, 111.277, 120.043, 64.819, 212.959, 157.735},
+        {"all compressed",
+         allCompressed,
+         {166.501, 111.277, 120.043, 64.819, 212.959, 157.735},
          {"Tõmbepinget üheski punktis ei ole", "Suurim survepinge on punktis 5  -> σ = 213.0 MPa",
           "max σ = 213.0  <=  355.0 / 1.000      Korras!"}},
-        {"channel", u, {249.337, 28.440, 202.879, -18.018, 295.795, 74.899},
+        {"channel",
+         u,
+         {249.337, 28.440, 202.879, -18.018, 295.795, 74.899},
          {"Suurim tõmbepinge on punktis 4  -> σ = -18.0 MPa", "Suurim survepinge on punktis 5  -> σ = 295.8 MPa",
           "max σ = 295.8  <=  355.0 / 1.000      Korras!"}},
-        {"unequal flanges", g, {267.679, 56.209, 187.522, -18.938, 347.835, 131.356},
+        {"unequal flanges",
+         g,
+         {267.679, 56.209, 187.522, -18.938, 347.835, 131.356},
          {"Suurim tõmbepinge on punktis 4  -> σ = -18.9 MPa", "Suurim survepinge on punktis 5  -> σ = 347.8 MPa",
           "max σ = 347.8  <=  355.0 / 1.000      Korras!"}},
     };
@@ -418,7 +424,8 @@ TEST(CombinedResistance, EachFailingPreconditionOfBendingWithShear)
         EXPECT_FALSE(pass.hasPrefix("ρ = "));
     }
     const Pass low(lowShear, &ProjectRecord::showCombined);
-    EXPECT_TRUE(low.has("3. V Ed > 0,5×V pl,Rd    -> V  z,Ed = 100.0 kN < 0,5×V pl,Rd = 573.9 kN V mõju pole vaja arvestada!"));
+    EXPECT_TRUE(
+        low.has("3. V Ed > 0,5×V pl,Rd    -> V  z,Ed = 100.0 kN < 0,5×V pl,Rd = 573.9 kN V mõju pole vaja arvestada!"));
     EXPECT_TRUE(low.has("M  y,V,Rd = 1513.7 kNm  = M  y,Rd = 1513.7 kNm"));
     const Pass slim(slender, &ProjectRecord::showCombined);
     // class 4: the effective resistance min(W_eff)·fy/γM0, even without the separate resistances printed
@@ -545,7 +552,7 @@ TEST(CombinedResistance, ElasticPointsAndTension)
 
     // Tension throughout; the classes in bending alone decide which checks are made.
     w.NEd = -2000;  // σN = −200
-    w.MyEd = 10;     // σy = 10
+    w.MyEd = 10;    // σy = 10
     w.MzEd = 0;
     w.classMy = 3;
     w.classMz = 3;

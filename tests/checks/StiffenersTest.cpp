@@ -126,7 +126,8 @@ TEST(Stiffeners, OuterWebStripOfAnEndPostCloseToTheGirderEnd)
     ProjectRecord p = girder(1000, 300, 20, 8);
     p.stiffE = 60;  // 15εtw = 97.6
     const Pass pass(p, &ProjectRecord::showStiffeners);
-    EXPECT_TRUE(pass.has("Toeribiga kaastöötva seina pikkus lsein,ef   = e +15×ε×t w  = 60.0 + 15×0.814×8.0 = 157.6 mm"));
+    EXPECT_TRUE(
+        pass.has("Toeribiga kaastöötva seina pikkus lsein,ef   = e +15×ε×t w  = 60.0 + 15×0.814×8.0 = 157.6 mm"));
     EXPECT_NEAR(pass.report.results.stiffeners->endPost.Ast, 12 * 248 + 157.634 * 8, 0.01);
 }
 

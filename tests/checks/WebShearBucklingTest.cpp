@@ -43,12 +43,9 @@ TEST(WebShearBuckling, ReductionBands)
         int band;
         double rigid, nonRigid;
     } cases[] = {
-        {0.5, 1.2, 1, 1.2, 1.2},
-        {0.83 / 1.2, 1.2, 2, 0.83 / (0.83 / 1.2), 0.83 / (0.83 / 1.2)},  // = η
-        {1.0, 1.2, 2, 0.83, 0.83},
-        {1.08, 1.2, 3, 1.37 / 1.78, 0.83 / 1.08},
-        {0.82, 1.0, 1, 1.0, 1.0},
-        {0.83, 1.0, 2, 1.0, 1.0},
+        {0.5, 1.2, 1, 1.2, 1.2},   {0.83 / 1.2, 1.2, 2, 0.83 / (0.83 / 1.2), 0.83 / (0.83 / 1.2)},  // = η
+        {1.0, 1.2, 2, 0.83, 0.83}, {1.08, 1.2, 3, 1.37 / 1.78, 0.83 / 1.08},
+        {0.82, 1.0, 1, 1.0, 1.0},  {0.83, 1.0, 2, 1.0, 1.0},
     };
     for (const Case& c : cases) {
         const ShearReduction r = shearBucklingReduction(c.lambda, c.eta);
@@ -90,7 +87,8 @@ TEST(WebShearBuckling, DefaultGirderByHand)
     EXPECT_TRUE(pass.has("χ w = 0,83 / 1.40=0.592"));
     EXPECT_TRUE(pass.has(" V bw,Rd = 0.592×355×960.0×10 -3 ×8.0/ (3 ½ 1.00) = 931.17 kN"));
     EXPECT_TRUE(pass.has("V bf,Rd = 124.84 kN"));
-    EXPECT_TRUE(pass.has(" V b,Rd  = 931.17+124.84= 1056.01 kN  < 1888.91 kN   EVS-EN-1993-1-5:2008  valem(5.1)  rahuldatud"));
+    EXPECT_TRUE(
+        pass.has(" V b,Rd  = 931.17+124.84= 1056.01 kN  < 1888.91 kN   EVS-EN-1993-1-5:2008  valem(5.1)  rahuldatud"));
     EXPECT_TRUE(pass.has("V b,Rd  = 1056.0 kN  <  V z,Ed = 1350.0 kN       Ei rahulda!"));
     const auto red = pass.red();
     EXPECT_NE(std::find(red.begin(), red.end(), "       Ei rahulda!"), red.end());
@@ -135,8 +133,9 @@ TEST(WebShearBuckling, TheSumIsLimitedByTheWebsUpperLimit)
     EXPECT_EQ(r.VbRd, r.VbRdMax);
     for (const auto& line : pass.lines)
         EXPECT_EQ(line.find("rahuldatud"), std::string::npos) << line;
-    const std::string sum = " V b,Rd  = " + formatValue("%3.2lf", r.VbwRdNonRigid) + "+" + formatValue("%3.2lf", r.VbfRd) +
-                            "= " + formatValue("%3.2lf", r.VbRdSum) + " kN  >= " + formatValue("%3.2lf", r.VbRdMax) +
+    const std::string sum = " V b,Rd  = " + formatValue("%3.2lf", r.VbwRdNonRigid) + "+" +
+                            formatValue("%3.2lf", r.VbfRd) + "= " + formatValue("%3.2lf", r.VbRdSum) +
+                            " kN  >= " + formatValue("%3.2lf", r.VbRdMax) +
                             " kN  ->  V b,Rd = " + formatValue("%3.2lf", r.VbRdMax) + " kN  (valem(5.1))";
     EXPECT_TRUE(pass.has(sum)) << sum;
     EXPECT_TRUE(pass.hasPrefix("V b,Rd  = " + formatValue("%3.1lf", r.VbRdMax) + " kN  > V z,Ed = 100.0 kN"));

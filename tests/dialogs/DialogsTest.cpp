@@ -13,8 +13,8 @@ TEST(Dialogs, NumbersAsTheCLocaleReadsThemAndADecimalComma)
         bool ok;
         double value;
     } cases[] = {{"355", true, 355}, {"355.5", true, 355.5}, {"355,5", true, 355.5}, {" -1.2e3 ", true, -1200},
-                 {"+7", true, 7},    {"abc", false, 0},      {"", false, 0},          {"1.2.3", false, 0},
-                 {"nan", false, 0},  {"inf", false, 0},      {"1e999", false, 0},     {"12 kN", false, 0}};
+                 {"+7", true, 7},    {"abc", false, 0},      {"", false, 0},         {"1.2.3", false, 0},
+                 {"nan", false, 0},  {"inf", false, 0},      {"1e999", false, 0},    {"12 kN", false, 0}};
     for (const Case& c : cases) {
         double v = 0;
         EXPECT_EQ(parseNumber(QString::fromUtf8(c.text), v), c.ok) << c.text;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "drawings/GirderPreview.h"
 #include "PreviewChecks.h"
+#include "drawings/GirderPreview.h"
 #include "report/RecordingSurface.h"
 
 namespace {
@@ -135,17 +135,10 @@ TEST(GirderPreview, DefaultWeldedGirder)
     // ((292 + 145 + 42)/2 − 6, (199 + 338)/2 + 13), the flange thicknesses'
     // right of x 167, 26 below the top flange and 5 above the bottom one.
     const std::vector<Label> expected{
-        {"Y", 267, 183, 14, 0, red},
-        {"Z", 150, 3, 14, 0, red},
-        {" 300.0 ", 133, 23, 14, 0, blue},
-        {" 300.0 ", 133, 361, 14, 0, blue},
-        {"8.0", 153, 235, 14, 0, blue},
-        {" 1000.0 ", 46, 212, 12, 900, blue},
-        {" 500.0 ", 233, 281, 12, 900, blue},
-        {"20.0", 171, 92, 12, 900, blue},
-        {"20.0", 173, 327, 12, 900, blue},
-        {"1", 139, 44, 14, 0, magenta},
-        {"2", 139, 342, 14, 0, magenta},
+        {"Y", 267, 183, 14, 0, red},          {"Z", 150, 3, 14, 0, red},        {" 300.0 ", 133, 23, 14, 0, blue},
+        {" 300.0 ", 133, 361, 14, 0, blue},   {"8.0", 153, 235, 14, 0, blue},   {" 1000.0 ", 46, 212, 12, 900, blue},
+        {" 500.0 ", 233, 281, 12, 900, blue}, {"20.0", 171, 92, 12, 900, blue}, {"20.0", 173, 327, 12, 900, blue},
+        {"1", 139, 44, 14, 0, magenta},       {"2", 139, 342, 14, 0, magenta},
     };
     EXPECT_EQ(labels(s), expected);
 

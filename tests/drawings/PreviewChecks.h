@@ -18,14 +18,10 @@ inline void expectInsideFrameAndLeftClean(const RecordingSurface& s, int width, 
     auto inside = [&](int x, int y) { return x >= 0 && x <= w && y >= 0 && y <= h; };
     for (const RecordingSurface::Call& c : s.calls) {
         switch (c.op) {
-        case Op::MoveTo:
-            EXPECT_TRUE(inside(c.x1, c.y1)) << where;
-            break;
+        case Op::MoveTo: EXPECT_TRUE(inside(c.x1, c.y1)) << where; break;
         case Op::LineTo:
         case Op::Rectangle:
-        case Op::Ellipse:
-            EXPECT_TRUE(inside(c.x1, c.y1) && inside(c.x2, c.y2)) << where;
-            break;
+        case Op::Ellipse: EXPECT_TRUE(inside(c.x1, c.y1) && inside(c.x2, c.y2)) << where; break;
         case Op::Text: {
             EXPECT_TRUE(inside(c.x1, c.y1)) << where << " \"" << c.text << "\"";
             const int length = c.x2 - c.x1, cellHeight = c.font.height;
@@ -37,8 +33,7 @@ inline void expectInsideFrameAndLeftClean(const RecordingSurface& s, int width, 
             }
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
 

@@ -31,20 +31,17 @@ TEST(Primitives, DimensionLines)
 {
     RecordingSurface v;
     drawDimensionLine(v, 100, 50, 100, 150, 0, 1);
-    EXPECT_EQ(segments(v), (std::vector<Segment>{{100, 45, 100, 155},
-                                                 {110, 50, 90, 50},
-                                                 {110, 150, 90, 150},
-                                                 {96, 54, 104, 46},
-                                                 {96, 154, 104, 146}}));
+    EXPECT_EQ(
+        segments(v),
+        (std::vector<Segment>{
+            {100, 45, 100, 155}, {110, 50, 90, 50}, {110, 150, 90, 150}, {96, 54, 104, 46}, {96, 154, 104, 146}}));
 
     // Horizontal, with coordinates truncated towards zero.
     RecordingSurface h;
     drawDimensionLine(h, 10.9, 20.7, 60.2, 20.7, 1, 0);
-    EXPECT_EQ(segments(h), (std::vector<Segment>{{5, 20, 65, 20},
-                                                 {10, 30, 10, 10},
-                                                 {60, 30, 60, 10},
-                                                 {6, 24, 14, 16},
-                                                 {56, 24, 64, 16}}));
+    EXPECT_EQ(
+        segments(h),
+        (std::vector<Segment>{{5, 20, 65, 20}, {10, 30, 10, 10}, {60, 30, 60, 10}, {6, 24, 14, 16}, {56, 24, 64, 16}}));
 }
 
 TEST(Primitives, ArcHalvesFollowTheCentre)

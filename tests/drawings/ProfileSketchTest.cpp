@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "drawings/ProfileSketch.h"
 #include "PreviewChecks.h"
+#include "drawings/ProfileSketch.h"
 #include "report/RecordingSurface.h"
 
 namespace {
@@ -54,9 +54,18 @@ using Point = std::pair<int, int>;
 // width 2: a straight line has one segment, an arc a hundred chords.
 struct Stroke {
     std::vector<Point> points;
-    bool isArc() const { return points.size() > 2; }
-    Point start() const { return points.front(); }
-    Point end() const { return points.back(); }
+    bool isArc() const
+    {
+        return points.size() > 2;
+    }
+    Point start() const
+    {
+        return points.front();
+    }
+    Point end() const
+    {
+        return points.back();
+    }
 };
 
 std::vector<Stroke> outline(const RecordingSurface& s)
@@ -144,17 +153,10 @@ TEST(ProfileSketch, Heb300FitsTheFrameWidth)
     // half depth's halfway between the flange tip and the frame's right edge;
     // the flange thicknesses' at half the half width.
     const std::vector<Label> expected{
-        {"Y", 280, 150, 14, 0, red},
-        {"Z", 157, 3, 14, 0, red},
-        {" 300.0 ", 140, 22, 14, 0, blue},
-        {" 300.0 ", 140, 295, 14, 0, blue},
-        {"11.0", 163, 191, 14, 0, blue},
-        {" 300.0 ", 17, 179, 12, 900, blue},
-        {" 150.0 ", 275, 232, 12, 900, blue},
-        {"19.0", 210, 99, 12, 900, blue},
-        {"19.0", 212, 254, 12, 900, blue},
-        {"1", 146, 43, 14, 0, magenta},
-        {"2", 146, 277, 14, 0, magenta},
+        {"Y", 280, 150, 14, 0, red},          {"Z", 157, 3, 14, 0, red},        {" 300.0 ", 140, 22, 14, 0, blue},
+        {" 300.0 ", 140, 295, 14, 0, blue},   {"11.0", 163, 191, 14, 0, blue},  {" 300.0 ", 17, 179, 12, 900, blue},
+        {" 150.0 ", 275, 232, 12, 900, blue}, {"19.0", 210, 99, 12, 900, blue}, {"19.0", 212, 254, 12, 900, blue},
+        {"1", 146, 43, 14, 0, magenta},       {"2", 146, 277, 14, 0, magenta},
     };
     EXPECT_EQ(labels(s), expected);
 }
@@ -350,8 +352,8 @@ TEST(ProfileSketch, AnyRecordStaysInsideTheFrame)
         const char* name;
         int code;
     };
-    const Type types[] = {{"HEB", 1}, {"I", 1}, {"U", 2}, {"USP", 2}, {"RUUTTORU", 3}, {"RISTTORU", 4},
-                          {"YMARTORU", 5}, {"U", 1}, {"I", 2}};
+    const Type types[] = {{"HEB", 1},      {"I", 1},        {"U", 2}, {"USP", 2}, {"RUUTTORU", 3},
+                          {"RISTTORU", 4}, {"YMARTORU", 5}, {"U", 1}, {"I", 2}};
     struct Frame {
         int width, height;
     };
@@ -361,8 +363,8 @@ TEST(ProfileSketch, AnyRecordStaysInsideTheFrame)
         for (std::size_t i = 0; i < std::size(records); ++i)
             for (const Type& t : types) {
                 const Sizes& z = records[i];
-                const RecordingSurface s = draw(t.name, profile(t.code, z.h, z.b, z.tw, z.tf, z.r, z.e0), f.width,
-                                                f.height);
+                const RecordingSurface s =
+                    draw(t.name, profile(t.code, z.h, z.b, z.tw, z.tf, z.r, z.e0), f.width, f.height);
                 const std::string where = std::string(t.name) + " code " + std::to_string(t.code) + " record " +
                                           std::to_string(i) + " in " + std::to_string(f.width) + " x " +
                                           std::to_string(f.height);

@@ -214,8 +214,8 @@ TEST(SectionSketch, DimensionLabels)
         ASSERT_NE(t, nullptr) << c.name;
         EXPECT_EQ(t->colour, blue) << c.name;
         EXPECT_EQ(t->background, white) << c.name;
-        const FontSpec expected = c.vertical ? FontSpec{faceArial, 12, weightNormal, 900}
-                                             : FontSpec{faceArial, 14, weightNormal, 0};
+        const FontSpec expected =
+            c.vertical ? FontSpec{faceArial, 12, weightNormal, 900} : FontSpec{faceArial, 14, weightNormal, 0};
         EXPECT_EQ(t->font, expected) << c.name;
     }
 
@@ -263,9 +263,7 @@ TEST(SectionSketch, StaysInsideItsSquareWhateverTheSizes)
                 auto inside = [&](int x, int y) { return x >= left && x <= right && y >= top && y <= bottom; };
                 for (const auto& c : s.calls) {
                     switch (c.op) {
-                    case Op::MoveTo:
-                        EXPECT_TRUE(inside(c.x1, c.y1)) << type << " move " << c.x1 << "," << c.y1;
-                        break;
+                    case Op::MoveTo: EXPECT_TRUE(inside(c.x1, c.y1)) << type << " move " << c.x1 << "," << c.y1; break;
                     case Op::LineTo:
                     case Op::Rectangle:
                     case Op::Ellipse:
@@ -277,14 +275,12 @@ TEST(SectionSketch, StaysInsideItsSquareWhateverTheSizes)
                         // reference with the cell to its right.
                         const int w = c.x2 - c.x1;
                         const int h = c.font.height;
-                        const bool fits = c.font.escapement == 900
-                                              ? inside(c.x1, c.y1) && inside(c.x1 + h, c.y1 - w)
-                                              : inside(c.x1, c.y1) && inside(c.x1 + w, c.y1 + h);
+                        const bool fits = c.font.escapement == 900 ? inside(c.x1, c.y1) && inside(c.x1 + h, c.y1 - w)
+                                                                   : inside(c.x1, c.y1) && inside(c.x1 + w, c.y1 + h);
                         EXPECT_TRUE(fits) << type << " text '" << c.text << "' at " << c.x1 << "," << c.y1;
                         break;
                     }
-                    default:
-                        break;
+                    default: break;
                     }
                 }
                 // Every loop in the sketch is bounded, however absurd the sizes.
@@ -304,8 +300,8 @@ TEST(SectionSketch, FramesItsSquare)
     // Even a section that cannot be drawn leaves its place in the report filled.
     for (const Section& c : {weldedI, Section{6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}) {
         const RecordingSurface s = draw(c, 520, 1400);
-        const auto frame = std::find_if(s.calls.begin(), s.calls.end(),
-                                        [](const auto& call) { return call.op == Op::Rectangle; });
+        const auto frame =
+            std::find_if(s.calls.begin(), s.calls.end(), [](const auto& call) { return call.op == Op::Rectangle; });
         ASSERT_NE(frame, s.calls.end());
         EXPECT_EQ(std::make_tuple(frame->x1, frame->y1, frame->x2, frame->y2), std::make_tuple(520, 1400, 820, 1700));
         EXPECT_EQ(frame->background, (Rgb{220, 220, 200}));

@@ -64,8 +64,7 @@ std::vector<std::string> textsIn(const RecordingSurface& s, const FontSpec& font
 
 bool isDrawn(const RecordingSurface::Call& c)
 {
-    return c.op == Op::MoveTo || c.op == Op::LineTo || c.op == Op::Rectangle || c.op == Op::Ellipse ||
-           c.op == Op::Text;
+    return c.op == Op::MoveTo || c.op == Op::LineTo || c.op == Op::Rectangle || c.op == Op::Ellipse || c.op == Op::Text;
 }
 
 }  // namespace

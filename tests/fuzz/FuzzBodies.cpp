@@ -51,9 +51,9 @@ void fuzzProjectFile(const std::uint8_t* data, std::size_t size)
 
 void fuzzProfileLibrary(const std::uint8_t* data, std::size_t size)
 {
-    static const char* const names[] = {"HEA", "HEB", "HEM", "IPE", "I", "I_(VENE)", "IB_(VENE)", "IS_(VENE)",
-                                        "IK_(VENE)", "U", "USP", "U_(VENE)", "USP_(VENE)", "RUUTTORU", "RISTTORU",
-                                        "YMARTORU", "OTHER"};
+    static const char* const names[] = {"HEA",        "HEB",       "HEM",       "IPE",      "I",    "I_(VENE)",
+                                        "IB_(VENE)",  "IS_(VENE)", "IK_(VENE)", "U",        "USP",  "U_(VENE)",
+                                        "USP_(VENE)", "RUUTTORU",  "RISTTORU",  "YMARTORU", "OTHER"};
     if (size < 2)
         return;
     const std::string type = names[data[0] % 17];

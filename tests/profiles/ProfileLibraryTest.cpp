@@ -19,44 +19,47 @@ class LibraryFolder {
 public:
     LibraryFolder()
     {
-        dir_ = fs::temp_directory_path() / ("rivo-profiles-" + std::to_string(::getpid()) + "-" +
-                                            std::to_string(counter_++));
+        dir_ = fs::temp_directory_path() /
+               ("rivo-profiles-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         fs::create_directories(dir_);
     }
-    ~LibraryFolder() { fs::remove_all(dir_); }
+    ~LibraryFolder()
+    {
+        fs::remove_all(dir_);
+    }
 
     void write(const std::string& name, const std::string& bytes) const
     {
         std::ofstream(dir_ / name, std::ios::binary) << bytes;
     }
-    std::string path() const { return dir_.string(); }
+    std::string path() const
+    {
+        return dir_.string();
+    }
 
 private:
     fs::path dir_;
     static inline int counter_ = 0;
 };
 
-const char* const profdef =
-    "PROFIILID 5\r\n"
-    "HEA x\r\nUSP x\r\nRUUTTORU x\r\nYMARTORU x\r\nKAHETAVROD x\r\n";
+const char* const profdef = "PROFIILID 5\r\n"
+                            "HEA x\r\nUSP x\r\nRUUTTORU x\r\nYMARTORU x\r\nKAHETAVROD x\r\n";
 
 // HEA 200 and 220, the second with Wpl,y, Wpl,z, It and Iw not given (1),
 // the first with a 0 that must stay 0.
-const char* const hea =
-    "2\n"
-    "200 190 53.8 3692 389 429.5\n0 1336 134 204 0 0\n108000 200 6.5 10 18\n"
-    "220 210 64.3 5410 515 1\n0 1955 178 1 0 1\n1 220 7 11 18\n";
+const char* const hea = "2\n"
+                        "200 190 53.8 3692 389 429.5\n0 1336 134 204 0 0\n108000 200 6.5 10 18\n"
+                        "220 210 64.3 5410 515 1\n0 1955 178 1 0 1\n1 220 7 11 18\n";
 
 // A parallel-flange channel (UPE 200) with its plastic moduli and It given
 // and Iw not, e0 20.9.
 const char* const usp = "1\n200 200 80 6 11 30.0\n20.9 1910 191 220 148\n27 63.3 25.5 1 0\n";
 
 // Square tubes with walls 6, 10 and 12.
-const char* const shs =
-    "3\n"
-    "100x100x6 100 100 6 21.6\n303 60.6 72.4 0\n482 0\n"
-    "200x200x10 200 200 10 71.4\n4251 425 508 0\n6810 0\n"
-    "300x300x12 300 300 12 134\n17810 1187 1387 0\n28270 0\n";
+const char* const shs = "3\n"
+                        "100x100x6 100 100 6 21.6\n303 60.6 72.4 0\n482 0\n"
+                        "200x200x10 200 200 10 71.4\n4251 425 508 0\n6810 0\n"
+                        "300x300x12 300 300 12 134\n17810 1187 1387 0\n28270 0\n";
 
 const char* const chs = "1\n100x5 100 5\n";
 
@@ -64,8 +67,8 @@ const char* const chs = "1\n100x5 100 5\n";
 
 TEST(ProfileLibrary, RoundHalfUp)
 {
-    const std::tuple<double, int, double> cases[] = {
-        {2.5, 0, 3}, {2.4, 0, 2}, {-2.5, 0, -2}, {1.125, 2, 1.13}, {429.49, 0, 429}, {0, 2, 0}};
+    const std::tuple<double, int, double> cases[] = {{2.5, 0, 3},      {2.4, 0, 2},      {-2.5, 0, -2},
+                                                     {1.125, 2, 1.13}, {429.49, 0, 429}, {0, 2, 0}};
     for (auto [x, n, expected] : cases)
         EXPECT_DOUBLE_EQ(roundHalfUp(x, n), expected) << x << " " << n;
 }
@@ -135,7 +138,7 @@ TEST(ProfileLibrary, CompletionsOfIAndChannels)
     EXPECT_FALSE(u.wplyFromWel);
     EXPECT_FALSE(u.wplzFromWel);
     EXPECT_EQ(u.It, 25.5);  // given
-    EXPECT_GT(u.Iw, 1);   // computed
+    EXPECT_GT(u.Iw, 1);     // computed
     EXPECT_EQ(u.e0, 20.9);
 
     ProjectRecord project;
@@ -208,7 +211,8 @@ TEST(ProfileLibrary, MissingAndDamagedFilesAreRefusedNamingFileAndRecord)
          LibraryError::damaged, "profile 1"},
         // A token from a damaged file is quoted clean and short: one line.
         {"control bytes", "HEA", "hea.prf",
-         "1\n200 190 5\x01\x1b" "3.8xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx 3692 389 429.5 0 1336 134 204 0 0 "
+         "1\n200 190 5\x01\x1b"
+         "3.8xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx 3692 389 429.5 0 1336 134 204 0 0 "
          "108000 200 6.5 10 18\n",
          LibraryError::damaged, "\"5??3.8xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\""},
         {"record cut short", "HEA", "hea.prf", "1\n200 190 53.8 3692\n", LibraryError::damaged, "profile 1"},
@@ -295,10 +299,10 @@ TEST(ProfileLibrary, OpenedProjectFindsItsProfileByName)
         double secA;  // the table's A in cm² × 100
     };
     const Case cases[] = {
-        {"HEA", "HEA 200", 1, 0, 0, 2, 1, 5380},    // at 0/0 the library now has USP 200
-        {"HEA", "HEA 220", 1, 9, 9, 2, 2, 6430},    // positions past the end no longer matter
+        {"HEA", "HEA 200", 1, 0, 0, 2, 1, 5380},            // at 0/0 the library now has USP 200
+        {"HEA", "HEA 220", 1, 9, 9, 2, 2, 6430},            // positions past the end no longer matter
         {"YMARTORU", "ÜT   100x5", 5, 3, 0, 1, 0, 1492.3},  // A = 14.923 cm², as HollowSections
-        {"", "", 1, 2, 0, 2, 0, 7680},              // no name: the stored positions, HEA 240
+        {"", "", 1, 2, 0, 2, 0, 7680},                      // no name: the stored positions, HEA 240
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -393,10 +397,8 @@ TEST(BundledLibrary, AgreesWithThePublishedTables)
         double A, Iy, Wely, Wply, Iz;
     } published[] = {
         // Producers' tables: cm², cm⁴, cm³
-        {"HEA", "HEA 200", 53.83, 3692, 388.6, 429.5, 1336},
-        {"HEB", "HEB 300", 149.1, 25170, 1678, 1869, 8563},
-        {"IPE", "IPE 300", 53.81, 8356, 557.1, 628.4, 603.8},
-        {"U", "U 200", 32.2, 1910, 191, 228, 148},
+        {"HEA", "HEA 200", 53.83, 3692, 388.6, 429.5, 1336},      {"HEB", "HEB 300", 149.1, 25170, 1678, 1869, 8563},
+        {"IPE", "IPE 300", 53.81, 8356, 557.1, 628.4, 603.8},     {"U", "U 200", 32.2, 1910, 191, 228, 148},
         {"YMARTORU", "ÜT   219.1x8", 53.1, 2960, 270, 357, 2960},
     };
     for (const Published& p : published) {
@@ -419,11 +421,10 @@ namespace {
 
 // Channels whose table leaves a plastic modulus out, once as 0 and once as 1
 // in each column: U 200 without Wpl,y, U 220 without Wpl,z, U 240 without both.
-const char* const uuuGaps =
-    "3\n"
-    "200 200 75 8.5 11.5 32.2\n20.1 1910 191 0 148\n27 51.8 11.9 9070 11.5\n"
-    "220 220 80 9 12.5 37.4\n21.4 2690 245 292 197\n33.6 1 16 14600 12.5\n"
-    "240 240 85 9.5 13 42.3\n22.3 3600 300 1 248\n39.6 0 19.7 22100 13\n";
+const char* const uuuGaps = "3\n"
+                            "200 200 75 8.5 11.5 32.2\n20.1 1910 191 0 148\n27 51.8 11.9 9070 11.5\n"
+                            "220 220 80 9 12.5 37.4\n21.4 2690 245 292 197\n33.6 1 16 14600 12.5\n"
+                            "240 240 85 9.5 13 42.3\n22.3 3600 300 1 248\n39.6 0 19.7 22100 13\n";
 
 }  // namespace
 
@@ -544,48 +545,92 @@ TEST(BundledLibrary, ChannelPlasticModuliAgreeWithThePublishedTables)
         const char* entry;
         double Wply, Wplz;
     } published[] = {
-        {"U", "U 50", 13.1, 6.78}, {"U", "U 65", 21.7, 9.38}, {"U", "U 80", 32.3, 11.9},
-        {"U", "U 100", 49.0, 16.2}, {"U", "U 120", 72.6, 21.2}, {"U", "U 140", 103, 28.3},
-        {"U", "U 160", 138, 35.2}, {"U", "U 180", 179, 42.9}, {"U", "U 200", 228, 51.8},
-        {"U", "U 220", 292, 64.1}, {"U", "U 240", 358, 75.7}, {"U", "U 260", 442, 91.6},
-        {"U", "U 280", 532, 109}, {"U", "U 300", 632, 130}, {"U", "U 320", 826, 152},
-        {"U", "U 350", 918, 143}, {"U", "U 380", 1010, 148}, {"U", "U 400", 1240, 190},
+        {"U", "U 50", 13.1, 6.78},
+        {"U", "U 65", 21.7, 9.38},
+        {"U", "U 80", 32.3, 11.9},
+        {"U", "U 100", 49.0, 16.2},
+        {"U", "U 120", 72.6, 21.2},
+        {"U", "U 140", 103, 28.3},
+        {"U", "U 160", 138, 35.2},
+        {"U", "U 180", 179, 42.9},
+        {"U", "U 200", 228, 51.8},
+        {"U", "U 220", 292, 64.1},
+        {"U", "U 240", 358, 75.7},
+        {"U", "U 260", 442, 91.6},
+        {"U", "U 280", 532, 109},
+        {"U", "U 300", 632, 130},
+        {"U", "U 320", 826, 152},
+        {"U", "U 350", 918, 143},
+        {"U", "U 380", 1010, 148},
+        {"U", "U 400", 1240, 190},
 
-        {"USP", "USP 80", 31.2, 14.3}, {"USP", "USP 100", 48.0, 19.3}, {"USP", "USP 120", 70.3, 25.3},
-        {"USP", "USP 140", 98.8, 33.2}, {"USP", "USP 160", 132, 41.5}, {"USP", "USP 180", 173, 52.3},
-        {"USP", "USP 200", 220, 63.3}, {"USP", "USP 220", 281, 78.2}, {"USP", "USP 240", 347, 92.2},
-        {"USP", "USP 270", 451, 112}, {"USP", "USP 300", 613, 137}, {"USP", "USP 330", 792, 0},
-        {"USP", "USP 360", 982, 0}, {"USP", "USP 400", 1260, 0},
+        {"USP", "USP 80", 31.2, 14.3},
+        {"USP", "USP 100", 48.0, 19.3},
+        {"USP", "USP 120", 70.3, 25.3},
+        {"USP", "USP 140", 98.8, 33.2},
+        {"USP", "USP 160", 132, 41.5},
+        {"USP", "USP 180", 173, 52.3},
+        {"USP", "USP 200", 220, 63.3},
+        {"USP", "USP 220", 281, 78.2},
+        {"USP", "USP 240", 347, 92.2},
+        {"USP", "USP 270", 451, 112},
+        {"USP", "USP 300", 613, 137},
+        {"USP", "USP 330", 792, 0},
+        {"USP", "USP 360", 982, 0},
+        {"USP", "USP 400", 1260, 0},
 
         // Sx 5.59, 9.00, 13.3, 20.4, 29.6, 40.8, 54.1, 59.4, 69.8, 76.1, 87.8, 110, 139, 178, 224, 281, 350, 444
-        {"U_(VENE)", "U 5", 11.18, 0}, {"U_(VENE)", "U 6.5", 18.0, 0}, {"U_(VENE)", "U 8", 26.6, 0},
-        {"U_(VENE)", "U 10", 40.8, 0}, {"U_(VENE)", "U 12", 59.2, 0}, {"U_(VENE)", "U 14", 81.6, 0},
-        {"U_(VENE)", "U 16", 108.2, 0}, {"U_(VENE)", "U 16a", 118.8, 0}, {"U_(VENE)", "U 18", 139.6, 0},
-        {"U_(VENE)", "U 18a", 152.2, 0}, {"U_(VENE)", "U 20", 175.6, 0}, {"U_(VENE)", "U 22", 220, 0},
-        {"U_(VENE)", "U 24", 278, 0}, {"U_(VENE)", "U 27", 356, 0}, {"U_(VENE)", "U 30", 448, 0},
-        {"U_(VENE)", "U 33", 562, 0}, {"U_(VENE)", "U 36", 700, 0}, {"U_(VENE)", "U 40", 888, 0},
+        {"U_(VENE)", "U 5", 11.18, 0},
+        {"U_(VENE)", "U 6.5", 18.0, 0},
+        {"U_(VENE)", "U 8", 26.6, 0},
+        {"U_(VENE)", "U 10", 40.8, 0},
+        {"U_(VENE)", "U 12", 59.2, 0},
+        {"U_(VENE)", "U 14", 81.6, 0},
+        {"U_(VENE)", "U 16", 108.2, 0},
+        {"U_(VENE)", "U 16a", 118.8, 0},
+        {"U_(VENE)", "U 18", 139.6, 0},
+        {"U_(VENE)", "U 18a", 152.2, 0},
+        {"U_(VENE)", "U 20", 175.6, 0},
+        {"U_(VENE)", "U 22", 220, 0},
+        {"U_(VENE)", "U 24", 278, 0},
+        {"U_(VENE)", "U 27", 356, 0},
+        {"U_(VENE)", "U 30", 448, 0},
+        {"U_(VENE)", "U 33", 562, 0},
+        {"U_(VENE)", "U 36", 700, 0},
+        {"U_(VENE)", "U 40", 888, 0},
 
         // Sx 5.61, 9.02, 13.3, 20.5, 29.7, 40.9, 54.3, 59.5, 70.0, 76.3, 88.0, 111, 139, 178, 224, 281, 350, 445
-        {"USP_(VENE)", "U 5P", 11.22, 0}, {"USP_(VENE)", "U 6.5P", 18.04, 0}, {"USP_(VENE)", "U 8P", 26.6, 0},
-        {"USP_(VENE)", "U 10P", 41.0, 0}, {"USP_(VENE)", "U 12P", 59.4, 0}, {"USP_(VENE)", "U 14P", 81.8, 0},
-        {"USP_(VENE)", "U 16P", 108.6, 0}, {"USP_(VENE)", "U 16aP", 119.0, 0}, {"USP_(VENE)", "U 18P", 140, 0},
-        {"USP_(VENE)", "U 18aP", 152.6, 0}, {"USP_(VENE)", "U 20P", 176, 0}, {"USP_(VENE)", "U 22P", 222, 0},
-        {"USP_(VENE)", "U 24P", 278, 0}, {"USP_(VENE)", "U 27P", 356, 0}, {"USP_(VENE)", "U 30P", 448, 0},
-        {"USP_(VENE)", "U 33P", 562, 0}, {"USP_(VENE)", "U 36P", 700, 0}, {"USP_(VENE)", "U 40P", 890, 0},
+        {"USP_(VENE)", "U 5P", 11.22, 0},
+        {"USP_(VENE)", "U 6.5P", 18.04, 0},
+        {"USP_(VENE)", "U 8P", 26.6, 0},
+        {"USP_(VENE)", "U 10P", 41.0, 0},
+        {"USP_(VENE)", "U 12P", 59.4, 0},
+        {"USP_(VENE)", "U 14P", 81.8, 0},
+        {"USP_(VENE)", "U 16P", 108.6, 0},
+        {"USP_(VENE)", "U 16aP", 119.0, 0},
+        {"USP_(VENE)", "U 18P", 140, 0},
+        {"USP_(VENE)", "U 18aP", 152.6, 0},
+        {"USP_(VENE)", "U 20P", 176, 0},
+        {"USP_(VENE)", "U 22P", 222, 0},
+        {"USP_(VENE)", "U 24P", 278, 0},
+        {"USP_(VENE)", "U 27P", 356, 0},
+        {"USP_(VENE)", "U 30P", 448, 0},
+        {"USP_(VENE)", "U 33P", 562, 0},
+        {"USP_(VENE)", "U 36P", 700, 0},
+        {"USP_(VENE)", "U 40P", 890, 0},
     };
     const ProfileLibrary lib(RIVO_SOURCE_DIR "/Profiilid");
-    auto within = [](double value, double reference) {
-        return value <= 1.02 * reference && value >= 0.97 * reference;
-    };
+    auto within = [](double value, double reference) { return value <= 1.02 * reference && value >= 0.97 * reference; };
 
     // Every channel of the bundled tables has its row.
     for (const char* type : {"U", "USP", "U_(VENE)", "USP_(VENE)"}) {
         std::vector<std::string> entries;
         ASSERT_TRUE(lib.listProfiles(type, entries).ok());
         for (const std::string& entry : entries)
-            EXPECT_TRUE(std::any_of(std::begin(published), std::end(published), [&](const Published& p) {
-                return p.type == std::string(type) && p.entry == entry;
-            })) << type << " " << entry << " has no published values here";
+            EXPECT_TRUE(
+                std::any_of(std::begin(published), std::end(published),
+                            [&](const Published& p) { return p.type == std::string(type) && p.entry == entry; }))
+                << type << " " << entry << " has no published values here";
     }
 
     for (const Published& p : published) {
@@ -650,14 +695,14 @@ TEST(BundledLibrary, WarpingConstantsOfHollowSections)
     struct Case {
         const char* type;
         const char* entry;
-        double Iw;     // cm⁶, rounded half up to 0.01
-        double fe;     // cm⁶, finite-element value; 0: none
+        double Iw;  // cm⁶, rounded half up to 0.01
+        double fe;  // cm⁶, finite-element value; 0: none
     } cases[] = {
         // b' = 95, h' = 195: 5·95²·195²·100²/(24·290) = 1.71588e13/6960 = 2.46534e9 mm⁶
         {"RISTTORU", "T   200x100x5", 2465.34, 2530},
         // b' = 287.5, h' = 487.5: 12.5·287.5²·487.5²·200²/(24·775) = 9.82189e15/18600 = 5.28058e11 mm⁶
         {"RISTTORU", "T   500x300x12.5", 528058.45, 5.40e5},
-        {"RUUTTORU", "T   100x100x5", 0, 0},   // b' = h': no warping
+        {"RUUTTORU", "T   100x100x5", 0, 0},  // b' = h': no warping
         {"YMARTORU", "ÜT   219.1x8", 0, 0},
     };
     for (const Case& c : cases) {

@@ -31,7 +31,10 @@ protected:
         fs::remove_all(dir_, ignored);
     }
 
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string path(const std::string& name) const
+    {
+        return (dir_ / name).string();
+    }
 
     std::set<std::string> entries() const
     {
@@ -142,11 +145,13 @@ TEST(OutputFileNames, BytesThatWouldMoveTheCursorAreShownEscaped)
 {
     const std::pair<std::string, std::string> cases[] = {
         {"plain.json", "\"plain.json\""},
-        {"t\xC3\xB6\xC3\xB6.osl", "\"t\xC3\xB6\xC3\xB6.osl\""},              // "töö", UTF-8: kept
-        {"\x1B[2J\x1B[H.txt", "\"\\x1B[2J\\x1B[H.txt\""},                      // ESC sequences
-        {"a\rb\nc\x7F", "\"a\\x0Db\\x0Ac\\x7F\""},                             // CR, LF, DEL
-        {"r\xE4port", "\"r\\xE4port\""},                                         // not UTF-8
-        {"\xC2\x9B" "31m", "\"\\xC2\\x9B31m\""},                                 // C1 CSI in UTF-8
+        {"t\xC3\xB6\xC3\xB6.osl", "\"t\xC3\xB6\xC3\xB6.osl\""},  // "töö", UTF-8: kept
+        {"\x1B[2J\x1B[H.txt", "\"\\x1B[2J\\x1B[H.txt\""},        // ESC sequences
+        {"a\rb\nc\x7F", "\"a\\x0Db\\x0Ac\\x7F\""},               // CR, LF, DEL
+        {"r\xE4port", "\"r\\xE4port\""},                         // not UTF-8
+        {"\xC2\x9B"
+         "31m",
+         "\"\\xC2\\x9B31m\""},  // C1 CSI in UTF-8
         {"say \"x\"\\y", "\"say \\\"x\\\"\\\\y\""},
     };
     for (const auto& [path, shown] : cases)

@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 
 #include <clocale>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -192,7 +192,8 @@ TEST(ProjectFileFormat, FieldsAreWrittenAsTheseBytes)
         std::string expected;
     };
     const Case cases[] = {
-        {[](ProjectRecord& r) { r.jobName = "õäöüšž ÕÄÖÜŠŽ"; }, 2, "\xF5\xE4\xF6\xFC\xF0\xFE \xD5\xC4\xD6\xDC\xD0\xDE "},
+        {[](ProjectRecord& r) { r.jobName = "õäöüšž ÕÄÖÜŠŽ"; }, 2,
+         "\xF5\xE4\xF6\xFC\xF0\xFE \xD5\xC4\xD6\xDC\xD0\xDE "},
         {[](ProjectRecord& r) { r.jobName = "a\r\nb\nc\rd"; }, 2, "a  b c d "},
         {[](ProjectRecord& r) { r.client = "end "; }, 3, "end  "},
         {[](ProjectRecord& r) { r.programOwner = "OÜ Teras"; }, 4, "O\xDC Teras  "},
@@ -334,8 +335,7 @@ TEST(ProjectFileFormat, SaveRefusesWhatCannotBeReadBack)
          "Cannot save \"x.osl\": the program owner is not valid UTF-8 text."},
         {[nan](ProjectRecord& r) { r.fyk = nan; }, "Cannot save \"x.osl\": fyk is not a finite number."},
         {[inf](ProjectRecord& r) { r.NEd = -inf; }, "Cannot save \"x.osl\": NEd is not a finite number."},
-        {[inf](ProjectRecord& r) { r.a = inf; },
-         "Cannot save \"x.osl\": stiffener spacing a is not a finite number."},
+        {[inf](ProjectRecord& r) { r.a = inf; }, "Cannot save \"x.osl\": stiffener spacing a is not a finite number."},
         {[](ProjectRecord& r) { r.sectionType = 7; },
          "Cannot save \"x.osl\": section type 7 is not one of 0 to 6 or 61."},
         {[](ProjectRecord& r) { r = withProfile(r, 1, "HEA", "HEA 中"); },
@@ -410,8 +410,7 @@ TEST(ProjectFileRead, LineEndVariantsReadTheSame)
 {
     const std::string crlf = formatted(alteredRecord());
     const std::string variants[] = {
-        replaceAll(crlf, "\r\n", "\n"),
-        crlf.substr(0, crlf.size() - 2),
+        replaceAll(crlf, "\r\n", "\n"), crlf.substr(0, crlf.size() - 2),
         replaceAll(crlf, "\r\n", "\n").substr(0, crlf.size() - 16),
         crlf + "\r\n \t\r\n\n",  // blank lines after the fifteenth say nothing
     };
@@ -468,10 +467,10 @@ TEST(ProjectFileExtension, HandWrittenProfileLines)
         std::string entry;
     };
     const Case cases[] = {
-        {"profile HEA HEA 200\r\n", "HEA", "HEA 200"},               // without the writer's blank
-        {"  profile\tHEA \t HEA 200  \r\n", "HEA", "HEA 200 "},      // only one blank is the writer's
-        {"\r\n   \r\nprofile HEB HEB 300 \n\n", "HEB", "HEB 300"},   // blank lines; LF
-        {"profile HEM HEM 160 ", "HEM", "HEM 160"},                  // no line end at the end of the file
+        {"profile HEA HEA 200\r\n", "HEA", "HEA 200"},              // without the writer's blank
+        {"  profile\tHEA \t HEA 200  \r\n", "HEA", "HEA 200 "},     // only one blank is the writer's
+        {"\r\n   \r\nprofile HEB HEB 300 \n\n", "HEB", "HEB 300"},  // blank lines; LF
+        {"profile HEM HEM 160 ", "HEM", "HEM 160"},                 // no line end at the end of the file
     };
     for (const Case& c : cases) {
         ProjectRecord record = alteredRecord();
@@ -558,7 +557,10 @@ protected:
         fs::remove_all(dir_, ignored);
     }
 
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string path(const std::string& name) const
+    {
+        return (dir_ / name).string();
+    }
 
     std::set<std::string> entries() const
     {
@@ -612,7 +614,8 @@ TEST_F(ProjectFileOnDisk, MalformedFilesAreRefusedAndRecordStays)
          "Project file \"{file}\", line 7: \"inf\" is not a finite number."},
         {defaultFileWith({{13, "1560 850 0 120 12 240 250 75 8 1e999"}}),
          "Project file \"{file}\", line 13: \"1e999\" is out of range."},
-        {defaultFileWith({{1, "Arvutaja \x81"}}), "Project file \"{file}\", line 1: the text is not Windows-1257 text."},
+        {defaultFileWith({{1, "Arvutaja \x81"}}),
+         "Project file \"{file}\", line 1: the text is not Windows-1257 text."},
         {defaultFileWith({{15, "EN\xA1"}}), "Project file \"{file}\", line 15: the text is not Windows-1257 text."},
         {defaultFileWith({{2, repeated("a", maxFileTextLength + 1)}}),
          "Project file \"{file}\", line 2: the text is longer than 998 characters."},
@@ -692,7 +695,7 @@ TEST_F(ProjectFileOnDisk, SavedFileMode)
 
     ASSERT_TRUE(overwritten.ok) << overwritten.message;
     ASSERT_TRUE(created.ok) << created.message;
-    struct stat info {};
+    struct stat info { };
     ASSERT_EQ(::stat(existing.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     ASSERT_EQ(::stat(fresh.c_str(), &info), 0);

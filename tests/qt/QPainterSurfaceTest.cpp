@@ -90,7 +90,7 @@ TEST(QPainterSurface, OpaqueTextBackground)
         s.textOut(10, 10, "KORVELIN");
     }
     EXPECT_EQ(image.pixelColor(12, 12), QColor(0, 180, 200));  // cell filled, even between glyphs
-    EXPECT_EQ(image.pixelColor(12, 40), QColor(Qt::white));     // below the cell untouched
+    EXPECT_EQ(image.pixelColor(12, 40), QColor(Qt::white));    // below the cell untouched
 }
 
 TEST(ReportExport, PdfHasOneSheetPerPageAndKeepsTextAsText)
@@ -105,7 +105,7 @@ TEST(ReportExport, PdfHasOneSheetPerPageAndKeepsTextAsText)
     const QByteArray pdf = file.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1);
-    EXPECT_TRUE(pdf.contains("/FontFile2"));  // embedded fonts: the text is text, not outlines
+    EXPECT_TRUE(pdf.contains("/FontFile2"));          // embedded fonts: the text is text, not outlines
     EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595"));  // A4 portrait
     EXPECT_FALSE(QFile::exists(path + ".part"));
 }

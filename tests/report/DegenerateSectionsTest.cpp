@@ -33,13 +33,15 @@ TEST(DegenerateSections, EveryTypeEveryInputStillGivesFramedPages)
         {"flanges deeper than the girder", [](ProjectRecord& p) { setSizes(p, 30, 300, 40, 8); }},
         {"zero gap", [](ProjectRecord& p) { p.boxGap = 0; }},
         {"zero stiffener spacing", [](ProjectRecord& p) { p.a = 0; }},
-        {"zero stiffeners", [](ProjectRecord& p) { p.stiffBs = p.stiffTs = p.stiffBsr = p.stiffTsr = p.stiffE = p.stiffEp = 0; }},
+        {"zero stiffeners",
+         [](ProjectRecord& p) { p.stiffBs = p.stiffTs = p.stiffBsr = p.stiffTsr = p.stiffE = p.stiffEp = 0; }},
         {"zero buckling lengths", [](ProjectRecord& p) { p.Ly = p.Lz = 0; }},
         {"zero yield strength", [](ProjectRecord& p) { p.fyk = 0; }},
         {"zero modulus", [](ProjectRecord& p) { p.E = 0; }},
         {"zero partial factors", [](ProjectRecord& p) { p.gammaM0 = p.gammaM1 = p.gammaM2 = 0; }},
         {"zero forces", [](ProjectRecord& p) { p.MyEd = p.MzEd = p.VzEd = p.NEd = 0; }},
-        {"huge values", [](ProjectRecord& p) {
+        {"huge values",
+         [](ProjectRecord& p) {
              setSizes(p, 1e12, 1e11, 1e10, 1e9);
              p.NEd = p.MyEd = 1e300;
              p.a = 1e15;

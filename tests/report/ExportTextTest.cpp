@@ -68,8 +68,7 @@ StrictParse parseRefusingDuplicates(const std::string& text)
                 out.duplicates.push_back(where + lastKey);
             }
             break;
-        default:
-            break;
+        default: break;
         }
         return true;
     };
@@ -177,7 +176,8 @@ TEST(ReportJson, WriterQuotingAndNonFiniteNumbers)
     j.beginObject("e");
     j.endObject();
     j.endObject();
-    EXPECT_EQ(j.text(), "{\n  \"a\": \"x\\ny\\u0001\",\n  \"b\": null,\n  \"c\": {\n    \"d\": true\n  },\n  \"e\": {}\n}\n");
+    EXPECT_EQ(j.text(),
+              "{\n  \"a\": \"x\\ny\\u0001\",\n  \"b\": null,\n  \"c\": {\n    \"d\": true\n  },\n  \"e\": {}\n}\n");
 }
 
 TEST(ReportJson, WriterKeepsTheOrderOfTheCallsAndWritesExplicitNulls)

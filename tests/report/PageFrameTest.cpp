@@ -22,9 +22,12 @@ TEST(PageFrame, FooterOfPageThree)
         const char* text;
         int x, y;
     } expected[] = {
-        {"Arvutas: ", 50, 3583},         {"M. Mets", 50 + 9 * 7, 3583},
-        {"Programmi omanik: ", 250, 3583}, {"Büroo OÜ", 250 + 18 * 7, 3583},
-        {"Leht ", 650, 3583},            {"3", 650 + 5 * 7, 3583},
+        {"Arvutas: ", 50, 3583},
+        {"M. Mets", 50 + 9 * 7, 3583},
+        {"Programmi omanik: ", 250, 3583},
+        {"Büroo OÜ", 250 + 18 * 7, 3583},
+        {"Leht ", 650, 3583},
+        {"3", 650 + 5 * 7, 3583},
         {"Sat Dec 12 10:00:00 2026", 50, 3623},
     };
     const auto drawn = s.texts();

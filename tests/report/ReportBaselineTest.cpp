@@ -40,7 +40,10 @@ std::uint64_t fnv1a(const std::string& bytes)
 // distributions (they differ between implementations).
 class Numbers {
 public:
-    explicit Numbers(std::uint32_t seed) : state_(seed) {}
+    explicit Numbers(std::uint32_t seed)
+        : state_(seed)
+    {
+    }
 
     // A value in [lo, hi] with `decimals` decimals.
     double in(double lo, double hi, int decimals = 0)
@@ -51,7 +54,10 @@ public:
             scale *= 10;
         return static_cast<double>(static_cast<long long>((lo + (hi - lo) * unit) * scale)) / scale;
     }
-    int below(int n) { return static_cast<int>(next() % static_cast<std::uint32_t>(n)); }
+    int below(int n)
+    {
+        return static_cast<int>(next() % static_cast<std::uint32_t>(n));
+    }
 
 private:
     std::uint32_t next()

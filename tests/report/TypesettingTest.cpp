@@ -50,16 +50,18 @@ TEST(Typesetting, WriteQuantityStylesShiftsAndFormat)
     // f_yk: the spacer subscript sits at y + 9, two below the other subscript.
     writeQuantity(s, 50, 100, {"f", styleNormal}, {" yk ", styleSub}, {"  ", styleSub}, "MPa", {"2", styleSup}, 355);
     expectDrawn(s, {{"f", 50, 100, T, 19, 400},
-                    {" yk ", 59, 107, T, 13, 400},     // 50 + 9
-                    {"  ", 83, 109, T, 13, 400},       // 59 + 4*6
+                    {" yk ", 59, 107, T, 13, 400},  // 50 + 9
+                    {"  ", 83, 109, T, 13, 400},    // 59 + 4*6
                     {" = 355.00 ", 95, 100, T, 19, 400},
-                    {"MPa", 185, 100, T, 19, 400},     // 95 + 10*9
+                    {"MPa", 185, 100, T, 19, 400},  // 95 + 10*9
                     {"2", 212, 95, T, 13, 400}});
 
     // Greek symbol and Greek subscript; a style the spacer does not honour.
     RecordingSurface g;
     writeQuantity(g, 0, 0, {"g", styleGreek}, {"c", styleGreek}, {"x", styleGreek}, "", {"", styleSup}, 0.3);
-    expectDrawn(g, {{"γ", 0, -5, S, 23, 400}, {"χ", 11, -5, S, 23, 400}, {"x", 22, 0, T, 19, 400},
+    expectDrawn(g, {{"γ", 0, -5, S, 23, 400},
+                    {"χ", 11, -5, S, 23, 400},
+                    {"x", 22, 0, T, 19, 400},
                     {" = 0.30 ", 31, 0, T, 19, 400}});
 }
 
@@ -71,7 +73,7 @@ TEST(Typesetting, NumberFormatsAreMinimumWidthsNeverTruncations)
         const char* text;
     } cases[] = {
         {" = %3.2lf ", 1200, " = 1200.00 "}, {" = %3.2lf ", 0.3, " = 0.30 "}, {"= %1.4lf ", 0.81234, "= 0.8123 "},
-        {"= %1.4lf ", 2.5, "= 2.5000 "},     {"%3.2lf ", -250, "-250.00 "},  {"%3.1lf kNm", 12.34, "12.3 kNm"},
+        {"= %1.4lf ", 2.5, "= 2.5000 "},     {"%3.2lf ", -250, "-250.00 "},   {"%3.1lf kNm", 12.34, "12.3 kNm"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatValue(c.format, c.value), c.text) << c.format;
@@ -83,9 +85,8 @@ TEST(Typesetting, WriteGreekQuantity)
 {
     RecordingSurface s;
     const int x = writeGreekQuantity(s, 50, 200, "Tingsaledus", " l ", 0.81234);
-    expectDrawn(s, {{"Tingsaledus", 50, 200, T, 19, 400},
-                    {" λ ", 149, 195, S, 23, 400},
-                    {"= 0.8123 ", 182, 200, T, 19, 400}});
+    expectDrawn(
+        s, {{"Tingsaledus", 50, 200, T, 19, 400}, {" λ ", 149, 195, S, 23, 400}, {"= 0.8123 ", 182, 200, T, 19, 400}});
     EXPECT_EQ(x, 182 + 9 * 9);
 }
 
@@ -105,7 +106,9 @@ TEST(Typesetting, HonouredStylesPerRoutine)
     // writePieces3Value: text 2 honours sub and sup only; text 1 and 3 normal.
     RecordingSurface a;
     int x = writePieces3Value(a, 0, 0, "N", " Ed ", styleSub, " = ", -250);
-    expectDrawn(a, {{"N", 0, 0, T, 19, 400}, {" Ed ", 9, 7, T, 13, 400}, {" = ", 33, 0, T, 19, 400},
+    expectDrawn(a, {{"N", 0, 0, T, 19, 400},
+                    {" Ed ", 9, 7, T, 13, 400},
+                    {" = ", 33, 0, T, 19, 400},
                     {"-250.00 ", 60, 0, T, 19, 400}});
     EXPECT_EQ(x, 60 + 8 * 9);
 
@@ -117,7 +120,9 @@ TEST(Typesetting, HonouredStylesPerRoutine)
     // writePieces3Format: Greek honoured only in the first piece; caller's format.
     RecordingSurface c;
     x = writePieces3Format(c, 0, 0, {"c", styleGreek}, {"g", styleGreek}, {"1", styleSup}, 12.34, "%3.1lf kNm");
-    expectDrawn(c, {{"χ", 0, -5, S, 23, 400}, {"g", 11, 0, T, 19, 400}, {"1", 20, -5, T, 13, 400},
+    expectDrawn(c, {{"χ", 0, -5, S, 23, 400},
+                    {"g", 11, 0, T, 19, 400},
+                    {"1", 20, -5, T, 13, 400},
                     {"12.3 kNm", 26, 0, T, 19, 400}});
     EXPECT_EQ(x, 26 + 8 * 9);
 
@@ -132,7 +137,9 @@ TEST(Typesetting, GreekSmallIsShiftedDifferentlyByTheTwoWeightedRoutines)
 {
     RecordingSurface v;
     writeWeightedValue(v, 0, 100, {"M", styleNormal}, {"r", styleGreekSmall}, " = ", "%3.1lf", Weight::Bold, 2);
-    expectDrawn(v, {{"M", 0, 100, T, 19, 700}, {"ρ", 9, 99, S, 19, 700}, {" = ", 18, 100, T, 19, 700},
+    expectDrawn(v, {{"M", 0, 100, T, 19, 700},
+                    {"ρ", 9, 99, S, 19, 700},
+                    {" = ", 18, 100, T, 19, 700},
                     {"2.0", 45, 100, T, 19, 700}});
 
     RecordingSurface p;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "report/LineWriter.h"
+
+class Report;
+
+// How every report section writes: the advance to the next line with its
+// page-break rule, and the kinds of line a section prints. Each line leaves
+// the report's current x at its end, and returns it.
+class SectionWriter {
+public:
+    SectionWriter(Report& report, DrawingSurface& surface);
+
+    int x0() const;
+    int y() const;
+    int x() const;  // where the last line ended
+    DrawingSurface& surface()
+    {
+        return s_;
+    }
+
+    // The next line, `times` standard steps on; returns its y.
+    int advance(int times = 1);
+    // One standard step, but a new page unless `room` more fits below it.
+    int advanceKeepingRoom(int room);
+
+    // Formula and verdict pieces (writeWeightedLine).
+    int line(int x, const Spans& spans, Weight weight = Weight::Normal);
+    // Lines of numbers put in (writeNumbersLine).
+    int numbers(int x, const Spans& spans);
+    // The same in red, black again after.
+    int inRed(int x, const Spans& spans, Weight weight = Weight::Normal);
+    int numbersInRed(int x, const Spans& spans);
+    // A bold verdict at x0: its head, then its tail, red when the check fails.
+    int verdict(const Spans& head, bool ok, const Spans& tail);
+
+private:
+    Report& report_;
+    DrawingSurface& s_;
+};
