@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/EnFormulas.h"
 #include "analysis/WeldedSection.h"
 
 namespace {
@@ -21,11 +22,6 @@ Plates platesOf(const ProjectRecord& p, int type)
     if (type == 61)
         return {type, p.boxH, p.boxB1, p.boxB2, p.boxT1, p.boxT2, p.boxTw, p.boxAw, p.boxGap};
     return {type, p.profH, p.profB1, p.profB1, p.profTf1, p.profTf1, p.profTw, p.r, 0};
-}
-
-double epsilonOf(double fyk)
-{
-    return std::sqrt(235 / fyk);
 }
 
 struct Limits {
@@ -186,7 +182,7 @@ int classifyAlphaPsi(double ct, double alpha, double psi, double eps, bool class
 int classifyCompression(const ProjectRecord& p, const WorkingRecord& w)
 {
     const Plates s = platesOf(p, w.geoType);
-    const double e = epsilonOf(p.fyk);
+    const double e = epsilon(p.fyk);
     if (s.type == 5)
         return tubeWallClass(s, e);
     int c = flangeClassInCompression(s, e);
@@ -198,7 +194,7 @@ int classifyCompression(const ProjectRecord& p, const WorkingRecord& w)
 int classifyBendingY(const ProjectRecord& p, const WorkingRecord& w)
 {
     const Plates s = platesOf(p, w.geoType);
-    const double e = epsilonOf(p.fyk);
+    const double e = epsilon(p.fyk);
     if (s.type == 5)
         return tubeWallClass(s, e);
     int c = flangeClassInCompression(s, e);
@@ -221,7 +217,7 @@ int classifyBendingY(const ProjectRecord& p, const WorkingRecord& w)
 int classifyBendingZ(const ProjectRecord& p, const WorkingRecord& w)
 {
     const Plates s = platesOf(p, w.geoType);
-    const double e = epsilonOf(p.fyk);
+    const double e = epsilon(p.fyk);
     if (s.type == 5)
         return tubeWallClass(s, e);
     int c = 1;
@@ -239,7 +235,7 @@ int classifyBendingZ(const ProjectRecord& p, const WorkingRecord& w)
 int classifyCompressionBendingY(const ProjectRecord& p, const WorkingRecord& w)
 {
     const Plates s = platesOf(p, w.geoType);
-    const double e = epsilonOf(p.fyk);
+    const double e = epsilon(p.fyk);
     const double fy = p.fyk;
     if (s.type == 5)
         return tubeWallClass(s, e);
@@ -270,7 +266,7 @@ int classifyCompressionBendingY(const ProjectRecord& p, const WorkingRecord& w)
 int classifyCompressionBendingZ(const ProjectRecord& p, const WorkingRecord& w)
 {
     const Plates s = platesOf(p, w.geoType);
-    const double e = epsilonOf(p.fyk);
+    const double e = epsilon(p.fyk);
     const double fy = p.fyk;
     if (s.type == 5)
         return tubeWallClass(s, e);

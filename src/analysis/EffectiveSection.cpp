@@ -17,24 +17,6 @@ double cube(double x)
 constexpr double kSigmaCompression = 4.0;
 constexpr double kSigmaOutstand = 0.43;
 
-double epsilonOf(double fy)
-{
-    return std::sqrt(235 / fy);
-}
-
-// kSigma of an outstand in z-z bending with stress ratio psi.
-double kSigmaOutstandBending(double psi)
-{
-    return 0.57 - 0.21 * psi + 0.07 * square(psi);
-}
-
-// kSigma for -1 <= psi < 0, used over the whole range where the formula is
-// applied regardless of psi.
-double kSigmaNegativePsi(double psi)
-{
-    return 7.81 - 6.29 * psi + 9.78 * square(psi);
-}
-
 double rhoInternal(double c, double t, double eps, double kSigma, double psi)
 {
     return reductionInternal(plateSlenderness(c / t, eps, kSigma), psi);
@@ -63,7 +45,7 @@ void closeHole(double& hole, double& upper, double& lower, double span)
 // is 1 at the limit and falls as the wall gets thinner.
 double circularTubeFactor(const EffectiveInput& in)
 {
-    const double eps = epsilonOf(in.fy);
+    const double eps = epsilon(in.fy);
     const double dt = in.h / in.tw;
     const double limit = 90 * eps * eps;
     if (!(dt > limit))
@@ -115,37 +97,6 @@ EffectiveInput effectiveInputOf(const WorkingRecord& work, double fyk)
     in.Iy = work.Iy;
     in.Iz = work.Iz;
     return in;
-}
-
-double plateSlenderness(double ct, double eps, double kSigma)
-{
-    return ct / (28.4 * eps * std::sqrt(kSigma));
-}
-
-double reductionInternal(double lambdaP, double psi)
-{
-    if (lambdaP <= 0.673)
-        return 1.0;
-    // Capped: just past the limit the formula exceeds 1 when psi < 1.
-    return std::min(1.0, (lambdaP - 0.055 * (3 + psi)) / square(lambdaP));
-}
-
-double reductionOutstand(double lambdaP)
-{
-    if (lambdaP <= 0.748)
-        return 1.0;
-    return std::min(1.0, (lambdaP - 0.188) / square(lambdaP));
-}
-
-double bucklingFactorInternal(double psi, double fallback)
-{
-    if (psi >= 0 && psi <= 1)
-        return 8.2 / (1.05 + psi);
-    if (psi >= -1 && psi < 0)
-        return kSigmaNegativePsi(psi);
-    if (psi > -3 && psi < -1)
-        return 5.98 * square(1 - psi);
-    return fallback;
 }
 
 EffectiveWidths effectiveWidths(double c, double rho, double psi)
@@ -210,7 +161,7 @@ bool hasCompressionPlates(int type)
 // EN 1993-1-5 4.4, whole section in compression.
 CompressionPlates compressionPlates(const EffectiveInput& in)
 {
-    const double eps = epsilonOf(in.fy);
+    const double eps = epsilon(in.fy);
     const double h = in.h, b1 = in.b1, b2 = in.b2, t1 = in.t1, t2 = in.t2, tw = in.tw, w = in.w;
     CompressionPlates p;
     p.h = h;
@@ -306,7 +257,7 @@ EffectiveCompression effectiveCompression(const EffectiveInput& in)
 
 EffectiveIyResult effectiveIy(const EffectiveInput& in)
 {
-    const double eps = epsilonOf(in.fy);
+    const double eps = epsilon(in.fy);
     const double h = in.h, b1 = in.b1, b2 = in.b2, t1 = in.t1, t2 = in.t2, tw = in.tw, w = in.w, gap = in.gap;
     const double hw = h - t1 - t2;
     const int type = in.type;
@@ -377,7 +328,7 @@ EffectiveIyResult effectiveIy(const EffectiveInput& in)
 
 double effectiveIz(const EffectiveInput& in)
 {
-    const double eps = epsilonOf(in.fy);
+    const double eps = epsilon(in.fy);
     const double h = in.h, b1 = in.b1, b2 = in.b2, t1 = in.t1, t2 = in.t2, tw = in.tw, w = in.w, gap = in.gap;
 
     switch (in.type) {
@@ -393,7 +344,7 @@ double effectiveIz(const EffectiveInput& in)
         };
         auto tip = [&](double b, double t) {
             const double c = outstandWidth(in.type, b, tw, w);
-            const double kSigma = in.type == 2 ? kSigmaOutstand : kSigmaOutstandBending((tw / 2 + w) / c);
+            const double kSigma = in.type == 2 ? kSigmaOutstand : bucklingFactorOutstandTipCompressed((tw / 2 + w) / c);
             const double rho = rhoOutstand(c, t, eps, kSigma);
             const double r = (1 - rho) * c;
             const double g = in.type == 2 ? b - r : b / 2 - r;
@@ -461,13 +412,13 @@ double effectiveIz(const EffectiveInput& in)
             // Outstand beyond the compressed web.
             const double cOut = (b - gap - 2 * w) / 2;
             const double psiOut = (vP + w + gap / 2) / (b / 2 + vP);
-            const double rhoOut = rhoOutstand(cOut, t, eps, kSigmaOutstandBending(psiOut));
+            const double rhoOut = rhoOutstand(cOut, t, eps, bucklingFactorOutstandTipCompressed(psiOut));
             f.r = (1 - rhoOut) * cOut;
             f.e = rhoOut * cOut + w;
             // Part between the webs.
             const double cIn = gap - 2 * tw - 2 * w;
             const double psiIn = -(cIn / 2 - vP) / (cIn / 2 + vP);
-            const double rhoIn = rhoInternal(cIn, t, eps, kSigmaNegativePsi(psiIn), psiIn);
+            const double rhoIn = rhoInternal(cIn, t, eps, bucklingFactorInternalNegativePsi(psiIn), psiIn);
             const EffectiveWidths be = effectiveWidths(cIn, rhoIn, psiIn);
             f.be1 = be.be1;
             f.s = std::max(0.0, cIn - be.be1 - (cIn / 2 - vP + be.be2));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/EnFormulas.h"
 #include "report/WorkingRecord.h"
 
 // Effective properties of class 4 sections after EN 1993-1-5 section 4: each
@@ -17,15 +18,6 @@ struct EffectiveInput {
 };
 
 EffectiveInput effectiveInputOf(const WorkingRecord& work, double fyk);
-
-// Reduction factors, never above 1; lambdaP at or below the limit gives 1.
-double reductionInternal(double lambdaP, double psi);
-double reductionOutstand(double lambdaP);
-// Buckling factor of an internal part with stress ratio psi; `fallback` outside
-// the ranges of the formulas.
-double bucklingFactorInternal(double psi, double fallback);
-// Plate slenderness of a part with c/t and buckling factor kSigma.
-double plateSlenderness(double ct, double eps, double kSigma);
 
 struct EffectiveWidths {
     double be1 = 0;  // next to the compressed edge

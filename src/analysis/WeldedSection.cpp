@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+#include "analysis/EnFormulas.h"
 
-constexpr double pi = 3.14159265358979323846;
+namespace {
 
 int webCount(int type)
 {

@@ -17,13 +17,6 @@ constexpr double curveD = 0.76;
 
 }  // namespace
 
-double relativeSlenderness(double A, double Ax, double I, double E, double fy, double L)
-{
-    const double lambda1 = 3.14159265 * std::sqrt(E / fy);
-    const double i = std::sqrt(I / A);
-    return (L * 1000 * std::sqrt(Ax / A)) / (lambda1 * i);
-}
-
 ImperfectionChoice chooseImperfection(int type, double h, double b1, double b2, double t1, double t2, double tw,
                                       double w, double fy, int axis)
 {
@@ -68,13 +61,6 @@ double imperfectionFactor(int type, double h, double b1, double b2, double t1, d
                           double fy, int axis)
 {
     return chooseImperfection(type, h, b1, b2, t1, t2, tw, w, fy, axis).alpha;
-}
-
-double bucklingReduction(double alpha, double lambdaBar)
-{
-    const double phi = 0.5 * (1 + alpha * (lambdaBar - 0.2) + lambdaBar * lambdaBar);
-    const double chi = 1 / (phi + std::sqrt(phi * phi - lambdaBar * lambdaBar));
-    return std::min(1.0, chi);
 }
 
 MemberBucklingResult computeMemberBuckling(const WorkingRecord& w, double Ly, double Lz)

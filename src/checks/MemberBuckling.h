@@ -2,14 +2,11 @@
 
 #include <string>
 
+#include "analysis/EnFormulas.h"
 #include "report/WorkingRecord.h"
 
 class DrawingSurface;
 class Report;
-
-// Non-dimensional slenderness for flexural buckling; L in metres. Ax is the
-// gross area, or the effective area of a class 4 section.
-double relativeSlenderness(double A, double Ax, double I, double E, double fy, double L);
 
 // The imperfection factor of the buckling curve, and whether the curve table
 // has no row for the case, so that a conservative curve was taken instead.
@@ -26,9 +23,6 @@ ImperfectionChoice chooseImperfection(int type, double h, double b1, double b2, 
                                       double w, double fy, int axis);
 double imperfectionFactor(int type, double h, double b1, double b2, double t1, double t2, double tw, double w,
                           double fy, int axis);  // axis 1 y-y, 2 z-z
-
-// Flexural buckling reduction factor, never above 1.
-double bucklingReduction(double alpha, double lambdaBar);
 
 struct AxisBuckling {
     double L = 0;  // m

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "analysis/EnFormulas.h"
 #include "report/LineWriter.h"
 #include "report/Report.h"
 
 namespace {
 constexpr const char* twoDecimals = "%3.2lf ";
-constexpr double pi = 3.14159265358979323846;
 }  // namespace
 
 double effectiveMomentResistanceY(const WorkingRecord& w)

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/EnFormulas.h"
 #include "drawings/StiffenerSketches.h"
 #include "report/LineWriter.h"
 #include "report/Report.h"
 
 namespace {
-
-constexpr double pi = 3.14159265;
 
 // Web's tension-field share of the shear, subtracted from the stiffener's force.
 double webShare(const WorkingRecord& w, double hw, double lambdaBarW)
@@ -22,7 +21,7 @@ void buckle(StiffenerBuckling& b, const WorkingRecord& w, double hw, double IstM
     b.stiffEnough = b.Ist >= IstMin;
     b.i = std::sqrt(b.Ist / b.Ast);
     b.l = 0.75 * hw;
-    b.lambdaBar = b.l * std::sqrt(w.fyk / w.E) / (pi * b.i);
+    b.lambdaBar = b.l * std::sqrt(w.fyk / w.E) / (piAsPrinted * b.i);
     b.Phi = 0.5 * (1 + 0.49 * (b.lambdaBar - 0.2) + b.lambdaBar * b.lambdaBar);
     // Capped as in member buckling: a stocky stiffener cannot carry more than
     // its squash load.
@@ -43,9 +42,9 @@ StiffenersResult computeStiffeners(const WorkingRecord& w)
     r.hw = w.geoH - w.geoT1 - w.geoT2;
     const double hw = r.hw;
     r.AsEnd = 2 * w.stiffBs * w.stiffTs;
-    r.eps = std::sqrt(235 / fy);
-    r.kTau = a / hw >= 1 ? 5.34 + 4.00 * (hw / a) * (hw / a) : 4.00 + 5.34 * (hw / a) * (hw / a);
-    r.lambdaBarW = hw / (37.4 * tw * r.eps * std::sqrt(r.kTau));
+    r.eps = epsilon(fy);
+    r.kTau = shearBucklingCoefficient(a, hw);
+    r.lambdaBarW = webShearSlenderness(hw, tw, r.eps, r.kTau);
     r.aOverHw = a / hw;
     r.slenderPanelRule = r.aOverHw < std::sqrt(2.0);
     r.IstMin = r.slenderPanelRule ? 1.5 * hw * hw * hw * tw * tw * tw / (a * a) : 0.75 * hw * tw * tw * tw;
@@ -166,8 +165,8 @@ void drawStiffeners(Report& report, DrawingSurface& s)
                   t(" / E)"), sup(" 1/2"), t(" / (PI×i"), sub(" s"), t(" )")});
         advance();
         line(x0, {greek("l"), sub(" s"), t(" = "), num(b.l, "%3.1lf"), t("× ("), num(fy, "%3.0lf"), t("/"),
-                  num(w.E, "%3.0lf"), t(")"), sup(" 1/2"), t(" / ("), num(pi, "%1.4lf"), t("×"), num(b.i, "%3.1lf"),
-                  t(") = "), num(b.lambdaBar, "%1.3lf")});
+                  num(w.E, "%3.0lf"), t(")"), sup(" 1/2"), t(" / ("), num(piAsPrinted, "%1.4lf"), t("×"),
+                  num(b.i, "%3.1lf"), t(") = "), num(b.lambdaBar, "%1.3lf")});
         advance();
         line(x0, {greek("F"),
                   sub(" s"),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/EnFormulas.h"
 #include "analysis/WeldedSection.h"
 #include "report/LineWriter.h"
 #include "report/Report.h"
@@ -25,12 +26,12 @@ WebShearBucklingResult computeWebShearBuckling(const WorkingRecord& w)
     r.hw = w.geoH - w.geoT1 - w.geoT2;
     const double hw = r.hw;
     r.eta = fy > 460 ? 1.0 : 1.2;
-    r.eps = std::sqrt(235 / fy);
-    r.kTau = a / hw >= 1 ? 5.34 + 4.00 * (hw / a) * (hw / a) : 4.00 + 5.34 * (hw / a) * (hw / a);
+    r.eps = epsilon(fy);
+    r.kTau = shearBucklingCoefficient(a, hw);
     r.unstiffenedLimit = 72 * r.eps / r.eta;
     r.stiffenedLimit = 31 * r.eps * std::sqrt(r.kTau) / r.eta;
     r.slendernessRatio = hw / tw;
-    r.lambdaBarW = hw / (37.4 * tw * r.eps * std::sqrt(r.kTau));
+    r.lambdaBarW = webShearSlenderness(hw, tw, r.eps, r.kTau);
 
     const ShearReduction chiW = shearBucklingReduction(r.lambdaBarW, r.eta);
     r.band = chiW.band;

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "analysis/EnFormulas.h"
 #include "drawings/Primitives.h"
 
 namespace {
@@ -77,7 +78,7 @@ bool allFinite(std::initializer_list<double> values)
 // The web length that acts with a stiffener on each side of it, 15·ε·tw.
 double webStrip(double tw, double fy)
 {
-    return 15 * std::sqrt(235 / fy) * tw;
+    return 15 * epsilon(fy) * tw;
 }
 
 // Everything goes through here so that coordinates stay inside the square,
