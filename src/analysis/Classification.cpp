@@ -17,9 +17,9 @@ struct Plates {
 
 Plates platesOf(const ProjectRecord& p, int type)
 {
-    if (type == 6)
+    if (type == sectionWeldedI)
         return {type, p.h, p.b1, p.b2, p.t1, p.t2, p.tw, p.aw, 0};
-    if (type == 61)
+    if (type == sectionTwoWeb)
         return {type, p.boxH, p.boxB1, p.boxB2, p.boxT1, p.boxT2, p.boxTw, p.boxAw, p.boxGap};
     return {type, p.profH, p.profB1, p.profB1, p.profTf1, p.profTf1, p.profTw, p.r, 0};
 }
@@ -60,17 +60,13 @@ Limits circularTube(double e)
     return {50 * e * e, 70 * e * e, 90 * e * e};
 }
 
-bool isTube(int type)
-{
-    return type == 3 || type == 4;
-}
 bool hasWeb(int type)
 {
-    return type == 1 || type == 2 || isTube(type) || type == 6 || type == 61;
+    return type == sectionRolledI || type == sectionChannel || isBoxTube(type) || isWeldedSection(type);
 }
 bool hasOutstands(int type)
 {
-    return type == 1 || type == 2 || type == 6 || type == 61;
+    return type == sectionRolledI || type == sectionChannel || type == sectionWeldedI || type == sectionTwoWeb;
 }
 
 double webDepthOf(const Plates& s)
@@ -82,7 +78,7 @@ double webDepthOf(const Plates& s)
 // taken as h - 3t whatever the corner radius (EN 1993-1-1 Table 5.2, sheet 1).
 double webC(const Plates& s)
 {
-    return isTube(s.type) ? s.h - 3 * s.tw : webDepthOf(s) - 2 * s.w;
+    return isBoxTube(s.type) ? s.h - 3 * s.tw : webDepthOf(s) - 2 * s.w;
 }
 double webCt(const Plates& s)
 {
@@ -91,9 +87,9 @@ double webCt(const Plates& s)
 
 double outstandCt(const Plates& s)
 {
-    if (s.type == 2)
+    if (s.type == sectionChannel)
         return (s.b1 - s.tw - s.w) / s.t1;
-    if (s.type == 61)
+    if (s.type == sectionTwoWeb)
         return std::max(((s.b1 - s.gap) / 2 - s.w) / s.t1, ((s.b2 - s.gap) / 2 - s.w) / s.t2);
     return std::max((s.b1 / 2 - s.w) / s.t1, (s.b2 / 2 - s.w) / s.t2);
 }
@@ -102,14 +98,14 @@ double outstandCt(const Plates& s)
 // width b (c = b - 3t, EN 1993-1-1 Table 5.2, sheet 1).
 double innerFlangeCt(const Plates& s)
 {
-    if (s.type == 61)
+    if (s.type == sectionTwoWeb)
         return std::max((s.gap - 2 * s.tw) / s.t1, (s.gap - 2 * s.tw) / s.t2);
     return (s.b1 - 3 * s.t1) / s.t1;
 }
 
 bool hasInnerFlange(int type)
 {
-    return type == 61 || isTube(type);
+    return type == sectionTwoWeb || isBoxTube(type);
 }
 
 int tubeWallClass(const Plates& s, double e)
@@ -121,12 +117,8 @@ int tubeWallClass(const Plates& s, double e)
 // webs of a two-web girder count, and it may lie in a flange.
 double plasticAxis(const Plates& s)
 {
-    return weldedPlasticAxis(s.type == 61 ? 61 : 6, s.h, s.b1, s.b2, s.t1, s.t2, s.tw);
-}
-
-bool isWelded(int type)
-{
-    return type == 6 || type == 61;
+    return weldedPlasticAxis(s.type == sectionTwoWeb ? sectionTwoWeb : sectionWeldedI, s.h, s.b1, s.b2, s.t1, s.t2,
+                             s.tw);
 }
 
 // Elastic centroid above the bottom fibre, with one web thickness whatever
@@ -142,7 +134,7 @@ double elasticCentroidOneWeb(const Plates& s)
 // Axial force carried by one web (N): tubes and two-web girders share it.
 double forcePerWeb(const Plates& s, double nEd)
 {
-    return (isTube(s.type) || s.type == 61) ? 0.5 * nEd * 1000 : nEd * 1000;
+    return (isBoxTube(s.type) || s.type == sectionTwoWeb) ? 0.5 * nEd * 1000 : nEd * 1000;
 }
 
 // Flanges under compression alone (shared by three stress states).
@@ -183,7 +175,7 @@ int classifyCompression(const ProjectRecord& p, const WorkingRecord& w)
 {
     const Plates s = platesOf(p, w.geoType);
     const double e = epsilon(p.fyk);
-    if (s.type == 5)
+    if (s.type == sectionCircularTube)
         return tubeWallClass(s, e);
     int c = flangeClassInCompression(s, e);
     if (hasWeb(s.type))
@@ -195,10 +187,10 @@ int classifyBendingY(const ProjectRecord& p, const WorkingRecord& w)
 {
     const Plates s = platesOf(p, w.geoType);
     const double e = epsilon(p.fyk);
-    if (s.type == 5)
+    if (s.type == sectionCircularTube)
         return tubeWallClass(s, e);
     int c = flangeClassInCompression(s, e);
-    if (isWelded(s.type)) {
+    if (isWeldedSection(s.type)) {
         const double cw = webC(s);
         const double ac = s.h - plasticAxis(s) - s.t1 - s.w;  // compressed length of c
         if (ac > 0) {
@@ -218,7 +210,7 @@ int classifyBendingZ(const ProjectRecord& p, const WorkingRecord& w)
 {
     const Plates s = platesOf(p, w.geoType);
     const double e = epsilon(p.fyk);
-    if (s.type == 5)
+    if (s.type == sectionCircularTube)
         return tubeWallClass(s, e);
     int c = 1;
     if (hasOutstands(s.type))
@@ -227,7 +219,7 @@ int classifyBendingZ(const ProjectRecord& p, const WorkingRecord& w)
         c = std::max(c, classOf(innerFlangeCt(s), internalBending(e)));
     // About z-z the web of an I section lies on the neutral axis; the webs of a
     // box are compressed as a whole.
-    if (isTube(s.type) || s.type == 61)
+    if (isBoxTube(s.type) || s.type == sectionTwoWeb)
         c = std::max(c, classOf(webCt(s), internalCompression(e)));
     return c;
 }
@@ -237,7 +229,7 @@ int classifyCompressionBendingY(const ProjectRecord& p, const WorkingRecord& w)
     const Plates s = platesOf(p, w.geoType);
     const double e = epsilon(p.fyk);
     const double fy = p.fyk;
-    if (s.type == 5)
+    if (s.type == sectionCircularTube)
         return tubeWallClass(s, e);
     int c = flangeClassInCompression(s, e);
     if (!hasWeb(s.type))
@@ -247,14 +239,15 @@ int classifyCompressionBendingY(const ProjectRecord& p, const WorkingRecord& w)
     const double cw = webC(s);
     // Compressed part of c above the plastic axis in bending alone; a tube's
     // wall is measured from mid-depth on its flat width h - 3t.
-    const double bendingPart = isTube(s.type) ? (s.h / 2 - 1.5 * s.tw) / cw : (s.h - plasticAxis(s) - s.t1 - s.w) / cw;
+    const double bendingPart =
+        isBoxTube(s.type) ? (s.h / 2 - 1.5 * s.tw) / cw : (s.h - plasticAxis(s) - s.t1 - s.w) / cw;
     double alpha = bendingPart + nn / (2 * cw * s.tw * fy);
-    if (isWelded(s.type))
+    if (isWeldedSection(s.type))
         alpha = std::min(alpha, 1.0);
     if (alpha <= 0)
         return c;
     double psi = 2 * nn / (w.A * fy) - 1;
-    if (isWelded(s.type)) {
+    if (isWeldedSection(s.type)) {
         const double zc = elasticCentroidOneWeb(s);
         const double psi0 = -zc / (s.h - zc);
         const double sigmaB = (s.h - zc - s.t1 - s.w) * p.MyEd * 1e6 / p.secIy;  // top of the web's c
@@ -268,17 +261,17 @@ int classifyCompressionBendingZ(const ProjectRecord& p, const WorkingRecord& w)
     const Plates s = platesOf(p, w.geoType);
     const double e = epsilon(p.fyk);
     const double fy = p.fyk;
-    if (s.type == 5)
+    if (s.type == sectionCircularTube)
         return tubeWallClass(s, e);
     int c = 1;
     if (hasOutstands(s.type))
         c = std::max(c, classOf(outstandCt(s), outstandBendingZ(e)));
-    if (isTube(s.type) || s.type == 61)
+    if (isBoxTube(s.type) || s.type == sectionTwoWeb)
         c = std::max(c, classOf(webCt(s), internalCompression(e)));
     if (hasInnerFlange(s.type)) {
         const double nn = forcePerWeb(s, p.NEd);
         double width = 0, t = 0, ct = 0, bendingPart = 0;
-        if (s.type == 61) {
+        if (s.type == sectionTwoWeb) {
             width = s.gap - 2 * s.tw;
             const double ct1 = width / s.t1;
             const double ct2 = width / s.t2;

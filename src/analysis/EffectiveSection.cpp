@@ -66,7 +66,7 @@ struct FlangeTip {
 // (EN 1993-1-1 Table 5.2): half of that would overstate its effective width.
 double outstandWidth(int type, double b, double tw, double w)
 {
-    return type == 2 ? b - tw - w : b / 2 - w - tw / 2;
+    return type == sectionChannel ? b - tw - w : b / 2 - w - tw / 2;
 }
 
 FlangeTip compressedOutstand(int type, double b, double t, double tw, double w, double eps)
@@ -91,7 +91,7 @@ EffectiveInput effectiveInputOf(const WorkingRecord& work, double fyk)
     in.t2 = work.geoT2;
     in.tw = work.geoTw;
     in.gap = work.geoGap;
-    in.w = (work.geoType == 6 || work.geoType == 61) ? work.geoAw : work.geoR;
+    in.w = isWeldedSection(work.geoType) ? work.geoAw : work.geoR;
     in.fy = fyk;
     in.A = work.A;
     in.Iy = work.Iy;
@@ -155,7 +155,8 @@ struct CompressionPlates {
 // Sections with plates: types 1, 2, 3, 4, 6 and 61.
 bool hasCompressionPlates(int type)
 {
-    return (type >= 1 && type <= 4) || type == 6 || type == 61;
+    return (type >= sectionRolledI && type <= sectionRectangularTube) || type == sectionWeldedI ||
+           type == sectionTwoWeb;
 }
 
 // EN 1993-1-5 4.4, whole section in compression.
@@ -169,8 +170,8 @@ CompressionPlates compressionPlates(const EffectiveInput& in)
     p.t2 = t2;
     p.tw = tw;
     switch (in.type) {
-    case 3:
-    case 4: {
+    case sectionSquareTube:
+    case sectionRectangularTube: {
         // Both flanges are b1 wide; the side walls are flat over h - 3t.
         const double cf = b1 - 3 * t1;
         const double rhoF = rhoInternal(cf, t1, eps, kSigmaCompression, 1);
@@ -184,7 +185,7 @@ CompressionPlates compressionPlates(const EffectiveInput& in)
         p.webLevel = h / 2;
         return p;
     }
-    case 61: {
+    case sectionTwoWeb: {
         const double gap = in.gap;
         auto flangeEff = [&](double b, double t) {
             const double cOut = (b - gap) / 2 - w;
@@ -204,7 +205,7 @@ CompressionPlates compressionPlates(const EffectiveInput& in)
         // I sections lose a strip at both flange tips, a channel at its one tip.
         const FlangeTip f1 = compressedOutstand(in.type, b1, t1, tw, w, eps);
         const FlangeTip f2 = compressedOutstand(in.type, b2, t2, tw, w, eps);
-        const int tips = in.type == 2 ? 1 : 2;
+        const int tips = in.type == sectionChannel ? 1 : 2;
         p.b1 = b1;
         p.b2 = b2;
         p.b1Eff = b1 - tips * f1.r;
@@ -239,7 +240,7 @@ EffectiveCompression effectiveCompression(const EffectiveInput& in)
     EffectiveCompression r;
     if (!hasCompressionPlates(in.type)) {
         // A circular tube shrinks uniformly; its centroid stays.
-        r.Aeff = in.type == 5 ? in.A * circularTubeFactor(in) : in.A;
+        r.Aeff = in.type == sectionCircularTube ? in.A * circularTubeFactor(in) : in.A;
         return r;
     }
     const CompressionPlates p = compressionPlates(in);
@@ -250,7 +251,7 @@ EffectiveCompression effectiveCompression(const EffectiveInput& in)
     if (!(p.b1 == p.b2 && p.t1 == p.t2))
         r.eNy = shift(p.centroidHeight(true), p.centroidHeight(false));
     // Every other section is symmetric about z-z.
-    if (in.type == 2)
+    if (in.type == sectionChannel)
         r.eNz = shift(p.channelCentroidFromBack(true), p.channelCentroidFromBack(false));
     return r;
 }
@@ -262,19 +263,20 @@ EffectiveIyResult effectiveIy(const EffectiveInput& in)
     const double hw = h - t1 - t2;
     const int type = in.type;
 
-    if (type == 5)
+    if (type == sectionCircularTube)
         return {in.Iy * circularTubeFactor(in), h / 2};
-    if (type != 1 && type != 2 && type != 3 && type != 4 && type != 6 && type != 61)
+    if (type != sectionRolledI && type != sectionChannel && type != sectionSquareTube &&
+        type != sectionRectangularTube && type != sectionWeldedI && type != sectionTwoWeb)
         return {in.Iy, in.h / 2};
 
-    const bool tube = type == 3 || type == 4;
+    const bool tube = isBoxTube(type);
 
     // 1. Effective width of the compression flange.
     double b1Eff = b1;
     if (tube) {
         const double cf = b1 - 3 * t1;
         b1Eff = b1 - (1 - rhoInternal(cf, t1, eps, kSigmaCompression, 1)) * cf;
-    } else if (type == 61) {
+    } else if (type == sectionTwoWeb) {
         const double cOut = (b1 - gap) / 2 - w;
         const double rhoOut = rhoOutstand(cOut, t1, eps, kSigmaOutstand);
         const double ci = gap - 2 * tw - 2 * w;
@@ -282,19 +284,19 @@ EffectiveIyResult effectiveIy(const EffectiveInput& in)
         b1Eff = gap - (1 - rhoIn) * ci + 2 * (rhoOut * cOut + w);
     } else {
         const FlangeTip f1 = compressedOutstand(type, b1, t1, tw, w, eps);
-        b1Eff = b1 - (type == 2 ? 1 : 2) * f1.r;
+        b1Eff = b1 - (type == sectionChannel ? 1 : 2) * f1.r;
     }
 
     // 2. Preliminary centroid with the effective compression flange; it takes
     // t2 as the thickness of both flanges.
-    const int webs = tube ? (b1 > 0 ? 2 : 1) : (type == 61 && gap > 0 ? 2 : 1);
+    const int webs = tube ? (b1 > 0 ? 2 : 1) : (type == sectionTwoWeb && gap > 0 ? 2 : 1);
     const double webH = h - 2 * t2;
     const double zc1 = (b1Eff * t2 * (h - t2 / 2) + webH * webs * tw * (webH / 2 + t2) + b2 * t2 * t2 / 2) /
                        (b1Eff * t2 + webH * webs * tw + b2 * t2);
 
     // 3.–5. Stress ratio, reduction and effective parts of the web.
-    const double psi = type == 61 ? -(zc1 - t2 - w) / (h - t1 - zc1 - w) : -(zc1 - t2) / (h - t1 - zc1);
-    const double kSigma = bucklingFactorInternal(psi, (tube || type == 61) ? 4.0 : 0.43);
+    const double psi = type == sectionTwoWeb ? -(zc1 - t2 - w) / (h - t1 - zc1 - w) : -(zc1 - t2) / (h - t1 - zc1);
+    const double kSigma = bucklingFactorInternal(psi, (tube || type == sectionTwoWeb) ? 4.0 : 0.43);
     const double cw = tube ? h - 3 * tw : h - 2 * w - t1 - t2;
     const double rho = rhoInternal(cw, tw, eps, kSigma, psi);
     const EffectiveWidths be = effectiveWidths(cw, rho, psi);
@@ -311,14 +313,15 @@ EffectiveIyResult effectiveIy(const EffectiveInput& in)
     const int n = gap > 0 ? 2 : 1;
     const double a1Eff = b1Eff * t1;
     const double a2 = b2 * t2;
-    const double holeLevel = type == 1 || type == 2 || type == 6 ? zc1 + be.be2 : lower + t2;
+    const double holeLevel =
+        type == sectionRolledI || type == sectionChannel || type == sectionWeldedI ? zc1 + be.be2 : lower + t2;
     const double holeWebs = tube ? 2 : n;
     const double zcEff =
         (a1Eff * (h - t1 / 2) + a2 * t2 / 2 + n * tw * hw * (hw / 2 + t2) - holeWebs * tw * hole * holeLevel) /
         (a1Eff + a2 + n * tw * (hw - hole));
 
     // 8. Second moment of what remains.
-    const double partWebs = (tube || type == 61) ? 2 : 1;
+    const double partWebs = (tube || type == sectionTwoWeb) ? 2 : 1;
     const double iyEff = b1Eff * cube(t1) / 12 + b2 * cube(t2) / 12 + a1Eff * square(h - zcEff - t1 / 2) +
                          a2 * square(zcEff - t2 / 2) + partWebs * tw * cube(upper) / 12 +
                          partWebs * tw * cube(lower) / 12 + partWebs * upper * tw * square(h - zcEff - t1 - upper / 2) +
@@ -332,9 +335,9 @@ double effectiveIz(const EffectiveInput& in)
     const double h = in.h, b1 = in.b1, b2 = in.b2, t1 = in.t1, t2 = in.t2, tw = in.tw, w = in.w, gap = in.gap;
 
     switch (in.type) {
-    case 1:
-    case 2:
-    case 6: {
+    case sectionRolledI:
+    case sectionChannel:
+    case sectionWeldedI: {
         // The tips on one side are in compression. A channel's flange has its
         // one outstand there, so all of it but the tip strip stays; its stress
         // ratio is not known here, so it takes uniform compression (the
@@ -344,10 +347,11 @@ double effectiveIz(const EffectiveInput& in)
         };
         auto tip = [&](double b, double t) {
             const double c = outstandWidth(in.type, b, tw, w);
-            const double kSigma = in.type == 2 ? kSigmaOutstand : bucklingFactorOutstandTipCompressed((tw / 2 + w) / c);
+            const double kSigma =
+                in.type == sectionChannel ? kSigmaOutstand : bucklingFactorOutstandTipCompressed((tw / 2 + w) / c);
             const double rho = rhoOutstand(c, t, eps, kSigma);
             const double r = (1 - rho) * c;
-            const double g = in.type == 2 ? b - r : b / 2 - r;
+            const double g = in.type == sectionChannel ? b - r : b / 2 - r;
             return Tip{t, r, g};
         };
         const Tip f1 = tip(b1, t1);
@@ -364,8 +368,8 @@ double effectiveIz(const EffectiveInput& in)
         }
         return iz;
     }
-    case 3:
-    case 4: {
+    case sectionSquareTube:
+    case sectionRectangularTube: {
         const double t = tw;
         const double b = b1;
         const double cSide = h - 3 * t;
@@ -388,8 +392,8 @@ double effectiveIz(const EffectiveInput& in)
                2 * t * cube(lu) / 12 + 2 * t * cube(ll) / 12 + 2 * lu * t * square(b - xE - t - lu / 2) +
                2 * ll * t * square(ll / 2 + t - xE);
     }
-    case 5: return in.Iz * circularTubeFactor(in);
-    case 61: {
+    case sectionCircularTube: return in.Iz * circularTubeFactor(in);
+    case sectionTwoWeb: {
         const double hw = h - t1 - t2;
         const double a1 = b1 * t1;
         const double a2 = b2 * t2;

@@ -7,9 +7,10 @@
 #include "analysis/WeldedSection.h"
 
 namespace {
-bool isSectionType(int type)
+// A section the analysis knows: a rolled profile or a welded girder.
+bool isAnalysedSection(int type)
 {
-    return (type >= 1 && type <= 5) || type == typeWeldedI || type == typeTwoWeb;
+    return isRolledSection(type) || isWeldedSection(type);
 }
 }  // namespace
 
@@ -20,7 +21,7 @@ void classifySection(const ProjectRecord& project, WorkingRecord& work)
     work.classN = classifyCompression(project, work);
     if (work.classN == 4) {
         EffectiveInput compression = in;
-        compression.gap = work.geoType == typeTwoWeb ? work.geoGap : 0;
+        compression.gap = work.geoType == sectionTwoWeb ? work.geoGap : 0;
         const EffectiveCompression eff = effectiveCompression(compression);
         // EN 1993-1-5 4.3: an effective property never exceeds the gross one.
         work.Aeff = std::min(eff.Aeff, work.A);
@@ -59,11 +60,11 @@ void classifySection(const ProjectRecord& project, WorkingRecord& work)
 
 bool analyseSection(const ProjectRecord& project, WorkingRecord& work)
 {
-    if (!isSectionType(project.sectionType))
+    if (!isAnalysedSection(project.sectionType))
         return false;
     // A rolled profile that could not be loaded (the library does not list it)
     // has no values: the report shows the inputs without a section.
-    const bool rolled = project.sectionType >= 1 && project.sectionType <= 5;
+    const bool rolled = isRolledSection(project.sectionType);
     if (rolled && !(project.secA > 0))
         return false;
     loadSectionProperties(project, work);

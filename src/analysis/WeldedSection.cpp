@@ -9,7 +9,7 @@ namespace {
 
 int webCount(int type)
 {
-    return type == typeTwoWeb ? 2 : 1;
+    return type == sectionTwoWeb ? 2 : 1;
 }
 
 double square(double x)
@@ -49,7 +49,7 @@ double weldedIz(int type, double h, double b1, double b2, double t1, double t2, 
 {
     const double hw = h - t1 - t2;
     double iz = t1 * cube(b1) / 12 + t2 * cube(b2) / 12 + webCount(type) * hw * cube(tw) / 12;
-    if (type == typeTwoWeb)
+    if (type == sectionTwoWeb)
         iz += 2 * hw * tw * square((gap - tw) / 2);
     return iz;
 }
@@ -59,7 +59,7 @@ double weldedIt(int type, double h, double b1, double b2, double t1, double t2, 
     const double hw = h - t1 - t2;
     // Open section: the sum of b·t³/3 over the plates. No factor above 1: the
     // plain sum is already a few per cent above a finite-element solution.
-    if (type != typeTwoWeb)
+    if (type != sectionTwoWeb)
         return (b1 * cube(t1) + b2 * cube(t2) + hw * cube(tw)) / 3;
     // Closed cell between the webs plus the flange parts projecting outside it.
     const double hm = h - t1 / 2 - t2 / 2;
@@ -72,7 +72,7 @@ double weldedIw(int type, double h, double b1, double b2, double t1, double t2, 
 {
     // A closed cell does not fail by lateral-torsional buckling, so no check
     // needs its warping constant; the report prints it as not needed.
-    if (type == typeTwoWeb)
+    if (type == sectionTwoWeb)
         return 0;
     const double iz1 = t1 * cube(b1) / 12;
     const double iz2 = t2 * cube(b2) / 12;
@@ -126,7 +126,7 @@ double channelShearArea(double A, double hw, double b, double tf, double tw, dou
 
 void computeWeldedProperties(ProjectRecord& p, int type)
 {
-    const bool twoWebs = type == typeTwoWeb;
+    const bool twoWebs = type == sectionTwoWeb;
     const double h = twoWebs ? p.boxH : p.h;
     const double b1 = twoWebs ? p.boxB1 : p.b1;
     const double b2 = twoWebs ? p.boxB2 : p.b2;
@@ -163,11 +163,11 @@ void loadSectionProperties(const ProjectRecord& p, WorkingRecord& w)
 {
     const int type = p.sectionType;
     w.geoType = type;
-    const bool rolled = type >= 1 && type <= 5;
-    if (!rolled && type != typeWeldedI && type != typeTwoWeb)
+    const bool rolled = isRolledSection(type);
+    if (!rolled && type != sectionWeldedI && type != sectionTwoWeb)
         return;
 
-    if (type == typeWeldedI) {
+    if (type == sectionWeldedI) {
         w.geoH = p.h;
         w.geoB1 = p.b1;
         w.geoB2 = p.b2;
@@ -177,7 +177,7 @@ void loadSectionProperties(const ProjectRecord& p, WorkingRecord& w)
         w.geoAw = p.aw;
         w.geoGap = 0;
         w.geoR = 0;
-    } else if (type == typeTwoWeb) {
+    } else if (type == sectionTwoWeb) {
         w.geoH = p.boxH;
         w.geoB1 = p.boxB1;
         w.geoB2 = p.boxB2;
@@ -197,7 +197,7 @@ void loadSectionProperties(const ProjectRecord& p, WorkingRecord& w)
         w.geoR = p.r;
         w.geoAw = p.r;
         // The two side walls of a box tube are treated like the two webs of a box.
-        w.geoGap = (type == 3 || type == 4) ? p.profB1 : 0;
+        w.geoGap = isBoxTube(type) ? p.profB1 : 0;
     }
     w.geoStiffA = p.a;
 
@@ -231,15 +231,15 @@ void loadSectionProperties(const ProjectRecord& p, WorkingRecord& w)
     w.MelyRd = std::min(w.Wely1, w.Wely2) * fy / g0;
     w.MelzRd = std::min(w.Welz1, w.Welz2) * fy / g0;
     const double hw = w.geoH - w.geoT1 - w.geoT2;
-    if (type == typeWeldedI)
+    if (type == sectionWeldedI)
         w.Av = hw * w.geoTw;
-    else if (type == typeTwoWeb)
+    else if (type == sectionTwoWeb)
         w.Av = hw * 2 * w.geoTw;
-    else if (type == 1)
+    else if (type == sectionRolledI)
         w.Av = 1.2 * hw * w.geoTw;  // at most A - 2·b·tf + (tw + 2r)·tf, less than it for rolled I and H
-    else if (type == 2)
+    else if (type == sectionChannel)
         w.Av = channelShearArea(w.A, hw, w.geoB1, w.geoT1, w.geoTw, w.geoR);
-    else if (type == 5)
+    else if (type == sectionCircularTube)
         w.Av = 2 * w.A / pi;  // EN 1993-1-1 6.2.6(3)(g)
     else
         w.Av = w.A * w.geoH / (w.geoB1 + w.geoH);  // EN 1993-1-1 6.2.6(3)(f), load parallel to the depth

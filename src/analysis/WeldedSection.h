@@ -8,9 +8,6 @@
 // underside of flange 2. Type 6 has one web, type 61 two webs whose outer faces
 // are `gap` apart. All lengths mm.
 
-inline constexpr int typeWeldedI = 6;
-inline constexpr int typeTwoWeb = 61;
-
 // Counts two webs when gap > 0, whatever the type.
 double weldedCentroid(double h, double b1, double b2, double t1, double t2, double tw, double gap);
 double weldedIy(int type, double h, double b1, double b2, double t1, double t2, double tw, double zc);

@@ -231,11 +231,11 @@ void CMainFrame::sectionStep()
     if (!frame)
         return;
     const int type = frame->document()->record.sectionType;
-    if (type == typeWeldedI)
-        editGirder<KeevTalaDlg>(typeWeldedI, false);
-    else if (type == typeTwoWeb)
-        editGirder<KaskSeinDlg>(typeTwoWeb, true);
-    else if (type >= 1 && type <= 5)
+    if (type == sectionWeldedI)
+        editGirder<KeevTalaDlg>(sectionWeldedI, false);
+    else if (type == sectionTwoWeb)
+        editGirder<KaskSeinDlg>(sectionTwoWeb, true);
+    else if (isRolledSection(type))
         editProfile();
 }
 

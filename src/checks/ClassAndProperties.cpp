@@ -98,7 +98,7 @@ void drawClassAndProperties(Report& r, DrawingSurface& s)
     quantity(s, x0, y, "I", " t ", w.It / 10000, "cm", " 4");
     quantity(s, x0 + 200, y, "W", " z, 4 ", w.Welz2 / 1000, "cm", " 3");
     y = advance();
-    if (w.geoType == 61)
+    if (w.geoType == sectionTwoWeb)
         // A closed cell does not fail by lateral-torsional buckling: no check
         // needs its warping constant.
         writePieces10(s, x0, y, {"I", styleNormal}, {" w ", styleSub}, {"  = –  (kinnine ristlõige)", styleNormal});

@@ -13,12 +13,12 @@ namespace {
 
 bool isClosed(int type)
 {
-    return type == 3 || type == 4 || type == 61;
+    return isBoxTube(type) || type == sectionTwoWeb;
 }
 
 bool isDoublySymmetricType(int type)
 {
-    return type == 1 || type == 6 || isClosed(type);
+    return type == sectionRolledI || type == sectionWeldedI || isClosed(type);
 }
 
 // A load's share of a resistance; no load takes no share whatever the resistance.

@@ -27,7 +27,7 @@ ImperfectionChoice chooseImperfection(int type, double h, double b1, double b2, 
     const CurveNote gradeNote = fy > 460 ? CurveNote::aboveS460 : CurveNote::none;
 
     switch (type) {
-    case 1: {
+    case sectionRolledI: {
         const bool slim = h / b1 > 1.2;
         if (slim && t1 <= 40)
             return {yy ? (s460 ? curveA0 : curveA) : (s460 ? curveA0 : curveB), gradeNote};
@@ -39,15 +39,15 @@ ImperfectionChoice chooseImperfection(int type, double h, double b1, double b2, 
             return {s460 ? curveC : curveD, gradeNote};
         return {curveD, CurveNote::notInTable};  // h/b > 1.2 with flanges over 100 mm
     }
-    case 2: return {curveC, CurveNote::none};
-    case 3:
-    case 4:
-    case 5:
+    case sectionChannel: return {curveC, CurveNote::none};
+    case sectionSquareTube:
+    case sectionRectangularTube:
+    case sectionCircularTube:
         // The library's tubes are cold-formed (EN 10219): curve c about both
         // axes at every grade (EN 1993-1-1 Table 6.2).
         return {curveC, CurveNote::none};
-    case 6: return {t1 <= 40 ? (yy ? curveB : curveC) : (yy ? curveC : curveD), CurveNote::none};
-    case 61: {
+    case sectionWeldedI: return {t1 <= 40 ? (yy ? curveB : curveC) : (yy ? curveC : curveD), CurveNote::none};
+    case sectionTwoWeb: {
         const bool thickWelds = 0.707 * w > std::min(t1, t2);
         const bool narrow = std::min(b1, b2) < 30;
         const bool stockyWeb = h / tw < 30;

@@ -73,7 +73,7 @@ void drawShearArea(DrawingSurface& s, ReportLayout& l, const WorkingRecord& w, c
         return spans;
     };
     switch (w.geoType) {
-    case 2:
+    case sectionChannel:
         line({t("Lõikepindala A"), sub(" V"), t(" = min(1,2×h"), sub(" w"), t("×t"), sub(" w"), t(" ; A - 2×b×t"),
               sub(" f"), t(" + (t"), sub(" w"), t(" + r)×t"), sub(" f"), t(")")});
         advance();
@@ -81,14 +81,14 @@ void drawShearArea(DrawingSurface& s, ReportLayout& l, const WorkingRecord& w, c
                            num(w.A, "%3.1lf - 2×"), num(w.geoB1, "%3.1lf×"), num(w.geoT1, "%3.1lf + ("),
                            num(w.geoTw, "%3.1lf + "), num(w.geoR, "%3.1lf)×"), num(w.geoT1, "%3.1lf)")}));
         return;
-    case 3:
-    case 4:
+    case sectionSquareTube:
+    case sectionRectangularTube:
         line({t("Lõikepindala A"), sub(" V"), t(" = A × h / (b + h)")});
         advance();
         line(withResultMm({t("A"), sub(" V"), t(" = "), num(w.A, "%3.1lf×"), num(w.geoH, "%3.1lf / ("),
                            num(w.geoB1, "%3.1lf + "), num(w.geoH, "%3.1lf)")}));
         return;
-    case 5:
+    case sectionCircularTube:
         l.curX = writePieces10(s, x0, l.curY, {"Lõikepindala A", styleNormal}, {" V", styleSub},
                                {" = 2 × A / ", styleNormal}, {"p", styleGreek});
         advance();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "drawings/Primitives.h"
+#include "project/SectionType.h"
 
 namespace {
 
@@ -244,11 +245,11 @@ void drawSectionSketch(DrawingSurface& s, int type, double zc, double b1, double
     s.rectangle(left, top, left + side, top + side);
     s.setBackgroundColour(white);
 
-    const bool iSection = type == 1 || type == 6;
-    const bool welded = type == 6 || type == 61;
-    const bool channel = type == 2;
-    const bool tube = type == 3 || type == 4;
-    const bool circle = type == 5;
+    const bool iSection = type == sectionRolledI || type == sectionWeldedI;
+    const bool welded = type == sectionWeldedI || type == sectionTwoWeb;
+    const bool channel = type == sectionChannel;
+    const bool tube = isBoxTube(type);
+    const bool circle = type == sectionCircularTube;
     if (!(iSection || welded || channel || tube || circle)) {
         leaveForTheReport(s);
         return;
@@ -286,7 +287,7 @@ void drawSectionSketch(DrawingSurface& s, int type, double zc, double b1, double
     const double wallK = scaled(scale, tw, reach);  // full web or wall of channels and tubes
     const double rk = welded ? 0 : scaled(scale, r, halfReach);
     const double awk = welded ? scaled(scale, aw, halfReach) : 0;
-    const double gk = type == 61 ? scaled(scale, gap / 2, halfReach) : 0;
+    const double gk = type == sectionTwoWeb ? scaled(scale, gap / 2, halfReach) : 0;
     const double zck = welded ? std::min(scaled(scale, zc, reach), 2 * hk) : hk;
     const double yC = yB - zck;
     const double yf1 = yT + t1k, yf2 = yB - t2k;  // inner faces of the flanges
@@ -325,7 +326,7 @@ void drawSectionSketch(DrawingSurface& s, int type, double zc, double b1, double
     if (iSection) {
         const double xl = cx - twk, xr = cx + twk;
         double rf = 0;
-        if (type == 1)
+        if (type == sectionRolledI)
             rf = within(std::min({rk, b1k - twk, b2k - twk, (yf2 - yf1) / 2}), 0, halfReach);
         k.move(cx - b1k, yT);
         k.to(cx + b1k, yT);
@@ -348,7 +349,7 @@ void drawSectionSketch(DrawingSurface& s, int type, double zc, double b1, double
             k.arc(xl, yf1 + rf, xl - rf, yf1, xl - rf, yf1 + rf);
         k.to(cx - b1k, yf1);
         k.to(cx - b1k, yT);
-    } else if (type == 61) {
+    } else if (type == sectionTwoWeb) {
         k.move(cx - b1k, yT);
         k.to(cx + b1k, yT);
         k.to(cx + b1k, yf1);
@@ -408,7 +409,7 @@ void drawSectionSketch(DrawingSurface& s, int type, double zc, double b1, double
         const double halfWeb = (yf2 - yf1) / 2;
         // A weld never runs past the plate beside it.
         auto leg = [&](double room) { return within(std::min({awk, room, halfWeb}), 0, halfReach); };
-        if (type == 6) {
+        if (type == sectionWeldedI) {
             for (int dx : {-1, 1}) {
                 weld(k, cx + dx * twk, yf1, leg(b1k - twk), dx, 1);
                 weld(k, cx + dx * twk, yf2, leg(b2k - twk), dx, -1);
@@ -442,7 +443,7 @@ void drawSectionSketch(DrawingSurface& s, int type, double zc, double b1, double
     else if (channel)
         outlineRight = spans(yT, yf1) || spans(yf2, yB) ? tipX : backX + wallK;
     else {
-        if (type == 61)
+        if (type == sectionTwoWeb)
             outlineRight = cx + gk;
         if (spans(yT, yf1))
             outlineRight = std::max(outlineRight, cx + b1k);
@@ -473,7 +474,7 @@ void drawSectionSketch(DrawingSurface& s, int type, double zc, double b1, double
     const double webY = cy + hk / 3;
     if (iSection && shown(tw))
         k.horizontalDimension(cx - twk, cx + twk, webY, formatNumber("%2.1lf", tw));
-    if (type == 61) {
+    if (type == sectionTwoWeb) {
         if (shown(tw)) {
             const std::string label = formatNumber("%2.1lf", tw);
             k.horizontalDimension(cx - gk, cx - gk + 2 * twk, webY, label, Beside::Left);
@@ -500,7 +501,7 @@ void drawSectionSketch(DrawingSurface& s, int type, double zc, double b1, double
     const double zcValue = welded ? zc : h / 2;
     if (shown(zcValue) && zck > 0) {
         double zcX = cx - (twk + b2k) / 2;
-        if (type == 61)
+        if (type == sectionTwoWeb)
             zcX = gk > 2 * twk ? cx - (gk - 2 * twk) / 2 : cx - (gk + b2k) / 2;
         else if (channel)
             zcX = (zx + tipX) / 2;

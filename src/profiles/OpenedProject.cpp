@@ -91,11 +91,11 @@ LibraryResult loadStoredProfile(ProjectRecord& project, const ProfileLibrary& li
 LibraryResult recomputeOpenedSection(ProjectRecord& project, const ProfileLibrary& library)
 {
     const int type = project.sectionType;
-    if (type == typeWeldedI || type == typeTwoWeb) {
+    if (isWeldedSection(type)) {
         computeWeldedProperties(project, type);
         return {};
     }
-    if (type < 1 || type > 5)
+    if (type < sectionRolledI || type > sectionCircularTube)
         return {};
     int typeIndex = project.profileTypeIndex;
     int numberIndex = project.profileNumberIndex;

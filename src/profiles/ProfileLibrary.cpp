@@ -43,11 +43,11 @@ const ProfileType types[] = {
 int numbersPerRecord(int code)
 {
     switch (code) {
-    case 1: return 16;
-    case 2: return 15;
-    case 3: return 10;
-    case 4: return 14;
-    case 5: return 2;
+    case sectionRolledI: return 16;
+    case sectionChannel: return 15;
+    case sectionSquareTube: return 10;
+    case sectionRectangularTube: return 14;
+    case sectionCircularTube: return 2;
     default: return 0;
     }
 }
@@ -297,27 +297,27 @@ LibraryResult parseProfile(const std::string& text, const std::string& path, con
                                       p.designation = toUtf8(designation);
                                       p.typeCode = code;
                                       switch (code) {
-                                      case 1:
+                                      case sectionRolledI:
                                           p.h = v[0], p.A = v[1], p.Iy = v[2], p.Wely = v[3], p.Wply = v[4];
                                           p.Iz = v[6], p.Welz = v[7], p.Wplz = v[8], p.It = v[10];
                                           p.Iw = v[11], p.b = v[12], p.tw = v[13], p.tf = v[14], p.r = v[15];
                                           break;
-                                      case 2:
+                                      case sectionChannel:
                                           p.h = v[0], p.b = v[1], p.tw = v[2], p.tf = v[3], p.A = v[4];
                                           p.e0 = v[5], p.Iy = v[6], p.Wely = v[7], p.Wply = v[8], p.Iz = v[9];
                                           p.Welz = v[10], p.Wplz = v[11], p.It = v[12], p.Iw = v[13];
                                           break;
-                                      case 3:
-                                      case 4:
+                                      case sectionSquareTube:
+                                      case sectionRectangularTube:
                                           p.h = v[0], p.b = v[1], p.tw = v[2], p.A = v[3];
                                           p.Iy = v[4], p.Wely = v[5], p.Wply = v[6];
-                                          if (code == 4) {
+                                          if (code == sectionRectangularTube) {
                                               p.Iz = v[8], p.Welz = v[9], p.Wplz = v[10], p.It = v[12];
                                           } else {
                                               p.It = v[8];
                                           }
                                           break;
-                                      case 5: p.h = v[0], p.tw = v[1]; break;
+                                      case sectionCircularTube: p.h = v[0], p.tw = v[1]; break;
                                       default: break;
                                       }
                                   });
@@ -347,7 +347,7 @@ void completeProfile(ProfileRecord& p)
 
     p.wplyFromWel = p.wplzFromWel = false;
     switch (p.typeCode) {
-    case 1:
+    case sectionRolledI:
         // A table value of exactly 1 marks a value the table does not give.
         if (p.Wply == 1)
             p.Wply = roundHalfUp(2 * ((h / 2 - tf / 2) * b * tf + tw * (h / 2 - tf) * (h / 2 - tf) / 2) / 1000, 0);
@@ -358,7 +358,7 @@ void completeProfile(ProfileRecord& p)
         if (p.Iw == 1)
             p.Iw = roundHalfUp(p.Iz * (h - tf) * (h - tf) / 4 / 1e4, 2);
         break;
-    case 2: {
+    case sectionChannel: {
         p.r = tf;
         // EN 1993-1-1 6.2.5 (6.13): the plastic moduli as the table gives them,
         // computed there from the whole outline. (About z-z the plastic axis
@@ -382,10 +382,10 @@ void completeProfile(ProfileRecord& p)
         }
         break;
     }
-    case 3:
-    case 4: {
+    case sectionSquareTube:
+    case sectionRectangularTube: {
         const double t = p.tw;
-        if (p.typeCode == 3) {
+        if (p.typeCode == sectionSquareTube) {
             p.Iz = p.Iy;
             p.Welz = p.Wely;
             p.Wplz = p.Wply;
@@ -397,10 +397,11 @@ void completeProfile(ProfileRecord& p)
         // It vanishes for a square, which does not warp.
         const double bm = b - t, hm = h - t;
         const double d = bm - hm;
-        p.Iw = p.typeCode == 3 ? 0 : roundHalfUp(t * bm * bm * hm * hm * d * d / (24 * (bm + hm)) / 1e6, 2);
+        p.Iw = p.typeCode == sectionSquareTube ? 0
+                                               : roundHalfUp(t * bm * bm * hm * hm * d * d / (24 * (bm + hm)) / 1e6, 2);
         break;
     }
-    case 5: {
+    case sectionCircularTube: {
         const double D = p.h, t = p.tw, d = D - 2 * t;
         p.tf = t;
         p.A = std::ceil((D * D - d * d) * 31.4159265 * 0.25) / 1000;
@@ -419,11 +420,11 @@ void completeProfile(ProfileRecord& p)
     }
 
     p.G = std::ceil(p.A * 10 * 7.85) / 1e4;
-    if (p.typeCode == 1 || p.typeCode == 2)
+    if (p.typeCode == sectionRolledI || p.typeCode == sectionChannel)
         p.S = std::ceil((2 * p.h + 4 * p.b - 2 * p.tw) / 10) / 100;
-    else if (p.typeCode == 3 || p.typeCode == 4)
+    else if (isBoxTube(p.typeCode))
         p.S = std::ceil((2 * p.b + 2 * p.h) / 10) / 100;
-    else if (p.typeCode == 5)
+    else if (p.typeCode == sectionCircularTube)
         p.S = std::ceil(pi * p.h) / 10 / 100;
 }
 

@@ -242,19 +242,9 @@ FileResult appendNumberField(std::string& out, const NumberField& field, const P
     return {};
 }
 
-bool knownSectionType(int type)
-{
-    return (type >= 0 && type <= 6) || type == 61;
-}
-
-std::string unknownSectionType(int type)
+std::string unisKnownSectionType(int type)
 {
     return "section type " + std::to_string(type) + " is not one of 0 to 6 or 61";
-}
-
-bool isRolledSection(int type)
-{
-    return type >= 1 && type <= 5;
 }
 
 // --- Extension lines ---------------------------------------------------------
@@ -493,8 +483,8 @@ public:
 
     FileResult checkSectionType(const ProjectRecord& record) const
     {
-        if (!knownSectionType(record.sectionType))
-            return lineError(sectionTypeLine, unknownSectionType(record.sectionType));
+        if (!isKnownSectionType(record.sectionType))
+            return lineError(sectionTypeLine, unisKnownSectionType(record.sectionType));
         return {};
     }
 
@@ -611,8 +601,8 @@ private:
 FileResult formatProjectFile(const ProjectRecord& record, const std::string& fileName, std::string& bytes)
 {
     // Refused here because the reader refuses it: a saved file must open again.
-    if (!knownSectionType(record.sectionType))
-        return saveRefused(fileName, unknownSectionType(record.sectionType));
+    if (!isKnownSectionType(record.sectionType))
+        return saveRefused(fileName, unisKnownSectionType(record.sectionType));
 
     std::string out;
     for (const TextField& field : jobTexts)

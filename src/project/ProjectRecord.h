@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "project/SectionType.h"
+
 // All inputs of one project. Plain data: nothing here computes anything.
 // Units: forces kN, moments kNm, stresses MPa, lengths mm, buckling lengths m.
 struct ProjectRecord {

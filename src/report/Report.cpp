@@ -162,7 +162,7 @@ void Report::drawForcesEcho(DrawingSurface& s)
 
 void Report::drawSectionPart(DrawingSurface& s, const ProjectRecord& project)
 {
-    const bool rolled = work.geoType >= 1 && work.geoType <= 5;
+    const bool rolled = isRolledSection(work.geoType);
     if (rolled) {
         s.setFont({faceTimes, 19, weightNormal, 0});
         s.textOut(460, 160, work.profileName);
@@ -187,7 +187,8 @@ void Report::drawSectionPart(DrawingSurface& s, const ProjectRecord& project)
     // Web shear buckling and stiffeners concern the webs of I sections,
     // channels and girders.
     const int type = work.geoType;
-    const bool hasWebs = type == 1 || type == 2 || type == 6 || type == 61;
+    const bool hasWebs =
+        type == sectionRolledI || type == sectionChannel || type == sectionWeldedI || type == sectionTwoWeb;
     if (work.showWebShear == 1 && hasWebs)
         drawWebShearBuckling(*this, s);
     if (work.showStiffeners == 1 && hasWebs)
@@ -197,10 +198,11 @@ void Report::drawSectionPart(DrawingSurface& s, const ProjectRecord& project)
 void Report::drawSketch(DrawingSurface& s, int left, int top)
 {
     const WorkingRecord& w = work;
-    const bool welded = w.geoType == 6 || w.geoType == 61;
+    const bool welded = w.geoType == sectionWeldedI || w.geoType == sectionTwoWeb;
     s.beginFigure();
     drawSectionSketch(s, w.geoType, w.zc, w.geoB1, w.geoB2, w.geoT1, w.geoT2, w.geoTw, w.geoH, welded ? 0 : w.geoR,
-                      welded ? 0 : w.channelE0, welded ? w.geoAw : 0, w.geoType == 61 ? w.geoGap : 0, left, top);
+                      welded ? 0 : w.channelE0, welded ? w.geoAw : 0, w.geoType == sectionTwoWeb ? w.geoGap : 0, left,
+                      top);
     s.endFigure();
 }
 

@@ -90,7 +90,7 @@ void writeSection(JsonWriter& j, const WorkingRecord& w)
     j.value("Iz", w.Iz);
     j.value("It", w.It);
     // A closed section's warping constant is neither needed nor printed.
-    if (w.geoType == typeTwoWeb)
+    if (w.geoType == sectionTwoWeb)
         j.null("Iw");
     else
         j.value("Iw", w.Iw);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "project/SectionType.h"
+
 // The drawing pass's own copy of the inputs and everything it computes.
 // Rewritten on every pass; never written back to the project. A value a pass
 // does not reach keeps what an earlier pass left.

@@ -39,7 +39,7 @@ void fuzzProjectFile(const std::uint8_t* data, std::size_t size)
         if (!parseProjectFile(again, "fuzz.osl", back).ok)
             __builtin_trap();  // what was saved must read back
     }
-    if (project.sectionType == typeWeldedI || project.sectionType == typeTwoWeb)
+    if (project.sectionType == sectionWeldedI || project.sectionType == sectionTwoWeb)
         computeWeldedProperties(project, project.sectionType);
     RecordingSurface surface;
     Report report;

@@ -134,7 +134,7 @@ std::vector<Generated> generatedProjects()
         p.t2 = n.below(3) == 0 ? n.in(8, 60) : p.t1;
         p.tw = n.in(5, 30);
         p.aw = n.in(3, 12);
-        computeWeldedProperties(p, typeWeldedI);
+        computeWeldedProperties(p, sectionWeldedI);
         out.push_back({"type 6 #" + std::to_string(k), p});
     }
     for (int k = 0; k < perType; ++k) {
@@ -148,7 +148,7 @@ std::vector<Generated> generatedProjects()
         p.boxTw = n.in(5, 30);
         p.boxAw = n.in(3, 12);
         p.boxGap = n.in(100, std::min(p.boxB1, p.boxB2));
-        computeWeldedProperties(p, typeTwoWeb);
+        computeWeldedProperties(p, sectionTwoWeb);
         out.push_back({"type 61 #" + std::to_string(k), p});
     }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+// Section type codes, the numbers the project file keeps.
+enum SectionType : int {
+    sectionNone = 0,             // a new project: no section chosen yet
+    sectionRolledI = 1,          // rolled I or H profile
+    sectionChannel = 2,          // rolled channel
+    sectionSquareTube = 3,       // square hollow section
+    sectionRectangularTube = 4,  // rectangular hollow section
+    sectionCircularTube = 5,     // circular hollow section
+    sectionWeldedI = 6,          // welded I girder
+    sectionTwoWeb = 61,          // welded girder with two webs
+};
+
+// Rolled profiles of the library: codes 1 to 5.
+inline bool isRolledSection(int type)
+{
+    return type >= sectionRolledI && type <= sectionCircularTube;
+}
+
+// Square and rectangular tubes, whose side walls act like two webs.
+inline bool isBoxTube(int type)
+{
+    return type == sectionSquareTube || type == sectionRectangularTube;
+}
+
+// Welded girders, computed from their plates.
+inline bool isWeldedSection(int type)
+{
+    return type == sectionWeldedI || type == sectionTwoWeb;
+}
+
+// Every code a project may hold.
+inline bool isKnownSectionType(int type)
+{
+    return type == sectionNone || isRolledSection(type) || isWeldedSection(type);
+}
