@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -61,13 +62,12 @@ FileResult exportPdf(const ProjectRecord& project, const DrawOptions& options, c
         if (!painter.begin(&writer))
             return failure("Cannot write report " + shownPath(path) + ": the PDF could not be started.");
         const QRectF target(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
-        Report report;
-        int pages = 1;
-        for (int page = 0; page < pages; ++page) {
+        // Drawn once, then played page by page.
+        const RecordedReport recorded = recordReport(painter, project, options);
+        for (int page = 0; page < recorded.pages; ++page) {
             if (page > 0)
                 writer.newPage();
-            renderReportPage(painter, report, project, options, page, target);
-            pages = report.pageCount();
+            playReportPage(painter, recorded, page, target);
         }
         painter.end();
     }
@@ -87,10 +87,14 @@ FileResult exportPng(const ProjectRecord& project, const DrawOptions& options, c
 {
     // Every page is made before any is written, so a failure in drawing
     // leaves the earlier set as it was.
-    Report report;
-    int pages = 1;
     std::vector<QByteArray> images;
     const QSize size(qRound(reportPageWidth * pngPixelsPerUnit), qRound(reportPageHeight * pngPixelsPerUnit));
+    // Drawn once with the fonts of an image like the pages, then played page by page.
+    QImage probe(size, QImage::Format_RGB32);
+    QPainter measuring(&probe);
+    const RecordedReport recorded = recordReport(measuring, project, options);
+    measuring.end();
+    const int pages = recorded.pages;
     for (int page = 0; page < pages; ++page) {
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -98,9 +102,8 @@ FileResult exportPng(const ProjectRecord& project, const DrawOptions& options, c
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setRenderHint(QPainter::TextAntialiasing);
-            renderReportPage(painter, report, project, options, page, QRectF(QPointF(0, 0), QSizeF(size)));
+            playReportPage(painter, recorded, page, QRectF(QPointF(0, 0), QSizeF(size)));
         }
-        pages = report.pageCount();
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         if (!image.save(&buffer, "PNG"))
@@ -142,18 +145,61 @@ FileResult exportPng(const ProjectRecord& project, const DrawOptions& options, c
 
 }  // namespace
 
-void renderReportPage(QPainter& painter, Report& report, const ProjectRecord& project, const DrawOptions& options,
-                      int page, const QRectF& target)
+namespace {
+
+// Maps report page `page` onto `target` (device units of the painter): scaled
+// to fit, centred horizontally, clipped to the page.
+void setUpPage(QPainter& painter, int page, const QRectF& target)
 {
     const double scale = std::min(target.width() / reportPageWidth, target.height() / reportPageHeight);
-    painter.save();
     painter.translate(target.left() + (target.width() - reportPageWidth * scale) / 2, target.top());
     painter.scale(scale, scale);
     painter.translate(0, -page * reportPageHeight);
     // One unit of slack keeps the frame's right edge, at x 850, whole.
     painter.setClipRect(QRectF(-1, page * reportPageHeight, reportPageWidth + 2, reportPageHeight));
+}
+
+}  // namespace
+
+void renderReportPage(QPainter& painter, Report& report, const ProjectRecord& project, const DrawOptions& options,
+                      int page, const QRectF& target)
+{
+    painter.save();
+    setUpPage(painter, page, target);
     QPainterSurface surface(painter);
     report.draw(surface, project, options);
+    painter.restore();
+}
+
+RecordedReport recordReport(QPainter& painter, const ProjectRecord& project, const DrawOptions& options)
+{
+    RecordedReport recorded;
+    painter.save();
+    // Laid out with the widths of this painter's fonts, as drawing on it would.
+    QPainterSurface measurer(painter);
+    RecordingSurface recording;
+    std::optional<FontSpec> current;
+    recording.measure = [&measurer, &current](const FontSpec& font, const std::string& text) {
+        if (current != font) {
+            measurer.setFont(font);
+            current = font;
+        }
+        return measurer.textWidth(text);
+    };
+    Report report;
+    report.draw(recording, project, options);
+    painter.restore();
+    recorded.calls = std::move(recording.calls);
+    recorded.pages = report.pageCount();
+    return recorded;
+}
+
+void playReportPage(QPainter& painter, const RecordedReport& recorded, int page, const QRectF& target)
+{
+    painter.save();
+    setUpPage(painter, page, target);
+    QPainterSurface surface(painter);
+    replay(recorded.calls, surface);
     painter.restore();
 }
 

@@ -2,8 +2,10 @@
 
 #include <QRectF>
 #include <QString>
+#include <vector>
 
 #include "project/ProjectFile.h"
+#include "report/RecordingSurface.h"
 #include "report/Report.h"
 
 class QPainter;
@@ -12,6 +14,16 @@ class QPainter;
 // (device units of the painter), scaled to fit and centred horizontally.
 void renderReportPage(QPainter& painter, Report& report, const ProjectRecord& project, const DrawOptions& options,
                       int page, const QRectF& target);
+
+// The report drawn once, laid out with the fonts of a painter's device, to be
+// played page by page: an export of N pages draws the report once, not N times.
+struct RecordedReport {
+    std::vector<RecordingSurface::Call> calls;
+    int pages = 1;
+};
+RecordedReport recordReport(QPainter& painter, const ProjectRecord& project, const DrawOptions& options);
+// Page `page` (from 0) of a recorded report into `target`, as renderReportPage draws it.
+void playReportPage(QPainter& painter, const RecordedReport& recorded, int page, const QRectF& target);
 
 // Writes the report in the format that the extension of `path` names:
 // .pdf (one A4 sheet per page, text kept as text), .png (one image per page,

@@ -87,3 +87,6 @@ private:
     Call& add(Op op);
     void addShape(Op op, int x1, int y1, int x2, int y2);
 };
+
+// Plays recorded calls onto another surface, in order, as they were made.
+void replay(const std::vector<RecordingSurface::Call>& calls, DrawingSurface& target);

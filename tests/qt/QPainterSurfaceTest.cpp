@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "analysis/WeldedSection.h"
 #include "qt/QPainterSurface.h"
 #include "qt/ReportExport.h"
 
@@ -126,4 +127,36 @@ TEST(ReportExport, PngPagesAndUnknownFormat)
     const FileResult refused = exportReport(project, {}, dir.filePath("r.docx").toStdString());
     EXPECT_FALSE(refused.ok);
     EXPECT_NE(refused.message.find("r.docx"), std::string::npos);
+}
+
+TEST(ReportExport, RecordedPagesPlayBackAsTheyAreDrawn)
+{
+    // Drawn once and played page by page, every page is the image that drawing
+    // the whole report for it gives.
+    ProjectRecord project;
+    computeWeldedProperties(project, sectionWeldedI);
+    DrawOptions options;
+    options.allSections = true;
+    options.date = [] { return std::string("Sun Dec 13 10:00:00 2026"); };
+    const QSize size(850, 1229);
+    QImage probe(size, QImage::Format_RGB32);
+    QPainter measuring(&probe);
+    const RecordedReport recorded = recordReport(measuring, project, options);
+    measuring.end();
+    ASSERT_GT(recorded.pages, 2);
+    for (int page = 0; page < recorded.pages; ++page) {
+        QImage direct(size, QImage::Format_RGB32), played(size, QImage::Format_RGB32);
+        direct.fill(Qt::white);
+        played.fill(Qt::white);
+        {
+            QPainter painter(&direct);
+            Report report;
+            renderReportPage(painter, report, project, options, page, QRectF(QPointF(0, 0), QSizeF(size)));
+        }
+        {
+            QPainter painter(&played);
+            playReportPage(painter, recorded, page, QRectF(QPointF(0, 0), QSizeF(size)));
+        }
+        EXPECT_EQ(direct, played) << "page " << page + 1;
+    }
 }
