@@ -1,5 +1,7 @@
 #include "report/Typesetting.h"
 
+#include <locale.h>
+
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -126,11 +128,16 @@ std::string toGreek(const std::string& latin)
 
 std::string formatValue(const char* format, double value)
 {
+    // A full stop whatever locale the process runs in: printf follows
+    // LC_NUMERIC, so the numbers are printed in the C locale of this thread.
+    static const locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const locale_t previous = ::uselocale(cLocale);
     char buffer[maxNumberText + 1];
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
     const int n = std::snprintf(buffer, sizeof buffer, format, value);
 #pragma GCC diagnostic pop
+    ::uselocale(previous);
     if (n < 0)
         return {};
     return std::string(buffer, static_cast<std::size_t>(n < maxNumberText ? n : maxNumberText));

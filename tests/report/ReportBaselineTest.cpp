@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -209,4 +210,21 @@ TEST(ReportBaseline, TranscriptsAndJsonStayByteIdentical)
         if (was != is && ++changed <= 20)
             ADD_FAILURE() << "report changed: " << is << "\n  (was " << was << ")";
     EXPECT_EQ(stored.str().size(), now.size()) << "the baseline holds another number of projects";
+}
+
+TEST(ReportBaseline, AnEstonianLocaleChangesNoReport)
+{
+    // The same reports under et_EE.UTF-8 (decimal comma) as under C: numbers
+    // never follow the user's locale. test.sh builds the locale for the tests.
+    const std::vector<Generated> projects = generatedProjects();
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "C");
+    const std::string inC = hashesOf(projects);
+    if (!std::setlocale(LC_ALL, "et_EE.UTF-8") && !std::setlocale(LC_ALL, "et_EE.utf8")) {
+        std::setlocale(LC_ALL, previous.c_str());
+        GTEST_SKIP() << "the et_EE.UTF-8 locale is not installed (test.sh builds it)";
+    }
+    const std::string inEstonian = hashesOf(projects);
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(inEstonian, inC);
 }
