@@ -1,6 +1,7 @@
 #include "checks/ClassAndProperties.h"
 
 #include "report/Report.h"
+#include "report/SectionWriter.h"
 #include "report/Typesetting.h"
 
 void classText(int sectionClass, std::string& text)
@@ -35,7 +36,8 @@ void drawClassAndProperties(Report& r, DrawingSurface& s)
     WorkingRecord& w = r.work;
     ReportLayout& l = r.layout;
     const int x0 = l.leftMargin;
-    auto advance = [&] { return l.curY = r.nextLine(s, l.lineStep, l.lineStep); };
+    SectionWriter out(r, s);
+    auto advance = [&] { return out.advance(); };
 
     advance();
     int y = advance();

@@ -6,6 +6,7 @@
 #include "checks/ClassAndProperties.h"
 #include "report/LineWriter.h"
 #include "report/Report.h"
+#include "report/SectionWriter.h"
 
 namespace {
 
@@ -88,7 +89,8 @@ void drawMemberBuckling(Report& report, DrawingSurface& s)
     WorkingRecord& w = report.work;
     ReportLayout& l = report.layout;
     const int x0 = l.leftMargin;
-    auto advance = [&] { return l.curY = report.nextLine(s, l.lineStep, l.lineStep); };
+    SectionWriter out(report, s);
+    auto advance = [&] { return out.advance(); };
 
     advance();
     advance();

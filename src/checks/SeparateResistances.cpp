@@ -5,6 +5,7 @@
 #include "analysis/EnFormulas.h"
 #include "report/LineWriter.h"
 #include "report/Report.h"
+#include "report/SectionWriter.h"
 
 namespace {
 constexpr const char* twoDecimals = "%3.2lf ";
@@ -115,18 +116,12 @@ void drawSeparateResistances(Report& report, DrawingSurface& s)
         w.MeffyRd = r.MeffyRd;
     report.results.separate = r;
 
-    const int x0 = l.leftMargin;
-    auto advance = [&] { return l.curY = report.nextLine(s, l.lineStep, l.lineStep); };
-    auto bold = [&](const Spans& spans) { l.curX = writeWeightedLine(s, x0, l.curY, spans, Weight::Bold); };
-    auto numbers = [&](const Spans& spans) { l.curX = writeNumbersLine(s, x0, l.curY, spans); };
-    // The verdict's tail in red when the check fails, black again after it.
-    auto verdict = [&](const Spans& head, bool ok, const Spans& tail) {
-        int x = writeWeightedLine(s, x0, l.curY, head, Weight::Bold);
-        if (!ok)
-            s.setTextColour(red);
-        l.curX = writeWeightedLine(s, x, l.curY, tail, Weight::Bold);
-        s.setTextColour(black);
-    };
+    SectionWriter out(report, s);
+    const int x0 = out.x0();
+    auto advance = [&] { return out.advance(); };
+    auto bold = [&](const Spans& spans) { out.line(x0, spans, Weight::Bold); };
+    auto numbers = [&](const Spans& spans) { out.numbers(x0, spans); };
+    auto verdict = [&](const Spans& head, bool ok, const Spans& tail) { out.verdict(head, ok, tail); };
 
     advance();
     advance();

@@ -7,6 +7,7 @@
 #include "drawings/StiffenerSketches.h"
 #include "report/LineWriter.h"
 #include "report/Report.h"
+#include "report/SectionWriter.h"
 
 namespace {
 
@@ -83,20 +84,13 @@ void drawStiffeners(Report& report, DrawingSurface& s)
     ReportLayout& l = report.layout;
     const ProjectRecord& p = report.project();
     const int x0 = l.leftMargin;
-    auto advance = [&](int times = 1) {
-        for (int i = 0; i < times; ++i)
-            l.curY = report.nextLine(s, l.lineStep, l.lineStep);
-    };
+    SectionWriter out(report, s);
+    auto advance = [&](int times = 1) { out.advance(times); };
     // One line step, but a new page unless a 300-unit sketch fits below it.
-    auto advanceKeepingRoom = [&] { l.curY = report.nextLine(s, l.lineStep, l.lineStep + 300); };
+    auto advanceKeepingRoom = [&] { out.advanceKeepingRoom(300); };
     auto pastSketch = [&] { l.curY = report.nextLine(s, 300, l.lineStep); };
-    auto line = [&](int x, const Spans& spans) { return l.curX = writeNumbersLine(s, x, l.curY, spans); };
-    auto redLine = [&](int x, const Spans& spans) {
-        s.setTextColour(red);
-        const int end = line(x, spans);
-        s.setTextColour(black);
-        return end;
-    };
+    auto line = [&](int x, const Spans& spans) { return out.numbers(x, spans); };
+    auto redLine = [&](int x, const Spans& spans) { return out.numbersInRed(x, spans); };
     auto title = [&](int x, const char* text) { writePieces10(s, x, l.curY, {text, styleNormal}); };
 
     advance();

@@ -7,6 +7,7 @@
 #include "analysis/WeldedSection.h"
 #include "report/LineWriter.h"
 #include "report/Report.h"
+#include "report/SectionWriter.h"
 
 ShearReduction shearBucklingReduction(double lambdaBarW, double eta)
 {
@@ -71,13 +72,10 @@ void drawWebShearBuckling(Report& report, DrawingSurface& s)
     report.results.webShear = r;
 
     const int x0 = l.leftMargin;
-    auto advance = [&](int times) {
-        for (int i = 0; i < times; ++i)
-            l.curY = report.nextLine(s, l.lineStep, l.lineStep);
-        return l.curY;
-    };
+    SectionWriter out(report, s);
+    auto advance = [&](int times) { return out.advance(times); };
     auto text10 = [&](int x, const char* text) { writePieces10(s, x, l.curY, {text, styleNormal}); };
-    auto numbers = [&](int x, const Spans& spans) { return l.curX = writeNumbersLine(s, x, l.curY, spans); };
+    auto numbers = [&](int x, const Spans& spans) { return out.numbers(x, spans); };
 
     advance(2);
     report.drawSketchBesideHeading(s);
