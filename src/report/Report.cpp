@@ -72,6 +72,9 @@ void Report::draw(DrawingSurface& s, const ProjectRecord& project, const DrawOpt
     s.setPen(PenStyle::Solid, 0, black);
     layout = ReportLayout{};
     results = ReportResults{};
+    // Every pass starts from nothing: a value one project computed must never
+    // appear in another's report or export.
+    work = WorkingRecord{};
     copyInputs(project, options.allSections);
 
     s.setTextColour(black);

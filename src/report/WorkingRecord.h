@@ -5,8 +5,7 @@
 #include "project/SectionType.h"
 
 // The drawing pass's own copy of the inputs and everything it computes.
-// Rewritten on every pass; never written back to the project. A value a pass
-// does not reach keeps what an earlier pass left.
+// Rewritten on every pass, from its defaults; never written back to the project.
 struct WorkingRecord {
     // Copied inputs
     int showSteelData = 0;

@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "report/Transcript.h"
+
+#include "report/ReportJson.h"
+
+#include "project/ProjectFile.h"
+
+#include "profiles/OpenedProject.h"
+
 #include "report/RecordingSurface.h"
 #include "report/Report.h"
 
@@ -192,20 +200,37 @@ TEST(Report, NextLineReserveAndBigSteps)
     EXPECT_EQ(report.pageCount(), 2);
 }
 
-TEST(Report, PassIsRecomputedFromScratch)
+TEST(Report, NothingLeaksFromOnePassIntoTheNext)
 {
-    ProjectRecord project;
-    project.showSteelData = 1;
-    project.showForces = 1;
-    RecordingSurface first;
-    Report report;
-    report.draw(first, project, fixedClock());
-    const int lines = report.layout.posOnPage;
-    RecordingSurface second;
-    report.draw(second, project, fixedClock());
-    EXPECT_EQ(report.layout.posOnPage, lines);
-    EXPECT_EQ(first.calls.size(), second.calls.size());
-    EXPECT_EQ(report.pageCount(), 1);
+    // A report object that has drawn another project first gives the same
+    // transcript and values as a fresh one: every pair of the examples, in
+    // both orders (class 4 girders, rolled profiles, tubes).
+    const std::string dir = RIVO_SOURCE_DIR "/examples/";
+    const char* names[] = {"welded-girder.osl", "two-web-girder.osl",   "hea-column.osl",
+                           "channel-beam.osl",  "rectangular-tube.osl", "circular-tube.osl"};
+    const ProfileLibrary library(RIVO_SOURCE_DIR "/Profiilid");
+    std::vector<ProjectRecord> projects;
+    for (const char* name : names) {
+        ProjectRecord p;
+        ASSERT_TRUE(readProjectFile(dir + name, p).ok) << name;
+        ASSERT_TRUE(recomputeOpenedSection(p, library).ok()) << name;
+        projects.push_back(p);
+    }
+    DrawOptions options = fixedClock();
+    options.allSections = true;
+    auto draw = [&](Report& report, const ProjectRecord& p) {
+        RecordingSurface s;
+        report.draw(s, p, options);
+        return transcriptOf(s, reportPageHeight) + reportJson(p, report);
+    };
+    for (std::size_t a = 0; a < projects.size(); ++a)
+        for (std::size_t b = 0; b < projects.size(); ++b) {
+            Report fresh;
+            const std::string alone = draw(fresh, projects[b]);
+            Report used;
+            draw(used, projects[a]);
+            EXPECT_EQ(draw(used, projects[b]), alone) << names[b] << " after " << names[a];
+        }
 }
 
 TEST(Report, AllSectionsOverridesTheSelection)
