@@ -53,15 +53,12 @@ TEST(WeldedSection, UnequalFlanges)
     // Iy = 400·25³/12 + 200·15³/12 + 10·760³/12 + 10000·(775 − zc)² + 3000·(zc − 7.5)² + 7600·(395 − zc)²
     EXPECT_NEAR(weldedIy(6, 800, 400, 200, 25, 15, 10, zc), 1986965052.589, 1e-3);
 
-    // The shear centre moves towards the larger flange too, and the warping
-    // constant follows from its distances to the flanges.
-    const double iz1 = 25 * std::pow(400, 3) / 12, iz2 = 15 * std::pow(200, 3) / 12;
-    const double iz = weldedIz(6, 800, 400, 200, 25, 15, 10, 0);
-    const double d1 = 800 - zc - 12.5, d2 = zc - 7.5;
-    const double e = (iz1 * d1 - iz2 * d2) / iz;
-    EXPECT_GT(e, 0);
-    EXPECT_NEAR(weldedIw(6, 800, 400, 200, 25, 15, 10, zc, 0), iz1 * (d1 - e) * (d1 - e) + iz2 * (d2 + e) * (d2 + e),
-                1);
+    // The shear centre moves towards the larger flange too. Iz1 = 25·400³/12 =
+    // 133 333 333, Iz2 = 15·200³/12 = 10 000 000, Iz = Iz1 + Iz2 + 760·10³/12 =
+    // 143 396 667; d1 = 800 − 529.102 − 12.5 = 258.398, d2 = 529.102 − 7.5 = 521.602;
+    // e = (Iz1·d1 − Iz2·d2)/Iz = 203.889 above the centroid, so h1 = 54.509 and
+    // h2 = 725.491; Iw = Iz1·h1² + Iz2·h2² = 5.659536·10¹² mm⁶.
+    EXPECT_NEAR(weldedIw(6, 800, 400, 200, 25, 15, 10, zc, 0), 5.659536047e12, 1e3);
 }
 
 TEST(WeldedSection, FlangesAloneWithZeroWeb)
