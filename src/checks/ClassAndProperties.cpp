@@ -33,7 +33,8 @@ void wplFromWelNote(DrawingSurface& s, int x, int y)
 
 void drawClassAndProperties(Report& r, DrawingSurface& s)
 {
-    WorkingRecord& w = r.work;
+    const WorkingRecord& w = r.work;
+    std::string text;  // the class as printed: "I" … "IV"
     ReportLayout& l = r.layout;
     const int x0 = l.leftMargin;
     SectionWriter out(r, s);
@@ -44,31 +45,30 @@ void drawClassAndProperties(Report& r, DrawingSurface& s)
     writeWeightedPieces3(s, x0, y, {"RISTLÕIKEKLASSID JA TUGEVUSPARAMEETRID", styleNormal}, {}, {}, Weight::Bold);
 
     y = advance();
-    classText(w.classN, w.classText);
-    writePieces10(s, x0, y, {"Surutud ristlõikeklass", 1}, {" = ", 1}, {w.classText, 1});
+    classText(w.classN, text);
+    writePieces10(s, x0, y, {"Surutud ristlõikeklass", 1}, {" = ", 1}, {text, 1});
 
     y = advance();
-    classText(w.classMy, w.classText);
-    writePieces10(s, x0, y, {" M ", 1}, {"y ", styleSub}, {" -ga ristlõikeklass", 1}, {" = ", 1}, {w.classText, 1});
-    classText(w.classMz, w.classText);
-    writePieces10(s, x0 + 200, y, {" M ", 1}, {"z ", styleSub}, {" -ga ristlõikeklass", 1}, {" = ", 1},
-                  {w.classText, 1});
+    classText(w.classMy, text);
+    writePieces10(s, x0, y, {" M ", 1}, {"y ", styleSub}, {" -ga ristlõikeklass", 1}, {" = ", 1}, {text, 1});
+    classText(w.classMz, text);
+    writePieces10(s, x0 + 200, y, {" M ", 1}, {"z ", styleSub}, {" -ga ristlõikeklass", 1}, {" = ", 1}, {text, 1});
 
     y = advance();
     if (w.NEd > 0) {
         // The forces for which the classes under compression with bending hold.
-        classText(w.classNMy, w.classText);
+        classText(w.classNMy, text);
         quantity(s, x0, y, "Kui N", " Ed ", w.NEd, " kN", "");
         quantity(s, x0 + 170, y, "ja M", " y,Ed ", w.MyEd, " kNm", "");
         y = advance();
         writePieces10(s, x0, y, {"siis  M ", 1}, {"y,Ed ", styleSub}, {" ja  N", 1}, {" Ed ", styleSub},
-                      {"-ga ristlõikeklass = ", 1}, {w.classText, 1});
+                      {"-ga ristlõikeklass = ", 1}, {text, 1});
         y = advance();
-        classText(w.classNMz, w.classText);
+        classText(w.classNMz, text);
         quantity(s, x0, y, "Kui N", " Ed ", w.NEd, " kN", "");
         y = advance();
         writePieces10(s, x0, y, {"siis  M ", 1}, {"z ", styleSub}, {" ja  N", 1}, {" Ed ", styleSub},
-                      {"-ga ristlõikeklass = ", 1}, {w.classText, 1});
+                      {"-ga ristlõikeklass = ", 1}, {text, 1});
         advance();
     }
 

@@ -61,7 +61,6 @@ CombinedResistance computeCombinedResistance(const WorkingRecord& w)
     CombinedResistance c;
 
     // Bending with shear
-    c.classTextMy = w.classText;  // kept when the class is not 1 to 4
     classText(w.classMy, c.classTextMy);
     c.classOk = w.classMy < 3;
     c.symmetricOk = w.geoB1 * w.geoT1 == w.geoB2 * w.geoT2;
@@ -461,22 +460,8 @@ void drawClass4Interaction(SectionWriter& out, const WorkingRecord& w, const Com
 
 void drawCombinedResistance(Report& report, DrawingSurface& s)
 {
-    WorkingRecord& w = report.work;
-    const CombinedResistance c = computeCombinedResistance(w);
-    report.results.combined = c;
-    w.classText = c.classTextMy;
-    if (c.plastic) {
-        w.MNyRd = c.MNyRd;
-        w.MNzRd = c.MNzRd;
-    }
-    if (c.elastic) {
-        w.sigma1 = c.sigma[0];
-        w.sigma2 = c.sigma[1];
-        w.sigma3 = c.sigma[2];
-        w.sigma4 = c.sigma[3];
-        w.sigma5 = c.sigma[4];
-        w.sigma6 = c.sigma[5];
-    }
+    const WorkingRecord& w = report.work;
+    const CombinedResistance& c = *report.results.combined;
 
     SectionWriter out(report, s);
     drawBendingWithShear(out, w, c);

@@ -86,7 +86,7 @@ MemberBucklingResult computeMemberBuckling(const WorkingRecord& w, double Ly, do
 
 void drawMemberBuckling(Report& report, DrawingSurface& s)
 {
-    WorkingRecord& w = report.work;
+    const WorkingRecord& w = report.work;
     ReportLayout& l = report.layout;
     const int x0 = l.leftMargin;
     SectionWriter out(report, s);
@@ -96,14 +96,12 @@ void drawMemberBuckling(Report& report, DrawingSurface& s)
     advance();
     report.drawSketchBesideHeading(s);
     writePieces10(s, x0, l.curY, {"VARDA ÜLDSTABIILSUS :", styleNormal});
-    w.Ly = report.project().Ly;
-    w.Lz = report.project().Lz;
-    const MemberBucklingResult r = computeMemberBuckling(w, w.Ly, w.Lz);
-    report.results.memberBuckling = r;
+    const MemberBucklingResult& r = *report.results.memberBuckling;
 
     advance();
-    classText(w.classN, w.classText);
-    writePieces10(s, x0, l.curY, {"Surutud ristlõike klass", 1}, {" = ", 1}, {w.classText, 1});
+    std::string compressedClass;
+    classText(w.classN, compressedClass);
+    writePieces10(s, x0, l.curY, {"Surutud ristlõike klass", 1}, {" = ", 1}, {compressedClass, 1});
 
     auto block = [&](const AxisBuckling& a, bool yy) {
         const std::string axisSub = yy ? " yy" : " zz";
@@ -113,10 +111,8 @@ void drawMemberBuckling(Report& report, DrawingSurface& s)
         advance();
         writeNumbersLine(s, x0 + 20, l.curY,
                          {t("Nõtkepikkus L"), sub(axisSub), t(" = "), num(a.L, "%3.2lf "), t(" m")});
-        w.lambdaBar = a.lambdaBar;
         advance();
         writeGreekQuantity(s, x0 + 20, l.curY, "Tingsaledus", " l ", a.lambdaBar);
-        w.alpha = a.curve.alpha;
         advance();
         writeQuantity(s, x0 + 20, l.curY, {"Hälbetegur", styleNormal}, {" a ", styleGreek}, {"", styleSub}, "",
                       {"", styleSup}, a.curve.alpha);
@@ -132,7 +128,6 @@ void drawMemberBuckling(Report& report, DrawingSurface& s)
                               {"Nõtkekõverate tabelis rida puudub: võetud nõtkekõver d (tagavara kasuks)", 1});
             s.setTextColour(black);
         }
-        w.chi = a.chi;
         advance();
         writeGreekQuantity(s, x0 + 20, l.curY, "Nõtketegur", " c ", a.chi);
         advance();

@@ -109,12 +109,9 @@ void drawShearArea(DrawingSurface& s, ReportLayout& l, const WorkingRecord& w, c
 
 void drawSeparateResistances(Report& report, DrawingSurface& s)
 {
-    WorkingRecord& w = report.work;
+    const WorkingRecord& w = report.work;
     ReportLayout& l = report.layout;
-    const SeparateResistances r = computeSeparateResistances(w);
-    if (w.classMy == 4)
-        w.MeffyRd = r.MeffyRd;
-    report.results.separate = r;
+    const SeparateResistances& r = *report.results.separate;
 
     SectionWriter out(report, s);
     const int x0 = out.x0();

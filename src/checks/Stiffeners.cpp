@@ -80,9 +80,8 @@ StiffenersResult computeStiffeners(const WorkingRecord& w)
 
 void drawStiffeners(Report& report, DrawingSurface& s)
 {
-    WorkingRecord& w = report.work;
+    const WorkingRecord& w = report.work;
     ReportLayout& l = report.layout;
-    const ProjectRecord& p = report.project();
     const int x0 = l.leftMargin;
     SectionWriter out(report, s);
     auto advance = [&](int times = 1) { out.advance(times); };
@@ -95,18 +94,7 @@ void drawStiffeners(Report& report, DrawingSurface& s)
 
     advance();
     title(x0, "TOE- JA JÄIKUSRIBI RIVOVUVOVO :");
-    w.stiffR = p.stiffR;
-    w.stiffVs = p.stiffVs;
-    w.stiffPs = p.stiffPs;
-    w.stiffBs = p.stiffBs;
-    w.stiffTs = p.stiffTs;
-    w.stiffEp = p.stiffEp;
-    w.stiffE = p.stiffE;
-    w.stiffBsr = p.stiffBsr;
-    w.stiffTsr = p.stiffTsr;
-    const StiffenersResult r = computeStiffeners(w);
-    w.webDepth = r.hw;
-    report.results.stiffeners = r;
+    const StiffenersResult& r = *report.results.stiffeners;
 
     const double fy = w.fyk, tw = w.geoTw, hw = r.hw, a = w.geoStiffA;
     advance();

@@ -65,11 +65,9 @@ WebShearBucklingResult computeWebShearBuckling(const WorkingRecord& w)
 
 void drawWebShearBuckling(Report& report, DrawingSurface& s)
 {
-    WorkingRecord& w = report.work;
+    const WorkingRecord& w = report.work;
     ReportLayout& l = report.layout;
-    const WebShearBucklingResult r = computeWebShearBuckling(w);
-    w.webDepth = r.hw;
-    report.results.webShear = r;
+    const WebShearBucklingResult& r = *report.results.webShear;
 
     const int x0 = l.leftMargin;
     SectionWriter out(report, s);

@@ -76,6 +76,7 @@ void Report::draw(DrawingSurface& s, const ProjectRecord& project, const DrawOpt
     // appear in another's report or export.
     work = WorkingRecord{};
     copyInputs(project, options.allSections);
+    sectionReady_ = prepare(project);
 
     s.setTextColour(black);
     s.setBackgroundColour(white);
@@ -88,7 +89,7 @@ void Report::draw(DrawingSurface& s, const ProjectRecord& project, const DrawOpt
         drawSteelEcho(s);
     if (work.showForces == 1)
         drawForcesEcho(s);
-    drawSectionPart(s, project);
+    drawSectionPart(s);
 
     if (options.tracking) {
         const TrackingRect& t = *options.tracking;
@@ -163,7 +164,7 @@ void Report::drawForcesEcho(DrawingSurface& s)
     layout.curX = layout.leftMargin;
 }
 
-void Report::drawSectionPart(DrawingSurface& s, const ProjectRecord& project)
+void Report::drawSectionPart(DrawingSurface& s)
 {
     const bool rolled = isRolledSection(work.geoType);
     if (rolled) {
@@ -171,31 +172,85 @@ void Report::drawSectionPart(DrawingSurface& s, const ProjectRecord& project)
         s.textOut(460, 160, work.profileName);
         s.textOut(460, 180, work.profileNorm);
     }
-    if (!analyseSection(project, work))
+    if (!sectionReady_)
         return;  // no section chosen: the report ends after the echoes
-    if (rolled)
-        work.geoAw = 0;  // a rolled profile is sketched without welds
     drawSketch(s, 450, 200);
 
-    if (work.showStrengthParams == 1) {
+    // Each section lays out what prepare() computed and changes nothing.
+    if (results.classAndProperties)
         drawClassAndProperties(*this, s);
-        results.classAndProperties = true;
-    }
-    if (work.showResistances == 1)
+    if (results.separate)
         drawSeparateResistances(*this, s);
-    if (work.showCombined == 1)
+    if (results.combined)
         drawCombinedResistance(*this, s);
-    if (work.showMemberBuckling == 1)
+    if (results.memberBuckling)
         drawMemberBuckling(*this, s);
+    if (results.webShear)
+        drawWebShearBuckling(*this, s);
+    if (results.stiffeners)
+        drawStiffeners(*this, s);
+}
+
+bool Report::prepare(const ProjectRecord& project)
+{
+    WorkingRecord& w = work;
+    if (!analyseSection(project, w))
+        return false;
+    if (isRolledSection(w.geoType))
+        w.geoAw = 0;  // a rolled profile has no welds
+
+    results.classAndProperties = w.showStrengthParams == 1;
+    if (w.showResistances == 1) {
+        results.separate = computeSeparateResistances(w);
+        if (w.classMy == 4)
+            w.MeffyRd = results.separate->MeffyRd;
+    }
+    if (w.showCombined == 1) {
+        const CombinedResistance& c = *(results.combined = computeCombinedResistance(w));
+        if (c.plastic) {
+            w.MNyRd = c.MNyRd;
+            w.MNzRd = c.MNzRd;
+        }
+        if (c.elastic) {
+            w.sigma1 = c.sigma[0];
+            w.sigma2 = c.sigma[1];
+            w.sigma3 = c.sigma[2];
+            w.sigma4 = c.sigma[3];
+            w.sigma5 = c.sigma[4];
+            w.sigma6 = c.sigma[5];
+        }
+    }
+    if (w.showMemberBuckling == 1) {
+        w.Ly = project.Ly;
+        w.Lz = project.Lz;
+        const MemberBucklingResult& r = *(results.memberBuckling = computeMemberBuckling(w, w.Ly, w.Lz));
+        // The axis printed last.
+        w.lambdaBar = r.z.lambdaBar;
+        w.alpha = r.z.curve.alpha;
+        w.chi = r.z.chi;
+    }
     // Web shear buckling and stiffeners concern the webs of I sections,
     // channels and girders.
-    const int type = work.geoType;
-    const bool hasWebs =
-        type == sectionRolledI || type == sectionChannel || type == sectionWeldedI || type == sectionTwoWeb;
-    if (work.showWebShear == 1 && hasWebs)
-        drawWebShearBuckling(*this, s);
-    if (work.showStiffeners == 1 && hasWebs)
-        drawStiffeners(*this, s);
+    const int type = w.geoType;
+    const bool hasWebs = type == sectionRolledI || type == sectionChannel || isWeldedSection(type);
+    if (w.showWebShear == 1 && hasWebs) {
+        results.webShear = computeWebShearBuckling(w);
+        w.webDepth = results.webShear->hw;
+    }
+    if (w.showStiffeners == 1 && hasWebs) {
+        w.stiffR = project.stiffR;
+        w.stiffVs = project.stiffVs;
+        w.stiffPs = project.stiffPs;
+        w.stiffBs = project.stiffBs;
+        w.stiffTs = project.stiffTs;
+        w.stiffEp = project.stiffEp;
+        w.stiffE = project.stiffE;
+        w.stiffBsr = project.stiffBsr;
+        w.stiffTsr = project.stiffTsr;
+        results.stiffeners = computeStiffeners(w);
+        w.webDepth = results.stiffeners->hw;
+    }
+    return true;
 }
 
 void Report::drawSketch(DrawingSurface& s, int left, int top)

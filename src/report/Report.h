@@ -83,7 +83,13 @@ public:
     void drawSketchBesideHeading(DrawingSurface& s);
 
 private:
+    // Everything the pass computes, before anything is drawn: the section's
+    // analysis and the result of every report section printed. False when no
+    // section is chosen.
+    bool prepare(const ProjectRecord& project);
+
     const ProjectRecord* project_ = nullptr;
+    bool sectionReady_ = false;
     FrameTexts frame_;
     DateSource date_;
 
@@ -91,5 +97,5 @@ private:
     void drawPageFrame(DrawingSurface& s, int n);
     void drawSteelEcho(DrawingSurface& s);
     void drawForcesEcho(DrawingSurface& s);
-    void drawSectionPart(DrawingSurface& s, const ProjectRecord& project);
+    void drawSectionPart(DrawingSurface& s);
 };

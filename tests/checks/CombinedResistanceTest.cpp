@@ -575,7 +575,10 @@ TEST(CombinedResistance, RedLinesStayRedAcrossAPageBreak)
     for (int posOnPage = 700; posOnPage <= 880; posOnPage += 23) {
         RecordingSurface s;
         Report report;
-        report.draw(s, p);
+        DrawOptions all;
+        all.allSections = true;
+        report.draw(s, p, all);  // computes the section's results
+        s.calls.clear();
         report.layout.posOnPage = posOnPage;
         drawCombinedResistance(report, s);
         int redLines = 0;

@@ -160,7 +160,9 @@ TEST(MemberBuckling, SketchRepeatedBesideTheHeadingAfterPageOne)
     for (const Case& c : cases) {
         RecordingSurface s;
         Report report;
-        report.draw(s, p);
+        DrawOptions all;
+        all.allSections = true;
+        report.draw(s, p, all);  // computes the section's results
         s.calls.clear();
         report.layout.pagesDone = c.pagesDone;
         report.layout.pageCount = c.pagesDone + 1;

@@ -137,9 +137,12 @@ TEST(Stiffeners, SketchesNeverCutByAPageOrWrittenOver)
     // section starting at every line of a page.
     for (int shift = 0; shift < 40; ++shift) {
         ProjectRecord p = girder(1000, 300, 20, 8);
+        ProjectRecord withStiffeners = p;
+        withStiffeners.showStiffeners = 1;  // computes the section's results
         RecordingSurface s;
         Report report;
-        report.draw(s, p);
+        report.draw(s, withStiffeners);
+        s.calls.clear();
         report.layout.posOnPage = shift * 23;
         drawStiffeners(report, s);
 

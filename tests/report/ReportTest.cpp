@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "checks/ClassAndProperties.h"
+
+#include <nlohmann/json.hpp>
+
 #include "report/Transcript.h"
 
 #include "report/ReportJson.h"
@@ -282,4 +286,42 @@ TEST(Report, TrackingRectangleDrawnHollowInGrey)
     EXPECT_EQ(std::tie(last.x1, last.y1, last.x2, last.y2), std::make_tuple(100, 200, 300, 400));
     EXPECT_EQ(last.colour, (Rgb{133, 142, 144}));
     EXPECT_EQ(s.penColour, black);  // the report's pen again afterwards
+}
+
+TEST(Report, SectionsOnlyLayOutWhatThePassComputed)
+{
+    // Drawn twice, a report is the same; and its sections drawn again, in the
+    // reverse order, change none of the values the pass computed.
+    const ProfileLibrary library(RIVO_SOURCE_DIR "/Profiilid");
+    for (const char* name : {"welded-girder.osl", "two-web-girder.osl", "hea-column.osl", "channel-beam.osl"}) {
+        SCOPED_TRACE(name);
+        ProjectRecord p;
+        ASSERT_TRUE(readProjectFile(std::string(RIVO_SOURCE_DIR "/examples/") + name, p).ok);
+        ASSERT_TRUE(recomputeOpenedSection(p, library).ok());
+        DrawOptions options = fixedClock();
+        options.allSections = true;
+        // The values of the pass, without the page count that more drawing adds to.
+        auto values = [&](const Report& report) {
+            nlohmann::ordered_json j = nlohmann::ordered_json::parse(reportJson(p, report));
+            j.erase("pageCount");
+            return j.dump();
+        };
+
+        Report report;
+        RecordingSurface first, second;
+        report.draw(first, p, options);
+        const std::string computed = values(report);
+        report.draw(second, p, options);
+        EXPECT_EQ(transcriptOf(second, reportPageHeight), transcriptOf(first, reportPageHeight));
+        EXPECT_EQ(values(report), computed);
+
+        RecordingSurface again;
+        drawStiffeners(report, again);
+        drawWebShearBuckling(report, again);
+        drawMemberBuckling(report, again);
+        drawCombinedResistance(report, again);
+        drawSeparateResistances(report, again);
+        drawClassAndProperties(report, again);
+        EXPECT_EQ(values(report), computed);
+    }
 }
