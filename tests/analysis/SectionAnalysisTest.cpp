@@ -32,7 +32,9 @@ TEST(SectionAnalysis, DrawingPassClassifiesAndReducesTheDefaultGirder)
     // (EN 1993-1-5 4.3, an effective property never exceeds the gross one).
     EXPECT_GT(w.IyEff / w.zcEff, w.Wely2);
     EXPECT_DOUBLE_EQ(w.WyEff2, 6942848);
-    EXPECT_DOUBLE_EQ(w.WyEff1, w.IyEff / (1000 - w.zcEff));
+    // The compressed side: I y,eff = 3 430 047 838.29 mm⁴ (by hand in
+    // EffectiveSection.DefaultGirderInBendingByHand) over 1000 − 493.3102 mm.
+    EXPECT_NEAR(w.WyEff1, 3430047838.29 / (1000 - 493.3102108), 1);
     EXPECT_LE(w.WyEff1, w.Wely1);
     EXPECT_DOUBLE_EQ(w.NplRd, 19680 * 355.0);
 }
