@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "project/TextCodec.h"
+
 namespace {
 
 std::optional<WriteFault> injectedFault;
@@ -74,29 +76,14 @@ void syncDirectoryOf(const std::string& path)
     }
 }
 
-// Length of the well-formed UTF-8 sequence at `text[pos]`, else 0.
-std::size_t utf8Length(std::string_view text, std::size_t pos)
+// The length of a printable UTF-8 character at `text[pos]`, 0 for anything
+// else: bytes that are not UTF-8, and the C1 control characters
+// (U+0080 … U+009F), which move a terminal's cursor too.
+std::size_t printableUtf8Length(std::string_view text, std::size_t pos)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(pos);
-    std::size_t length = 0;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        length = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        length = 4;
-    if (length == 0 || pos + length > text.size())
-        return 0;
-    for (std::size_t i = 1; i < length; ++i)
-        if ((byte(pos + i) & 0xC0) != 0x80)
-            return 0;
-    // Overlong forms, surrogates and code points above U+10FFFF.
-    if ((lead == 0xE0 && byte(pos + 1) < 0xA0) || (lead == 0xED && byte(pos + 1) > 0x9F) ||
-        (lead == 0xF0 && byte(pos + 1) < 0x90) || (lead == 0xF4 && byte(pos + 1) > 0x8F))
-        return 0;
-    // C1 control characters (U+0080 … U+009F) move a terminal's cursor too.
-    if (lead == 0xC2 && byte(pos + 1) < 0xA0)
+    const std::size_t length = utf8SequenceLength(text, pos);
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    if (length < 2 || (lead == 0xC2 && static_cast<unsigned char>(text[pos + 1]) < 0xA0))
         return 0;
     return length;
 }
@@ -115,7 +102,7 @@ std::string shownPath(std::string_view path)
             ++i;
             continue;
         }
-        if (const std::size_t length = c >= 0x80 ? utf8Length(path, i) : 0) {
+        if (const std::size_t length = c >= 0x80 ? printableUtf8Length(path, i) : 0) {
             shown.append(path.substr(i, length));
             i += length;
             continue;

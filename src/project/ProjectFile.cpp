@@ -144,29 +144,6 @@ std::size_t countCharacters(std::string_view utf8)
     return count;
 }
 
-// Length of the UTF-8 sequence starting at `text[pos]` when it is well formed, else 0.
-std::size_t utf8SequenceLength(std::string_view text, std::size_t pos)
-{
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    std::size_t length = 0;
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        length = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        length = 4;
-    else
-        return 0;
-    if (pos + length > text.size())
-        return 0;
-    for (std::size_t i = 1; i < length; ++i)
-        if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80)
-            return 0;
-    return length;
-}
-
 // Why `utf8` cannot be written in Windows-1257, naming the first culprit.
 std::string unconvertibleReason(const std::string& utf8)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,11 @@
 // Both return false when a character has no counterpart on the other side.
 bool utf8ToCp1257(const std::string& utf8, std::string& out);
 bool cp1257ToUtf8(const std::string& bytes, std::string& out);
+
+// Length of the well-formed UTF-8 sequence at `text[pos]` (1 for ASCII), or 0
+// where the bytes are not UTF-8 (overlong forms, surrogates and code points
+// above U+10FFFF included).
+std::size_t utf8SequenceLength(std::string_view text, std::size_t pos);
 
 // A token read from a file, in quotes, fit for a one-line UTF-8 message:
 // control and unmappable bytes become "?", and a long token is cut short.
