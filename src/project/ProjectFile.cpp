@@ -135,15 +135,6 @@ std::string inQuotes(const std::string& text)
     return shownPath(text);
 }
 
-std::size_t countCharacters(std::string_view utf8)
-{
-    std::size_t count = 0;
-    for (const char c : utf8)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++count;
-    return count;
-}
-
 // Why `utf8` cannot be written in Windows-1257, naming the first culprit.
 std::string unconvertibleReason(const std::string& utf8)
 {
@@ -191,7 +182,7 @@ FileResult appendText(std::string& out, const TextField& field, const ProjectRec
         if (c == '\r' || c == '\n')
             c = ' ';
 
-    if (countCharacters(text) > static_cast<std::size_t>(maxFileTextLength))
+    if (utf8Length(text) > static_cast<std::size_t>(maxFileTextLength))
         return saveRefused(fileName, std::string(field.description) + " is longer than " +
                                          std::to_string(maxFileTextLength) + " characters");
     std::string encoded;
@@ -317,7 +308,7 @@ FileResult appendExtensionLine(std::string& out, const ExtensionLine& line, cons
             return saveRefused(fileName, the + " contains a line break");
         if (value.kind == ExtensionValue::word && text.find_first_of(" \t") != std::string::npos)
             return saveRefused(fileName, the + " contains a blank");
-        if (countCharacters(text) > static_cast<std::size_t>(maxFileTextLength))
+        if (utf8Length(text) > static_cast<std::size_t>(maxFileTextLength))
             return saveRefused(fileName, the + " is longer than " + std::to_string(maxFileTextLength) + " characters");
         std::string encoded;
         if (!utf8ToCp1257(text, encoded))

@@ -88,6 +88,15 @@ std::string shownToken(std::string_view token)
     return "\"" + shown + "\"";
 }
 
+std::size_t utf8Length(std::string_view text)
+{
+    std::size_t n = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
 std::size_t utf8SequenceLength(std::string_view text, std::size_t pos)
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };

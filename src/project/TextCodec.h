@@ -9,6 +9,9 @@
 bool utf8ToCp1257(const std::string& utf8, std::string& out);
 bool cp1257ToUtf8(const std::string& bytes, std::string& out);
 
+// Number of code points in a UTF-8 text (continuation bytes not counted).
+std::size_t utf8Length(std::string_view text);
+
 // Length of the well-formed UTF-8 sequence at `text[pos]` (1 for ASCII), or 0
 // where the bytes are not UTF-8 (overlong forms, surrogates and code points
 // above U+10FFFF included).

@@ -1,6 +1,6 @@
 #include "report/RecordingSurface.h"
 
-#include "report/Utf8.h"
+#include "project/TextCodec.h"
 
 int RecordingSurface::widthOf(const std::string& text, int height)
 {
