@@ -9,56 +9,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "TempFolder.h"
 #include "project/OutputFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class OutputFile : public ::testing::Test {
+// The writer's own tests end any write fault they set.
+class OutputFile : public TempFolderTest {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "output-file-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-
     void TearDown() override
     {
         injectWriteFault(std::nullopt);
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
+        TempFolderTest::TearDown();
     }
-
-    std::string path(const std::string& name) const
-    {
-        return (dir_ / name).string();
-    }
-
-    std::set<std::string> entries() const
-    {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
-
-    static void put(const std::string& file, const std::string& bytes)
-    {
-        std::ofstream out(file, std::ios::binary);
-        out << bytes;
-    }
-
-    static std::string get(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    fs::path dir_;
 };
 
 }  // namespace
@@ -71,37 +36,37 @@ TEST_F(OutputFile, FullDiskKeepsTheOldFileWholeAndSaysWhy)
     const std::string fresh(40000, 'n');
     for (std::size_t afterBytes : {std::size_t{0}, std::size_t{16384}}) {
         SCOPED_TRACE(afterBytes);
-        put(target, old);
+        writeBytes(target, old);
         injectWriteFault(WriteFault{ENOSPC, afterBytes});
         const FileResult r = writeFileAtomically(target, fresh, "report");
         injectWriteFault(std::nullopt);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.error, ENOSPC);
         EXPECT_EQ(r.message, "Cannot write report \"" + target + "\": No space left on device.");
-        EXPECT_EQ(get(target), old);
+        EXPECT_EQ(readBytes(target), old);
         EXPECT_EQ(entries(), std::set<std::string>{"report.json"});  // no temporary left behind
     }
     // And with room the new contents replace the old in one step.
     EXPECT_TRUE(writeFileAtomically(target, fresh, "report").ok);
-    EXPECT_EQ(get(target), fresh);
+    EXPECT_EQ(readBytes(target), fresh);
 }
 
 TEST_F(OutputFile, TemporaryIsCreatedExclusivelyAndLinksAreWrittenThrough)
 {
     // A link planted where a fixed temporary name would be is never opened.
-    put(path("victim"), "victim");
+    writeBytes(path("victim"), "victim");
     fs::create_symlink(path("victim"), path("out.txt.part"));
     ASSERT_TRUE(writeFileAtomically(path("out.txt"), "report", "report").ok);
-    EXPECT_EQ(get(path("victim")), "victim");
-    EXPECT_EQ(get(path("out.txt")), "report");
+    EXPECT_EQ(readBytes(path("victim")), "victim");
+    EXPECT_EQ(readBytes(path("out.txt")), "report");
 
     // A target that is a link to a regular file: the file gets the contents and
     // the link stays a link.
-    put(path("real.json"), "old");
+    writeBytes(path("real.json"), "old");
     fs::create_symlink(path("real.json"), path("link.json"));
     ASSERT_TRUE(writeFileAtomically(path("link.json"), "new", "report").ok);
     EXPECT_TRUE(fs::is_symlink(path("link.json")));
-    EXPECT_EQ(get(path("real.json")), "new");
+    EXPECT_EQ(readBytes(path("real.json")), "new");
     EXPECT_EQ(entries(), (std::set<std::string>{"link.json", "out.txt", "out.txt.part", "real.json", "victim"}));
 }
 
@@ -137,7 +102,7 @@ TEST_F(OutputFile, AnyNameTheFileSystemTakes)
     // Latin-1 "ä" (0xE4) is not UTF-8; a name is bytes to the system.
     const std::string name = path("aruanne-\xE4.txt");
     ASSERT_TRUE(writeFileAtomically(name, "tekst", "report").ok);
-    EXPECT_EQ(get(name), "tekst");
+    EXPECT_EQ(readBytes(name), "tekst");
     EXPECT_EQ(entries(), std::set<std::string>{"aruanne-\xE4.txt"});
 }
 

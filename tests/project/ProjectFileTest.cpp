@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "project/ProjectRecord.h"
 
 namespace fs = std::filesystem;
@@ -542,48 +543,7 @@ TEST(ProjectFileExtension, RefusedNamingFileAndLine)
 
 // --- Files on disk -------------------------------------------------------------
 
-class ProjectFileOnDisk : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "project-file-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-
-    std::string path(const std::string& name) const
-    {
-        return (dir_ / name).string();
-    }
-
-    std::set<std::string> entries() const
-    {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
-
-    static void writeBytes(const std::string& file, const std::string& bytes)
-    {
-        std::ofstream out(file, std::ios::binary);
-        out << bytes;
-    }
-
-    static std::string readBytes(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    fs::path dir_;
-};
+using ProjectFileOnDisk = TempFolderTest;
 
 TEST_F(ProjectFileOnDisk, MalformedFilesAreRefusedAndRecordStays)
 {
