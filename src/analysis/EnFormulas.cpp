@@ -56,9 +56,14 @@ double relativeSlenderness(double A, double Ax, double I, double E, double fy, d
     return (L * 1000 * std::sqrt(Ax / A)) / (lambda1 * i);
 }
 
+double bucklingPhi(double alpha, double lambdaBar)
+{
+    return 0.5 * (1 + alpha * (lambdaBar - 0.2) + lambdaBar * lambdaBar);
+}
+
 double bucklingReduction(double alpha, double lambdaBar)
 {
-    const double phi = 0.5 * (1 + alpha * (lambdaBar - 0.2) + lambdaBar * lambdaBar);
+    const double phi = bucklingPhi(alpha, lambdaBar);
     const double chi = 1 / (phi + std::sqrt(phi * phi - lambdaBar * lambdaBar));
     return std::min(1.0, chi);
 }

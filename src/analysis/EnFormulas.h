@@ -32,6 +32,8 @@ double bucklingFactorOutstandTipCompressed(double psi);
 // (6.51); Ax is the gross area, or the effective area of a class 4 section;
 // L in metres.
 double relativeSlenderness(double A, double Ax, double I, double E, double fy, double L);
+// Φ = 0.5·[1 + α·(λ̄ − 0.2) + λ̄²] of a buckling curve, EN 1993-1-1 6.3.1.2(1).
+double bucklingPhi(double alpha, double lambdaBar);
 // Flexural buckling reduction factor χ, EN 1993-1-1 (6.49), never above 1.
 double bucklingReduction(double alpha, double lambdaBar);
 

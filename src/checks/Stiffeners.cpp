@@ -23,10 +23,10 @@ void buckle(StiffenerBuckling& b, const WorkingRecord& w, double hw, double IstM
     b.i = std::sqrt(b.Ist / b.Ast);
     b.l = 0.75 * hw;
     b.lambdaBar = b.l * std::sqrt(w.fyk / w.E) / (piAsPrinted * b.i);
-    b.Phi = 0.5 * (1 + 0.49 * (b.lambdaBar - 0.2) + b.lambdaBar * b.lambdaBar);
-    // Capped as in member buckling: a stocky stiffener cannot carry more than
-    // its squash load.
-    b.chi = std::min(1.0, 1 / (b.Phi + std::sqrt(b.Phi * b.Phi - b.lambdaBar * b.lambdaBar)));
+    // Curve c, EN 1993-1-5 9.4(2); capped as in member buckling: a stocky
+    // stiffener cannot carry more than its squash load.
+    b.Phi = bucklingPhi(0.49, b.lambdaBar);
+    b.chi = bucklingReduction(0.49, b.lambdaBar);
     b.NbsRd = b.chi * b.Ast * w.fyk / (w.gammaM1 * 1000);
     b.needed = b.NsEd > 0;
     b.ok = b.NbsRd >= b.NsEd;
