@@ -73,15 +73,14 @@ void COstrelView::printReport(QPrinter& printer)
     if (!painter.begin(&printer))
         return;
     const QRectF target(QPointF(0, 0), QSizeF(printer.width(), printer.height()));
+    // Drawn once with the printer's fonts, then played page by page.
+    const RecordedReport recorded = recordReport(painter, doc_->record, {});
     const int first = std::max(1, printer.fromPage());
-    int last = printer.toPage() > 0 ? printer.toPage() : report_.pageCount();
-    Report report;
+    const int last = printer.toPage() > 0 ? std::min(printer.toPage(), recorded.pages) : recorded.pages;
     for (int page = first; page <= last; ++page) {
         if (page > first)
             printer.newPage();
-        renderReportPage(painter, report, doc_->record, {}, page - 1, target);
-        if (printer.toPage() == 0)
-            last = report.pageCount();
+        playReportPage(painter, recorded, page - 1, target);
     }
     painter.end();
 }
