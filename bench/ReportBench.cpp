@@ -14,6 +14,8 @@
 #include "qt/ReportExport.h"
 #include "report/RecordingSurface.h"
 
+using namespace rivo;
+
 namespace {
 
 ProjectRecord example()

@@ -6,6 +6,8 @@
 #include "analysis/EnFormulas.h"
 #include "analysis/WeldedSection.h"
 
+namespace rivo {
+
 namespace {
 
 // The plate sizes the classification works with, by section type. Rolled
@@ -294,3 +296,12 @@ int classifyCompressionBendingZ(const ProjectRecord& p, const WorkingRecord& w)
     }
     return c;
 }
+
+void classText(int sectionClass, std::string& text)
+{
+    static const char* const names[] = {"I", "II", "III", "IV"};
+    if (sectionClass >= 1 && sectionClass <= 4)
+        text = names[sectionClass - 1];
+}
+
+}  // namespace rivo

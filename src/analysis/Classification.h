@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string>
+
+#include "analysis/WorkingRecord.h"
 #include "project/ProjectRecord.h"
-#include "report/WorkingRecord.h"
+
+namespace rivo {
 
 // Cross-section classes 1 to 4 after the width-to-thickness limits of
 // EN 1993-1-1 Table 5.2. Each routine classifies every compression part of the
@@ -22,3 +26,8 @@ int classifyCompressionBendingZ(const ProjectRecord& project, const WorkingRecor
 // `class4AlwaysTested` false: the class 4 limit is tested only when the part is
 // already class 3, and reaching the limit (>=) is enough.
 int classifyAlphaPsi(double ct, double alpha, double psi, double eps, bool class4AlwaysTested);
+
+// "I" … "IV" for the classes 1 to 4; any other value leaves `text` as it was.
+void classText(int sectionClass, std::string& text);
+
+}  // namespace rivo

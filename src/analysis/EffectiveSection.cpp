@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace rivo {
+
 namespace {
 
 double square(double x)
@@ -450,3 +452,5 @@ double effectiveIz(const EffectiveInput& in)
     default: return in.Iz;
     }
 }
+
+}  // namespace rivo

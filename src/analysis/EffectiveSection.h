@@ -1,7 +1,9 @@
 #pragma once
 
 #include "analysis/EnFormulas.h"
-#include "report/WorkingRecord.h"
+#include "analysis/WorkingRecord.h"
+
+namespace rivo {
 
 // Effective properties of class 4 sections after EN 1993-1-5 section 4: each
 // slender compression part keeps its effective width only.
@@ -49,3 +51,5 @@ EffectiveIyResult effectiveIy(const EffectiveInput& in);
 
 // Bending about z-z (mm⁴).
 double effectiveIz(const EffectiveInput& in);
+
+}  // namespace rivo

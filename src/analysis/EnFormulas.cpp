@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace rivo {
+
 double epsilon(double fy)
 {
     return std::sqrt(235 / fy);
@@ -77,3 +79,5 @@ double webShearSlenderness(double hw, double tw, double eps, double kTau)
 {
     return hw / (37.4 * tw * eps * std::sqrt(kTau));
 }
+
+}  // namespace rivo

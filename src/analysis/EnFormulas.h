@@ -1,5 +1,7 @@
 #pragma once
 
+namespace rivo {
+
 // The EN 1993 formulas the checks share, each once, named for what it
 // computes, with its clause. A new check adds its formulas here.
 
@@ -42,3 +44,5 @@ double bucklingReduction(double alpha, double lambdaBar);
 double shearBucklingCoefficient(double a, double hw);
 // Web slenderness λ̄w for shear, EN 1993-1-5 (5.6).
 double webShearSlenderness(double hw, double tw, double eps, double kTau);
+
+}  // namespace rivo

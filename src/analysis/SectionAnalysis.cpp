@@ -6,6 +6,8 @@
 #include "analysis/EffectiveSection.h"
 #include "analysis/WeldedSection.h"
 
+namespace rivo {
+
 namespace {
 // A section the analysis knows: a rolled profile or a welded girder.
 bool isAnalysedSection(int type)
@@ -71,3 +73,5 @@ bool analyseSection(const ProjectRecord& project, WorkingRecord& work)
     classifySection(project, work);
     return true;
 }
+
+}  // namespace rivo

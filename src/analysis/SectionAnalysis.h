@@ -1,7 +1,9 @@
 #pragma once
 
+#include "analysis/WorkingRecord.h"
 #include "project/ProjectRecord.h"
-#include "report/WorkingRecord.h"
+
+namespace rivo {
 
 // Everything the report needs to know about the active section, in the order
 // the drawing pass needs it: geometry, gross properties and resistances, the
@@ -12,3 +14,5 @@ bool analyseSection(const ProjectRecord& project, WorkingRecord& work);
 // The classes and effective values alone, for a working record whose section
 // part is loaded.
 void classifySection(const ProjectRecord& project, WorkingRecord& work);
+
+}  // namespace rivo

@@ -5,6 +5,8 @@
 
 #include "analysis/EnFormulas.h"
 
+namespace rivo {
+
 namespace {
 
 int webCount(int type)
@@ -245,3 +247,5 @@ void loadSectionProperties(const ProjectRecord& p, WorkingRecord& w)
         w.Av = w.A * w.geoH / (w.geoB1 + w.geoH);  // EN 1993-1-1 6.2.6(3)(f), load parallel to the depth
     w.VplRd = w.Av * fy / (std::sqrt(3.0) * g0 * 1000);
 }
+
+}  // namespace rivo

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "analysis/WorkingRecord.h"
 #include "project/ProjectRecord.h"
-#include "report/WorkingRecord.h"
+
+namespace rivo {
 
 // Gross properties of welded girders from their plates. Flange 1 is the top
 // flange (b1 × t1), flange 2 the bottom one; heights are measured up from the
@@ -34,3 +36,5 @@ void computeWeldedProperties(ProjectRecord& project, int type);
 // The active section's geometry, properties and derived resistances into the
 // working record. Nothing for a section type other than 1 to 6 and 61.
 void loadSectionProperties(const ProjectRecord& project, WorkingRecord& work);
+
+}  // namespace rivo

@@ -28,11 +28,13 @@
 #include "app/COstrelDoc.h"
 #include "app/COstrelView.h"
 #include "app/Looks.h"
+#include "dialogs/CValtsProfiilDlg.h"
 #include "dialogs/GirderDialogs.h"
 #include "dialogs/InputDialogs.h"
-#include "profiles/CValtsProfiilDlg.h"
 #include "qt/FileMessages.h"
 #include "qt/ReportExport.h"
+
+namespace rivo {
 
 namespace {
 
@@ -662,3 +664,5 @@ void CMainFrame::createMenusAndToolbars()
         bars->addAction(bar->toggleViewAction());
     updateRecentMenu();
 }
+
+}  // namespace rivo

@@ -3,12 +3,15 @@
 #include <QMainWindow>
 #include <QMdiSubWindow>
 
-class COstrelDoc;
-class COstrelView;
 class QActionGroup;
 class QMdiArea;
 class QMenu;
 class QSlider;
+
+namespace rivo {
+
+class COstrelDoc;
+class COstrelView;
 
 // The child window of one project: one report view; its caption is the
 // project's file title (empty until the project has a file).
@@ -106,3 +109,5 @@ private:
     // The rolled profile command: the profile picked becomes the section on OK.
     void editProfile();
 };
+
+}  // namespace rivo

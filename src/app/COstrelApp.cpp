@@ -2,6 +2,8 @@
 
 #include <clocale>
 
+namespace rivo {
+
 COstrelApp::COstrelApp(int& argc, char** argv)
     : QApplication(argc, argv)
 {
@@ -12,3 +14,5 @@ COstrelApp::COstrelApp(int& argc, char** argv)
     setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
     setApplicationVersion(QStringLiteral(PROJECT_VERSION));
 }
+
+}  // namespace rivo

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+namespace rivo {
+
 // The application: its name, version and the settings key every window
 // shares, and the numbers of files and reports in the C locale.
 class COstrelApp : public QApplication {
@@ -9,3 +11,5 @@ class COstrelApp : public QApplication {
 public:
     COstrelApp(int& argc, char** argv);
 };
+
+}  // namespace rivo

@@ -2,9 +2,11 @@
 
 #include <QFileInfo>
 
-#include "profiles/OpenedProject.h"
+#include "analysis/OpenedProject.h"
 #include "project/ProjectFile.h"
 #include "qt/FileMessages.h"
+
+namespace rivo {
 
 COstrelDoc::COstrelDoc(QObject* parent)
     : QObject(parent)
@@ -71,3 +73,5 @@ bool COstrelDoc::save(const QString& file, QString& error)
     emit changed();
     return true;
 }
+
+}  // namespace rivo

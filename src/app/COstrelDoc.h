@@ -6,6 +6,8 @@
 
 #include "project/ProjectRecord.h"
 
+namespace rivo {
+
 // One open project: its record, its file and whether it has unsaved changes.
 class COstrelDoc : public QObject {
     Q_OBJECT
@@ -53,3 +55,5 @@ private:
     bool modified_ = false;
     bool profileMissing_ = false;
 };
+
+}  // namespace rivo

@@ -9,6 +9,8 @@
 #include "qt/ReportExport.h"
 #include "report/RecordingSurface.h"
 
+namespace rivo {
+
 COstrelView::COstrelView(COstrelDoc* doc, QWidget* parent)
     : CZoomView(parent)
     , doc_(doc)
@@ -84,3 +86,5 @@ void COstrelView::printReport(QPrinter& printer)
     }
     painter.end();
 }
+
+}  // namespace rivo

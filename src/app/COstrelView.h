@@ -5,8 +5,11 @@
 #include "app/CZoomView.h"
 #include "report/Report.h"
 
-class COstrelDoc;
 class QPrinter;
+
+namespace rivo {
+
+class COstrelDoc;
 
 // The report of one project in a zoomable window: the report is redrawn from
 // the project on every repaint. A dragged rectangle zooms to it; a click
@@ -49,3 +52,5 @@ private:
     QPoint start_;
     LogicalRect tracked_;
 };
+
+}  // namespace rivo

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+namespace rivo {
+
 CZoomView::CZoomView(QWidget* parent)
     : QAbstractScrollArea(parent)
 {
@@ -84,3 +86,5 @@ void CZoomView::paintEvent(QPaintEvent* event)
     painter.setClipRect(logical);
     drawDocument(painter, logical);
 }
+
+}  // namespace rivo

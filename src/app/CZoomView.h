@@ -6,6 +6,8 @@
 
 class QPainter;
 
+namespace rivo {
+
 // A scrolling view of the report drawing (850 × 11000 report units) at an
 // adjustable zoom. Derived views draw in report units; the view maps them.
 class CZoomView : public QAbstractScrollArea {
@@ -38,3 +40,5 @@ private:
     void applyZoom();
     void scrollTo(IntPoint p);
 };
+
+}  // namespace rivo

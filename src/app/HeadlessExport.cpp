@@ -4,10 +4,12 @@
 
 #include <QCoreApplication>
 
-#include "profiles/OpenedProject.h"
+#include "analysis/OpenedProject.h"
 #include "project/OutputFile.h"
 #include "project/ProjectFile.h"
 #include "qt/ReportExport.h"
+
+namespace rivo {
 
 namespace {
 void say(const std::string& message)
@@ -89,3 +91,5 @@ ExportRequest exportRequestOf(int argc, char** argv)
     }
     return request;
 }
+
+}  // namespace rivo

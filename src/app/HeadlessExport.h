@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace rivo {
+
 // File names are kept as the bytes the system gave them, so that a name in any
 // encoding the file system accepts can be opened and written.
 struct ExportRequest {
@@ -21,3 +23,5 @@ ExportRequest exportRequestOf(int argc, char** argv);
 // 2 the project or a request could not be used (nothing written), 1 an output
 // could not be written. Messages go to standard error, one line each.
 int runHeadlessExport(const ExportRequest& request);
+
+}  // namespace rivo

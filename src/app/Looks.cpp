@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QStyleFactory>
 
+namespace rivo {
+
 namespace {
 
 constexpr int maxRecentFiles = 4;
@@ -119,3 +121,5 @@ QStringList withRecentFile(QStringList files, const QString& file)
         files.removeLast();
     return files;
 }
+
+}  // namespace rivo

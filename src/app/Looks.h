@@ -5,6 +5,8 @@
 
 class QApplication;
 
+namespace rivo {
+
 // The interface looks by their command ids, as Qt styles and palettes.
 struct Look {
     int id;
@@ -24,3 +26,5 @@ void storeLook(int id);
 QStringList recentFiles();
 void storeRecentFiles(const QStringList& files);
 QStringList withRecentFile(QStringList files, const QString& file);  // first, at most 4
+
+}  // namespace rivo

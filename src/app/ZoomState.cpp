@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+namespace rivo {
+
 int ZoomState::roundAway(float v)
 {
     const float r = v >= 0 ? std::floor(v + 0.5f) : std::ceil(v - 0.5f);
@@ -52,3 +54,5 @@ IntPoint ZoomState::zoomToRectangle(const LogicalRect& rect, IntSize client)
     return {roundAway(static_cast<float>(cx) * zoom) - client.width / 2,
             roundAway(static_cast<float>(cy) * zoom) - client.height / 2};
 }
+
+}  // namespace rivo

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace rivo {
+
 // The zoom of the report view: the arithmetic of zooming about the window's
 // centre and to a dragged rectangle, kept apart from the widget so it can be
 // tested on its own. Logical units are report units; device units are pixels
@@ -56,3 +58,5 @@ public:
     // recentres. Returns the new scroll position.
     IntPoint zoomToRectangle(const LogicalRect& rect, IntSize client);
 };
+
+}  // namespace rivo

@@ -9,6 +9,8 @@
 #include "app/HeadlessExport.h"
 #include "profiles/ProfileLibrary.h"
 
+using namespace rivo;
+
 namespace {
 
 bool wantsHeadless(int argc, char** argv)

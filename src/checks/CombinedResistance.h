@@ -4,10 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "report/WorkingRecord.h"
+#include "analysis/WorkingRecord.h"
 
-class DrawingSurface;
-class Report;
+namespace rivo {
 
 // Class 4 sections under axial force and bending, EN 1993-1-1 6.2.9.3(2) (6.44).
 struct Class4Interaction {
@@ -68,4 +67,4 @@ struct CombinedResistance {
 
 CombinedResistance computeCombinedResistance(const WorkingRecord& w);
 
-void drawCombinedResistance(Report& report, DrawingSurface& s);
+}  // namespace rivo

@@ -3,10 +3,9 @@
 #include <string>
 
 #include "analysis/EnFormulas.h"
-#include "report/WorkingRecord.h"
+#include "analysis/WorkingRecord.h"
 
-class DrawingSurface;
-class Report;
+namespace rivo {
 
 // The imperfection factor of the buckling curve, and whether the curve table
 // has no row for the case, so that a conservative curve was taken instead.
@@ -40,5 +39,4 @@ struct MemberBucklingResult {
 
 MemberBucklingResult computeMemberBuckling(const WorkingRecord& w, double Ly, double Lz);
 
-// Flexural buckling about both axes; resistances printed, no verdict.
-void drawMemberBuckling(Report& report, DrawingSurface& s);
+}  // namespace rivo

@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "report/WorkingRecord.h"
+#include "analysis/WorkingRecord.h"
 
-class DrawingSurface;
-class Report;
+namespace rivo {
 
 // One moment resistance check of the section: R = W·fy/γM0 against E.
 struct BendingCheck {
@@ -36,5 +35,4 @@ double effectiveMomentResistanceY(const WorkingRecord& w);
 
 SeparateResistances computeSeparateResistances(const WorkingRecord& w);
 
-// Resistance to N, M and V each on its own, with verdicts; stores MeffyRd.
-void drawSeparateResistances(Report& report, DrawingSurface& s);
+}  // namespace rivo

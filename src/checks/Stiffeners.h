@@ -1,9 +1,8 @@
 #pragma once
 
-#include "report/WorkingRecord.h"
+#include "analysis/WorkingRecord.h"
 
-class DrawingSurface;
-class Report;
+namespace rivo {
 
 // Stability of one double-sided stiffener with its strip of web, on buckling
 // curve c with the buckling length 0.75·hw.
@@ -42,5 +41,4 @@ struct StiffenersResult {
 // From the working record's geometry, steel, spacing a and stiffener data.
 StiffenersResult computeStiffeners(const WorkingRecord& w);
 
-// Bearing and transverse stiffener checks with their three sketches.
-void drawStiffeners(Report& report, DrawingSurface& s);
+}  // namespace rivo

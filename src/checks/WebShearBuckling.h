@@ -1,9 +1,8 @@
 #pragma once
 
-#include "report/WorkingRecord.h"
+#include "analysis/WorkingRecord.h"
 
-class DrawingSurface;
-class Report;
+namespace rivo {
 
 // Shear buckling of the web with the contributions of web and flanges, after
 // EN 1993-1-5 section 5.
@@ -39,4 +38,4 @@ ShearReduction shearBucklingReduction(double lambdaBarW, double eta);
 
 WebShearBucklingResult computeWebShearBuckling(const WorkingRecord& w);
 
-void drawWebShearBuckling(Report& report, DrawingSurface& s);
+}  // namespace rivo

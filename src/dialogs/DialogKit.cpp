@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cmath>
 
+namespace rivo {
+
 bool parseNumber(const QString& text, double& value)
 {
     std::string s = text.trimmed().toStdString();
@@ -103,3 +105,5 @@ void NumberDialog::addButtons(QGridLayout* grid, int row, int columnSpan)
     connect(buttons, &QDialogButtonBox::rejected, this, &NumberDialog::reject);
     grid->addWidget(buttons, row, 0, 1, columnSpan);
 }
+
+}  // namespace rivo

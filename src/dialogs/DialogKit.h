@@ -8,6 +8,8 @@
 
 class QGridLayout;
 
+namespace rivo {
+
 // What the input dialogs share: number fields that accept what the C locale
 // reads (and a decimal comma, as Estonian users type it), labels with real
 // subscripts, tooltips, and OK that refuses a field that holds no number.
@@ -52,3 +54,5 @@ private:
     };
     std::vector<Field> fields_;
 };
+
+}  // namespace rivo

@@ -11,6 +11,8 @@
 #include "drawings/GirderPreview.h"
 #include "qt/QPainterSurface.h"
 
+namespace rivo {
+
 PreviewFrame::PreviewFrame(Draw draw, QWidget* parent)
     : QFrame(parent)
     , draw_(std::move(draw))
@@ -240,3 +242,5 @@ void KaskSeinDlg::copyInto(ProjectRecord& p) const
     p.boxAw = values.boxAw;
     p.boxGap = values.boxGap;
 }
+
+}  // namespace rivo

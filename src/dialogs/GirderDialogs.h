@@ -7,6 +7,8 @@
 #include "dialogs/DialogKit.h"
 #include "project/ProjectRecord.h"
 
+namespace rivo {
+
 class DrawingSurface;
 
 // A frame that draws a girder preview over its whole client area on every
@@ -96,3 +98,5 @@ bool girderCommand(ProjectRecord& project, int type, const std::function<bool(Di
     computeWeldedProperties(project, type);
     return true;
 }
+
+}  // namespace rivo

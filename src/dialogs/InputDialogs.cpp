@@ -12,6 +12,8 @@
 #include "project/ProjectFile.h"
 #include "project/TextCodec.h"
 
+namespace rivo {
+
 namespace {
 
 // One "label  [field]  unit" entry of a two-column form.
@@ -346,3 +348,5 @@ void COstrelsValikDlg::copyInto(ProjectRecord& p) const
     p.showStiffeners = state[7];
     p.selectAll = state[8];
 }
+
+}  // namespace rivo

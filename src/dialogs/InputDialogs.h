@@ -8,6 +8,8 @@
 #include "dialogs/DialogKit.h"
 #include "project/ProjectRecord.h"
 
+namespace rivo {
+
 // The input dialogs of the report's data. Each edits a copy of the project's
 // values (`values`); its command copies them in, runs the dialog and, on OK
 // only, copies its own fields back into the project.
@@ -91,3 +93,5 @@ private:
     void boxClicked(int index);
     void selectAllClicked();
 };
+
+}  // namespace rivo

@@ -7,6 +7,8 @@
 
 #include "drawings/PreviewFrame.h"
 
+namespace rivo {
+
 namespace {
 
 constexpr Rgb weldColour{200, 50, 0};
@@ -224,3 +226,5 @@ void drawTwoWebGirderPreview(DrawingSurface& s, int width, int height, double t1
     }
     p.finish();
 }
+
+}  // namespace rivo

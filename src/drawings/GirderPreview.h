@@ -1,6 +1,8 @@
 #pragma once
 
-#include "report/DrawingSurface.h"
+#include "drawings/DrawingSurface.h"
+
+namespace rivo {
 
 // The girder dialogs' to-scale previews, in device pixels of a frame width x
 // height with its top left at (0, 0): outline, hatched fillet welds, y and z
@@ -16,3 +18,5 @@ void drawWeldedGirderPreview(DrawingSurface& s, int width, int height, double t1
 // gap is the distance between the outer faces of the two webs.
 void drawTwoWebGirderPreview(DrawingSurface& s, int width, int height, double t1, double t2, double tw, double aw,
                              double zc, double gap, double h, double b1, double b2);
+
+}  // namespace rivo

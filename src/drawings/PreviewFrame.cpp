@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace rivo {
+
 PreviewFrame::PreviewFrame(DrawingSurface& s, int width, int height)
     : f_(s, std::max(width, 0), std::max(height, 0))
     , w_(std::max(width, 0))
@@ -100,3 +102,5 @@ double PreviewFrame::dimY(double v) const
 {
     return within(v, std::min(10.0, h_ / 2), std::max(h_ - 10, h_ / 2));
 }
+
+}  // namespace rivo

@@ -4,6 +4,8 @@
 
 #include "drawings/Primitives.h"
 
+namespace rivo {
+
 // What a dialog's dimensioned preview draws with: a width × height frame, and
 // everything drawn in it held inside. Coordinates are kept as doubles and cut
 // toward zero only when handed to the surface, after being held inside the
@@ -55,3 +57,5 @@ private:
     double dimX(double v) const;
     double dimY(double v) const;
 };
+
+}  // namespace rivo

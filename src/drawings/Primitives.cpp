@@ -3,7 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "report/Typesetting.h"
+#include "drawings/Typesetting.h"
+
+namespace rivo {
 
 namespace {
 
@@ -101,3 +103,5 @@ void leaveForTheReport(DrawingSurface& s)
     s.setPen(PenStyle::Solid, 0, black);
     s.setSolidBrush(white);
 }
+
+}  // namespace rivo

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "report/DrawingSurface.h"
+#include "drawings/DrawingSurface.h"
+
+namespace rivo {
 
 // Shared by every drawing: report sketches, page header, dialog previews.
 // Coordinates are doubles truncated towards zero on the way to the surface,
@@ -120,3 +122,5 @@ private:
         return std::clamp(y, 0, h_);
     }
 };
+
+}  // namespace rivo

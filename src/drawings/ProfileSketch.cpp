@@ -6,6 +6,8 @@
 
 #include "drawings/PreviewFrame.h"
 
+namespace rivo {
+
 namespace {
 
 // The profile fills at most this share of the frame either way, leaving room
@@ -265,3 +267,5 @@ void drawProfileSketch(DrawingSurface& s, int width, int height, const std::stri
     }
     k.finish();
 }
+
+}  // namespace rivo

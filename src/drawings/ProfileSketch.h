@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "drawings/DrawingSurface.h"
 #include "profiles/ProfileLibrary.h"
-#include "report/DrawingSurface.h"
+
+namespace rivo {
 
 // The rolled profile dialog's to-scale sketch of a library profile, in device
 // pixels of a frame width x height with its top left at (0, 0): the outline by
@@ -18,3 +20,5 @@
 // Leaves black text on white, a solid black pen of width 0 and a white brush.
 void drawProfileSketch(DrawingSurface& s, int width, int height, const std::string& typeName,
                        const ProfileRecord& profile);
+
+}  // namespace rivo

@@ -10,6 +10,8 @@
 #include "drawings/Primitives.h"
 #include "project/SectionType.h"
 
+namespace rivo {
+
 namespace {
 
 constexpr int side = 300;
@@ -535,3 +537,5 @@ void drawSectionSketch(DrawingSurface& s, int type, double zc, double b1, double
 
     leaveForTheReport(s);
 }
+
+}  // namespace rivo

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "report/DrawingSurface.h"
+#include "drawings/DrawingSurface.h"
+
+namespace rivo {
 
 // The report's dimensioned sketch of the active cross-section, in a 300 x 300
 // square whose top left corner is (left, top). Sizes in mm. Types: 1 rolled I
@@ -12,3 +14,5 @@
 // Leaves black text on white, a solid black pen of width 0 and a white brush.
 void drawSectionSketch(DrawingSurface& s, int type, double zc, double b1, double b2, double t1, double t2, double tw,
                        double h, double r, double e0, double aw, double gap, int left, int top);
+
+}  // namespace rivo

@@ -10,6 +10,8 @@
 #include "analysis/EnFormulas.h"
 #include "drawings/Primitives.h"
 
+namespace rivo {
+
 namespace {
 
 constexpr int squareLeft = 50;
@@ -418,3 +420,5 @@ void drawEndPostEffectiveArea(DrawingSurface& s, double bs, double ts, double tw
         q.horizontalDimension(xe, cx - tk / 2, ye, label(e), cx - ek / 2 - 18, ye - 5);
     });
 }
+
+}  // namespace rivo

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "report/DrawingSurface.h"
+#include "drawings/DrawingSurface.h"
+
+namespace rivo {
 
 // The stiffener section's sketches, each in the report's 300 x 300 square from
 // x 50 to 350 and y top to top + 300. Sizes in mm, fy in MPa. Sizes that give
@@ -22,3 +24,5 @@ void drawStiffenerEffectiveArea(DrawingSurface& s, double bsr, double tsr, doubl
 // The non-rigid end post's effective section in plan, e from the girder's end:
 // the web strip on the end's side is no longer than e.
 void drawEndPostEffectiveArea(DrawingSurface& s, double bs, double ts, double tw, double fy, double e, int top);
+
+}  // namespace rivo

@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "project/ProfileTypes.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectRecord.h"
+
+namespace rivo {
 
 // The section tables of rolled and hollow profiles: the folder `Profiilid`
 // with its index `profdef.txt` and one table file per profile type. Read-only;
@@ -26,19 +29,6 @@ struct ProfileRecord {
     double G = 0;   // kN/m
     double S = 0;   // m²/m
 };
-
-// What a profile type is: its table file, section type code, the prefix of its
-// entries in the number list and its standard caption.
-struct ProfileType {
-    const char* name;
-    const char* file;
-    int code;
-    const char* entryPrefix;
-    const char* caption;
-};
-
-// The types that have table files; nullptr for any other name.
-const ProfileType* profileTypeNamed(const std::string& name);
 
 enum class LibraryError {
     none,
@@ -100,3 +90,5 @@ void storeProfile(const ProfileRecord& profile, int typeIndex, int numberIndex, 
 // Where the library is: `override` when given; else `Profiilid` in the current
 // folder when it is there; else the copy installed beside the program.
 std::string resolveProfileFolder(const std::string& override, const std::string& programDir);
+
+}  // namespace rivo

@@ -13,6 +13,8 @@
 
 #include "project/TextCodec.h"
 
+namespace rivo {
+
 namespace {
 
 std::optional<WriteFault> injectedFault;
@@ -177,3 +179,5 @@ FileResult writeFileAtomically(const std::string& path, std::string_view bytes, 
     syncDirectoryOf(target);
     return {};
 }
+
+}  // namespace rivo

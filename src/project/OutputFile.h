@@ -7,6 +7,8 @@
 
 #include "project/ProjectFile.h"
 
+namespace rivo {
+
 // The one way the program writes a file. The whole output is in memory; it is
 // written to an exclusively created temporary beside the target, flushed to
 // disk and renamed over the target in one step, so that a reader sees either
@@ -32,3 +34,5 @@ struct WriteFault {
     std::size_t afterBytes = 0;
 };
 void injectWriteFault(std::optional<WriteFault> fault);
+
+}  // namespace rivo

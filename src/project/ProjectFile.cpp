@@ -1,4 +1,5 @@
 #include "project/ProjectFile.h"
+#include "project/ProfileTypes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,9 +17,10 @@
 #include <utility>
 #include <vector>
 
-#include "profiles/ProfileLibrary.h"
 #include "project/OutputFile.h"
 #include "project/TextCodec.h"
+
+namespace rivo {
 
 namespace {
 
@@ -669,3 +671,5 @@ FileResult writeProjectFile(const std::string& path, const ProjectRecord& record
         return formatted;
     return writeFileAtomically(path, bytes, "project file");
 }
+
+}  // namespace rivo

@@ -5,6 +5,8 @@
 
 #include "project/ProjectRecord.h"
 
+namespace rivo {
+
 // The .osl project file: fifteen lines of 8-bit Windows-1257 text with CRLF
 // line ends, then extension lines `keyword values…` for what the fifteen
 // cannot hold (a rolled profile's name: `profile HEA HEA 200 `). Only inputs
@@ -48,3 +50,5 @@ FileResult readProjectFile(const std::string& path, ProjectRecord& record);
 // Atomic: a temporary file beside `path` is renamed over it, so a failed save
 // leaves the previous file whole.
 FileResult writeProjectFile(const std::string& path, const ProjectRecord& record);
+
+}  // namespace rivo

@@ -4,6 +4,8 @@
 
 #include "project/SectionType.h"
 
+namespace rivo {
+
 // All inputs of one project. Plain data: nothing here computes anything.
 // Units: forces kN, moments kNm, stresses MPa, lengths mm, buckling lengths m.
 struct ProjectRecord {
@@ -121,3 +123,5 @@ struct ProjectRecord {
 
     bool operator==(const ProjectRecord&) const = default;
 };
+
+}  // namespace rivo

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace rivo {
+
 // Section type codes, the numbers the project file keeps.
 enum SectionType : int {
     sectionNone = 0,             // a new project: no section chosen yet
@@ -35,3 +37,5 @@ inline bool isKnownSectionType(int type)
 {
     return type == sectionNone || isRolledSection(type) || isWeldedSection(type);
 }
+
+}  // namespace rivo

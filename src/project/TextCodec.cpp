@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+namespace rivo {
+
 namespace {
 
 // Converts the whole of `in`; no transliteration, so a character without a
@@ -120,3 +122,5 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t pos)
         return 0;
     return length;
 }
+
+}  // namespace rivo

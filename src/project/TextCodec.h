@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace rivo {
+
 // Windows-1257 (Estonian ANSI code page) at the file boundary; UTF-8 inside.
 // Both return false when a character has no counterpart on the other side.
 bool utf8ToCp1257(const std::string& utf8, std::string& out);
@@ -20,3 +22,5 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t pos);
 // A token read from a file, in quotes, fit for a one-line UTF-8 message:
 // control and unmappable bytes become "?", and a long token is cut short.
 std::string shownToken(std::string_view token);
+
+}  // namespace rivo

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace rivo {
+
 std::string fileNameBytes(const QString& file)
 {
     return QFile::encodeName(file).toStdString();
@@ -40,3 +42,5 @@ QString writeFailureMessage(const QString& what, const QString& file, const File
     return QStringLiteral("%1 ei õnnestunud salvestada faili \"%2\": %3.\nVarasem fail on alles ja muutmata.")
         .arg(what, QDir::toNativeSeparators(file), reasonOf(result));
 }
+
+}  // namespace rivo

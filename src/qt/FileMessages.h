@@ -5,6 +5,8 @@
 
 #include "project/ProjectFile.h"
 
+namespace rivo {
+
 // A file name from a dialog or the window as the system keeps it (bytes).
 std::string fileNameBytes(const QString& file);
 
@@ -12,3 +14,5 @@ std::string fileNameBytes(const QString& file);
 // written, to which file, why, and that the earlier file is still whole.
 // `what` is the output in the partitive, capitalised ("Aruannet", "Projekti").
 QString writeFailureMessage(const QString& what, const QString& file, const FileResult& result);
+
+}  // namespace rivo

@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <cmath>
 
+namespace rivo {
+
 namespace {
 
 QColor toQColor(Rgb c)
@@ -220,3 +222,5 @@ void QPainterSurface::ellipse(int left, int top, int right, int bottom)
 {
     painter_.drawEllipse(QRectF(left, top, right - left, bottom - top));
 }
+
+}  // namespace rivo

@@ -9,7 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "report/DrawingSurface.h"
+#include "drawings/DrawingSurface.h"
+
+namespace rivo {
 
 // DrawingSurface on a QPainter: screen, preview, printer, PDF and PNG alike.
 // Logical units are whatever the painter's transform maps; font sizes are cell
@@ -75,3 +77,5 @@ private:
 
     void applyPen();
 };
+
+}  // namespace rivo

@@ -22,6 +22,8 @@
 #include "report/ReportJson.h"
 #include "report/Transcript.h"
 
+namespace rivo {
+
 namespace {
 
 constexpr double pngPixelsPerUnit = 2.0;
@@ -235,3 +237,5 @@ FileResult exportReport(const ProjectRecord& project, const DrawOptions& options
     }
     return failure("Cannot export to " + shownPath(path) + ": the format is not one of .pdf, .png, .txt, .json.");
 }
+
+}  // namespace rivo

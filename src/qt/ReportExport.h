@@ -10,6 +10,8 @@
 
 class QPainter;
 
+namespace rivo {
+
 // Draws report page `page` (from 0) of a fresh drawing pass into `target`
 // (device units of the painter), scaled to fit and centred horizontally.
 void renderReportPage(QPainter& painter, Report& report, const ProjectRecord& project, const DrawOptions& options,
@@ -35,3 +37,5 @@ FileResult exportReport(const ProjectRecord& project, const DrawOptions& options
 
 // Whether exportReport knows the format of `path`.
 bool isExportFormat(const std::string& path);
+
+}  // namespace rivo

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace rivo {
+
 // ordered_json keeps the keys in the order they were written, so the export
 // reads in the order of the report.
 struct JsonWriter::Frame {
@@ -95,3 +97,5 @@ const std::string& JsonWriter::text() const
         throw std::logic_error("JSON text asked for while an object is open");
     return out_;
 }
+
+}  // namespace rivo

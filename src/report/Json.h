@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace rivo {
+
 // Builds the report export on nlohmann-json in the order of the calls. A key
 // written twice into one object is a programming error, not a value to
 // overwrite: the writer throws std::logic_error naming the key's path.
@@ -39,3 +41,5 @@ private:
     void add(const std::string& key, T&& v);
     void refuseDuplicate(const std::string& key) const;
 };
+
+}  // namespace rivo

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string_view>
 
+namespace rivo {
+
 namespace {
 
 bool oneOf(int style, std::initializer_list<int> styles)
@@ -130,3 +132,5 @@ int writeNumbersLine(DrawingSurface& s, int x, int y, const Spans& spans)
     }
     return flushPlain(s, x, y, texts, texts.size());
 }
+
+}  // namespace rivo

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "report/DrawingSurface.h"
-#include "report/Typesetting.h"
+#include "drawings/DrawingSurface.h"
+#include "drawings/Typesetting.h"
+
+namespace rivo {
 
 // A report line as the sequence of its pieces: texts with their styles and
 // numbers with their formats, drawn left to right through the typesetting
@@ -47,3 +49,5 @@ int writeWeightedLine(DrawingSurface& s, int x, int y, const Spans& spans, Weigh
 // writePieces3Format for any other format, writePieces3 for texts between
 // them and writeUnitPower for the closing unit.
 int writeNumbersLine(DrawingSurface& s, int x, int y, const Spans& spans);
+
+}  // namespace rivo

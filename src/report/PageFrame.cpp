@@ -4,6 +4,8 @@
 
 #include "drawings/Primitives.h"
 
+namespace rivo {
+
 namespace {
 constexpr Rgb teal{0, 180, 200};
 }
@@ -88,3 +90,5 @@ void drawPageHeader(DrawingSurface& s, int n, int pageHeight, const FrameTexts& 
         s.lineTo(x, y0 + 30);
     }
 }
+
+}  // namespace rivo

@@ -4,7 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "report/DrawingSurface.h"
+#include "drawings/DrawingSurface.h"
+
+namespace rivo {
 
 // The texts every page shows, straight from the project.
 struct FrameTexts {
@@ -24,3 +26,5 @@ std::string currentDateText();
 // Page index n from 0; everything is placed relative to the page top n × pageHeight.
 void drawPageHeader(DrawingSurface& s, int n, int pageHeight, const FrameTexts& texts);
 void drawPageFooter(DrawingSurface& s, int n, int pageHeight, const FrameTexts& texts, const DateSource& date);
+
+}  // namespace rivo

@@ -2,6 +2,8 @@
 
 #include "project/TextCodec.h"
 
+namespace rivo {
+
 int RecordingSurface::widthOf(const std::string& text, int height)
 {
     return static_cast<int>(utf8Length(text)) * (height / 2);
@@ -147,3 +149,5 @@ void replay(const std::vector<RecordingSurface::Call>& calls, DrawingSurface& ta
         }
     }
 }
+
+}  // namespace rivo

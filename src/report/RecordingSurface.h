@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "report/DrawingSurface.h"
+#include "drawings/DrawingSurface.h"
+
+namespace rivo {
 
 // Records every call with its arguments. Text widths are deterministic (half
 // the cell height per character) so tests can assert positions exactly, unless
@@ -90,3 +92,5 @@ private:
 
 // Plays recorded calls onto another surface, in order, as they were made.
 void replay(const std::vector<RecordingSurface::Call>& calls, DrawingSurface& target);
+
+}  // namespace rivo

@@ -1,9 +1,16 @@
 #include "report/Report.h"
 
 #include "analysis/SectionAnalysis.h"
-#include "checks/ClassAndProperties.h"
 #include "drawings/SectionSketch.h"
-#include "report/Typesetting.h"
+#include "drawings/Typesetting.h"
+#include "report/ClassAndPropertiesSection.h"
+#include "report/CombinedResistanceSection.h"
+#include "report/MemberBucklingSection.h"
+#include "report/SeparateResistancesSection.h"
+#include "report/StiffenersSection.h"
+#include "report/WebShearBucklingSection.h"
+
+namespace rivo {
 
 namespace {
 
@@ -223,11 +230,7 @@ bool Report::prepare(const ProjectRecord& project)
     if (w.showMemberBuckling == 1) {
         w.Ly = project.Ly;
         w.Lz = project.Lz;
-        const MemberBucklingResult& r = *(results.memberBuckling = computeMemberBuckling(w, w.Ly, w.Lz));
-        // The axis printed last.
-        w.lambdaBar = r.z.lambdaBar;
-        w.alpha = r.z.curve.alpha;
-        w.chi = r.z.chi;
+        results.memberBuckling = computeMemberBuckling(w, w.Ly, w.Lz);
     }
     // Web shear buckling and stiffeners concern the webs of I sections,
     // channels and girders.
@@ -273,3 +276,5 @@ void Report::drawSketchBesideHeading(DrawingSurface& s)
     if (layout.curY > 1375 && layout.curY + 300 <= frameBottom)
         drawSketch(s, 520, layout.curY);
 }
+
+}  // namespace rivo

@@ -2,15 +2,17 @@
 
 #include <optional>
 
+#include "analysis/WorkingRecord.h"
 #include "checks/CombinedResistance.h"
 #include "checks/MemberBuckling.h"
 #include "checks/SeparateResistances.h"
 #include "checks/Stiffeners.h"
 #include "checks/WebShearBuckling.h"
+#include "drawings/DrawingSurface.h"
 #include "project/ProjectRecord.h"
-#include "report/DrawingSurface.h"
 #include "report/PageFrame.h"
-#include "report/WorkingRecord.h"
+
+namespace rivo {
 
 // Layout state shared by every report section during one drawing pass.
 struct ReportLayout {
@@ -99,3 +101,5 @@ private:
     void drawForcesEcho(DrawingSurface& s);
     void drawSectionPart(DrawingSurface& s);
 };
+
+}  // namespace rivo

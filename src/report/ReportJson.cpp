@@ -3,6 +3,8 @@
 #include "analysis/WeldedSection.h"
 #include "report/Json.h"
 
+namespace rivo {
+
 namespace {
 
 void writeInputs(JsonWriter& j, const ProjectRecord& p)
@@ -373,3 +375,5 @@ std::string reportJson(const ProjectRecord& project, const Report& report)
     j.endObject();
     return j.text();
 }
+
+}  // namespace rivo

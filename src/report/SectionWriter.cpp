@@ -2,6 +2,8 @@
 
 #include "report/Report.h"
 
+namespace rivo {
+
 SectionWriter::SectionWriter(Report& report, DrawingSurface& surface)
     : report_(report)
     , s_(surface)
@@ -70,3 +72,5 @@ int SectionWriter::verdict(const Spans& head, bool ok, const Spans& tail)
     const int x = line(x0(), head, Weight::Bold);
     return ok ? line(x, tail, Weight::Bold) : inRed(x, tail, Weight::Bold);
 }
+
+}  // namespace rivo

@@ -2,6 +2,8 @@
 
 #include "report/LineWriter.h"
 
+namespace rivo {
+
 class Report;
 
 // How every report section writes: the advance to the next line with its
@@ -38,3 +40,5 @@ private:
     Report& report_;
     DrawingSurface& s_;
 };
+
+}  // namespace rivo

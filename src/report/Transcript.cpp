@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
+namespace rivo {
+
 namespace {
 
 struct TextLine {
@@ -80,3 +82,5 @@ std::string transcriptOf(const RecordingSurface& recorded, int pageHeight)
     }
     return out;
 }
+
+}  // namespace rivo

@@ -3,6 +3,8 @@
 #include "analysis/Classification.h"
 #include "analysis/WeldedSection.h"
 
+namespace rivo {
+
 namespace {
 
 // fyk 235 makes ε exactly 1, so the limits are the plain numbers of the table.
@@ -284,3 +286,5 @@ TEST(Classification, WeldedWebAxisInTheBottomFlangeIsWhollyCompressed)
     const ProjectRecord p = weldedUnequal(300, 100, 10, 500, 40, 7, 0);
     EXPECT_EQ(classifyBendingY(p, workOf(p)), 2);
 }
+
+}  // namespace rivo

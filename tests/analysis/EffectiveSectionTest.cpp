@@ -5,6 +5,8 @@
 #include "analysis/EffectiveSection.h"
 #include "analysis/WeldedSection.h"
 
+namespace rivo {
+
 namespace {
 
 EffectiveInput input(int type, double h, double b1, double b2, double t1, double t2, double tw, double w,
@@ -224,3 +226,5 @@ TEST(EffectiveSection, BendingAboutZ)
     EXPECT_LT(tube, t.Iz);
     EXPECT_GT(tube, 0.5 * t.Iz);
 }
+
+}  // namespace rivo

@@ -8,6 +8,8 @@
 #include "report/RecordingSurface.h"
 #include "report/Report.h"
 
+namespace rivo {
+
 TEST(SectionAnalysis, DrawingPassClassifiesAndReducesTheDefaultGirder)
 {
     ProjectRecord p;
@@ -173,3 +175,5 @@ TEST(SectionAnalysis, EffectiveValuesNeverExceedTheGrossOnesOfWeldedGirders)
         }
     }
 }
+
+}  // namespace rivo

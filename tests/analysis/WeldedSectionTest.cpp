@@ -4,6 +4,8 @@
 
 #include "analysis/WeldedSection.h"
 
+namespace rivo {
+
 namespace {
 
 ProjectRecord weldedGirder()
@@ -253,3 +255,5 @@ TEST(WeldedSection, NoSectionLeavesTheWorkingRecord)
     EXPECT_EQ(w.A, 123);
     EXPECT_EQ(w.geoType, 0);
 }
+
+}  // namespace rivo

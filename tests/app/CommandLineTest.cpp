@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+namespace rivo {
+
 namespace {
 
 struct Outcome {
@@ -152,3 +154,5 @@ TEST(CommandLine, RolledProjectsFindTheirProfileByName)
     EXPECT_FALSE(QFile::exists(dir.filePath("x.json")));
     EXPECT_FALSE(QFile::exists(dir.filePath("x.pdf")));
 }
+
+}  // namespace rivo

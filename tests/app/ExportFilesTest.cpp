@@ -16,6 +16,8 @@
 #include "app/COstrelDoc.h"
 #include "qt/FileMessages.h"
 
+namespace rivo {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -218,3 +220,5 @@ TEST(ExportFiles, TheWindowOpensAndSavesANameThatIsNotUtf8)
         ++files;
     EXPECT_EQ(files, 1u);
 }
+
+}  // namespace rivo

@@ -15,7 +15,9 @@
 #include "app/COstrelView.h"
 #include "app/Looks.h"
 #include "app/ZoomState.h"
-#include "profiles/CValtsProfiilDlg.h"
+#include "dialogs/CValtsProfiilDlg.h"
+
+namespace rivo {
 
 namespace {
 const QString example = QStringLiteral(RIVO_SOURCE_DIR "/examples/welded-girder.osl");
@@ -249,3 +251,5 @@ TEST(Shell, AProfileTheLibraryLacksIsSaidAndThenChosen)
         frame.activeChild()->document()->setModified(false);  // closes without asking
     }
 }
+
+}  // namespace rivo

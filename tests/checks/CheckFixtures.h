@@ -9,6 +9,8 @@
 #include "report/Report.h"
 #include "report/Transcript.h"
 
+namespace rivo {
+
 // A welded I girder with equal flanges, its properties computed as the girder
 // command does.
 inline ProjectRecord girder(double h, double b, double t, double tw, double aw = 10)
@@ -88,3 +90,5 @@ struct Pass {
         return out;
     }
 };
+
+}  // namespace rivo

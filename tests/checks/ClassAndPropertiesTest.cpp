@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "CheckFixtures.h"
-#include "checks/ClassAndProperties.h"
+#include "analysis/Classification.h"
+
+namespace rivo {
 
 TEST(ClassAndProperties, ClassText)
 {
@@ -93,3 +95,5 @@ TEST(ClassAndProperties, GirderWithItsPlasticAxisInTheTopFlange)
     const Pass closed(box, &ProjectRecord::showStrengthParams);
     EXPECT_TRUE(closed.hasPrefix("I w   = –  (kinnine ristlõige)"));
 }
+
+}  // namespace rivo

@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "CheckFixtures.h"
-#include "checks/CombinedResistance.h"
+#include "report/CombinedResistanceSection.h"
 #include "report/ReportJson.h"
+
+namespace rivo {
 
 namespace {
 
@@ -587,3 +589,5 @@ TEST(CombinedResistance, RedLinesStayRedAcrossAPageBreak)
         EXPECT_EQ(redLines, 3) << posOnPage;
     }
 }
+
+}  // namespace rivo

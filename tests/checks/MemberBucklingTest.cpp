@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "CheckFixtures.h"
-#include "checks/MemberBuckling.h"
+#include "report/MemberBucklingSection.h"
+
+namespace rivo {
 
 TEST(MemberBuckling, ReductionAtSmallSlenderness)
 {
@@ -181,3 +183,5 @@ TEST(MemberBuckling, SketchRepeatedBesideTheHeadingAfterPageOne)
         }
     }
 }
+
+}  // namespace rivo

@@ -5,6 +5,8 @@
 #include "CheckFixtures.h"
 #include "checks/SeparateResistances.h"
 
+namespace rivo {
+
 namespace {
 
 WorkingRecord loaded(const ProjectRecord& p)
@@ -116,3 +118,5 @@ TEST(SeparateResistances, ShearAtTheLimit)
     w.VzEd = std::nextafter(w.VplRd, 1e9);
     EXPECT_FALSE(computeSeparateResistances(w).shearOk);
 }
+
+}  // namespace rivo

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "CheckFixtures.h"
-#include "checks/Stiffeners.h"
+#include "report/StiffenersSection.h"
+
+namespace rivo {
 
 namespace {
 
@@ -179,3 +181,5 @@ TEST(Stiffeners, SketchesNeverCutByAPageOrWrittenOver)
         }
     }
 }
+
+}  // namespace rivo

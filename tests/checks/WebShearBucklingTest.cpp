@@ -4,7 +4,9 @@
 
 #include "CheckFixtures.h"
 #include "checks/WebShearBuckling.h"
-#include "report/Typesetting.h"
+#include "drawings/Typesetting.h"
+
+namespace rivo {
 
 namespace {
 
@@ -173,3 +175,5 @@ TEST(WebShearBuckling, OnlyForWebsOfISectionsChannelsAndGirders)
         EXPECT_EQ(report.results.webShear.has_value(), type == 1 || type == 2 || type == 6 || type == 61) << type;
     }
 }
+
+}  // namespace rivo

@@ -6,6 +6,8 @@
 
 #include "dialogs/InputDialogs.h"
 
+namespace rivo {
+
 TEST(Dialogs, NumbersAsTheCLocaleReadsThemAndADecimalComma)
 {
     struct Case {
@@ -163,3 +165,5 @@ TEST(Dialogs, SelectAllDrivesTheEightBoxes)
         EXPECT_EQ(project, before);
     }
 }
+
+}  // namespace rivo

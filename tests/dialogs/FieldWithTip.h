@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QLineEdit>
 
+namespace rivo {
+
 // A dialog's field found the way an engineer finds it: by its tooltip.
 inline QLineEdit* fieldWithTip(QDialog& d, const QString& tip)
 {
@@ -11,3 +13,5 @@ inline QLineEdit* fieldWithTip(QDialog& d, const QString& tip)
             return e;
     return nullptr;
 }
+
+}  // namespace rivo

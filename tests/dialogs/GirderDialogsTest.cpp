@@ -6,6 +6,8 @@
 
 #include "dialogs/GirderDialogs.h"
 
+namespace rivo {
+
 TEST(GirderDialogs, CancelSwitchesTheSectionWithoutComputingIt)
 {
     ProjectRecord project;
@@ -75,3 +77,5 @@ TEST(GirderDialogs, PlatesMustBePositiveAndFieldsNumbers)
     dialog.refresh(false);
     EXPECT_EQ(dialog.values.t1, 20);
 }
+
+}  // namespace rivo

@@ -12,6 +12,8 @@
 #include "drawings/GirderPreview.h"
 #include "report/RecordingSurface.h"
 
+namespace rivo {
+
 namespace {
 
 using Op = RecordingSurface::Op;
@@ -335,3 +337,5 @@ TEST(GirderPreview, AnySizesStayInsideTheFrame)
                 expectInsideFrameAndLeftClean(s, f.width, f.height, where);
             }
 }
+
+}  // namespace rivo

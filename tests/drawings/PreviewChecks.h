@@ -7,6 +7,8 @@
 
 #include "report/RecordingSurface.h"
 
+namespace rivo {
+
 // Everything a dialog's preview drew lies inside its width × height frame:
 // every point, and every text's cell where it fits (a vertical one lies right
 // of and above its reference point). The surface is left as the dialog's next
@@ -45,3 +47,5 @@ inline void expectInsideFrameAndLeftClean(const RecordingSurface& s, int width, 
     EXPECT_EQ(s.textColour, black) << where;
     EXPECT_EQ(s.backgroundColour, white) << where;
 }
+
+}  // namespace rivo

@@ -5,6 +5,8 @@
 #include "drawings/Primitives.h"
 #include "report/RecordingSurface.h"
 
+namespace rivo {
+
 namespace {
 
 using Segment = std::tuple<int, int, int, int>;
@@ -77,3 +79,5 @@ TEST(Primitives, FormatNumberIsBounded)
     EXPECT_EQ(formatNumber("%.1f", 12.25), "12.2");
     EXPECT_EQ(formatNumber("%.0f", 1e80).size(), 59u);
 }
+
+}  // namespace rivo

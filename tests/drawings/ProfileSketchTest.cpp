@@ -13,6 +13,8 @@
 #include "drawings/ProfileSketch.h"
 #include "report/RecordingSurface.h"
 
+namespace rivo {
+
 namespace {
 
 using Op = RecordingSurface::Op;
@@ -374,3 +376,5 @@ TEST(ProfileSketch, AnyRecordStaysInsideTheFrame)
                 expectInsideFrameAndLeftClean(s, f.width, f.height, where);
             }
 }
+
+}  // namespace rivo

@@ -11,6 +11,8 @@
 #include "drawings/SectionSketch.h"
 #include "report/RecordingSurface.h"
 
+namespace rivo {
+
 namespace {
 
 using Op = RecordingSurface::Op;
@@ -307,3 +309,5 @@ TEST(SectionSketch, FramesItsSquare)
         EXPECT_EQ(frame->background, (Rgb{220, 220, 200}));
     }
 }
+
+}  // namespace rivo

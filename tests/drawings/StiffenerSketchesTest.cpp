@@ -11,6 +11,8 @@
 #include "drawings/StiffenerSketches.h"
 #include "report/RecordingSurface.h"
 
+namespace rivo {
+
 namespace {
 
 using Op = RecordingSurface::Op;
@@ -313,3 +315,5 @@ TEST(StiffenerSketches, StayInsideTheirSquareWhateverTheSizes)
             EXPECT_EQ(s.brushColour, white) << c.name;
         }
 }
+
+}  // namespace rivo

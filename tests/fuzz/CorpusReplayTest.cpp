@@ -6,6 +6,8 @@
 
 #include "FuzzBodies.h"
 
+namespace rivo {
+
 namespace {
 
 std::vector<std::uint8_t> bytesOf(const std::filesystem::path& file)
@@ -40,3 +42,5 @@ TEST(FuzzCorpus, ProfileLibraryFiles)
 {
     replay("profiles", fuzzProfileLibrary);
 }
+
+}  // namespace rivo

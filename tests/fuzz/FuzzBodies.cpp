@@ -10,6 +10,8 @@
 #include "report/RecordingSurface.h"
 #include "report/Report.h"
 
+namespace rivo {
+
 namespace {
 
 // A refusal says why, on one line: a message box shows it as it stands.
@@ -84,3 +86,5 @@ void fuzzProfileLibrary(const std::uint8_t* data, std::size_t size)
     options.date = [] { return std::string(); };
     report.draw(surface, project, options);
 }
+
+}  // namespace rivo

@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include "../checks/CheckFixtures.h"
-#include "profiles/OpenedProject.h"
+#include "analysis/OpenedProject.h"
 #include "profiles/ProfileLibrary.h"
+
+namespace rivo {
 
 namespace {
 
@@ -718,3 +720,5 @@ TEST(BundledLibrary, WarpingConstantsOfHollowSections)
         EXPECT_NEAR(project.secIw, c.Iw * 1e6, 0.006e6);
     }
 }
+
+}  // namespace rivo

@@ -12,6 +12,8 @@
 #include "TempFolder.h"
 #include "project/OutputFile.h"
 
+namespace rivo {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -122,3 +124,5 @@ TEST(OutputFileNames, BytesThatWouldMoveTheCursorAreShownEscaped)
     for (const auto& [path, shown] : cases)
         EXPECT_EQ(shownPath(path), shown);
 }
+
+}  // namespace rivo

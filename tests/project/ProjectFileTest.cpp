@@ -20,6 +20,8 @@
 #include "TempFolder.h"
 #include "project/ProjectRecord.h"
 
+namespace rivo {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -663,3 +665,5 @@ TEST_F(ProjectFileOnDisk, SavedFileMode)
 }
 
 }  // namespace
+
+}  // namespace rivo

@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 
+namespace rivo {
+
 // A test with a folder of its own under the system's temporary folder,
 // removed afterwards, and the few file helpers the file tests share.
 class TempFolderTest : public ::testing::Test {
@@ -55,3 +57,5 @@ protected:
 
     std::filesystem::path dir_;
 };
+
+}  // namespace rivo

@@ -10,6 +10,8 @@
 #include "qt/QPainterSurface.h"
 #include "qt/ReportExport.h"
 
+namespace rivo {
+
 namespace {
 
 // Rows of an image that hold any non-white pixel, as [first, last].
@@ -160,3 +162,5 @@ TEST(ReportExport, RecordedPagesPlayBackAsTheyAreDrawn)
         EXPECT_EQ(direct, played) << "page " << page + 1;
     }
 }
+
+}  // namespace rivo

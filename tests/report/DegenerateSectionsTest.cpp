@@ -7,6 +7,8 @@
 #include "report/RecordingSurface.h"
 #include "report/Report.h"
 
+namespace rivo {
+
 namespace {
 
 // Plate and profile sizes of every section type set at once.
@@ -88,3 +90,5 @@ TEST(DegenerateSections, EveryTypeEveryInputStillGivesFramedPages)
         }
     }
 }
+
+}  // namespace rivo

@@ -6,13 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "profiles/OpenedProject.h"
+#include "analysis/OpenedProject.h"
 #include "project/ProjectFile.h"
 #include "report/Json.h"
 #include "report/RecordingSurface.h"
 #include "report/Report.h"
 #include "report/ReportJson.h"
 #include "report/Transcript.h"
+
+namespace rivo {
 
 namespace {
 
@@ -280,3 +282,5 @@ TEST(ReportJson, WarpingConstantOfTheTwoWebGirderIsNull)
     EXPECT_TRUE(parsedExample("two-web-girder.osl").at("section").at("Iw").is_null());
     EXPECT_TRUE(parsedExample("welded-girder.osl").at("section").at("Iw").is_number());
 }
+
+}  // namespace rivo

@@ -3,6 +3,8 @@
 #include "report/PageFrame.h"
 #include "report/RecordingSurface.h"
 
+namespace rivo {
+
 namespace {
 
 using Op = RecordingSurface::Op;
@@ -130,3 +132,5 @@ TEST(PageFrame, EmptyAndLongTexts)
         EXPECT_FALSE(c.text.empty());
     EXPECT_EQ(s.texts().size(), 3u + 1u + 2u + 4u);  // job lines, title, firm, footer labels and page number
 }
+
+}  // namespace rivo

@@ -8,13 +8,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "analysis/OpenedProject.h"
 #include "analysis/WeldedSection.h"
-#include "profiles/OpenedProject.h"
 #include "project/ProjectFile.h"
 #include "report/RecordingSurface.h"
 #include "report/Report.h"
 #include "report/ReportJson.h"
 #include "report/Transcript.h"
+
+namespace rivo {
 
 // Generated projects of every section type and the example projects, drawn
 // with every section: the transcript and the JSON of each stay byte-identical
@@ -228,3 +230,5 @@ TEST(ReportBaseline, AnEstonianLocaleChangesNoReport)
     std::setlocale(LC_ALL, previous.c_str());
     EXPECT_EQ(inEstonian, inC);
 }
+
+}  // namespace rivo

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "checks/ClassAndProperties.h"
+#include "report/ClassAndPropertiesSection.h"
+#include "report/CombinedResistanceSection.h"
+#include "report/MemberBucklingSection.h"
+#include "report/SeparateResistancesSection.h"
+#include "report/StiffenersSection.h"
+#include "report/WebShearBucklingSection.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,10 +15,12 @@
 
 #include "project/ProjectFile.h"
 
-#include "profiles/OpenedProject.h"
+#include "analysis/OpenedProject.h"
 
 #include "report/RecordingSurface.h"
 #include "report/Report.h"
+
+namespace rivo {
 
 namespace {
 
@@ -325,3 +332,5 @@ TEST(Report, SectionsOnlyLayOutWhatThePassComputed)
         EXPECT_EQ(values(report), computed);
     }
 }
+
+}  // namespace rivo

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "drawings/Typesetting.h"
 #include "report/RecordingSurface.h"
-#include "report/Typesetting.h"
+
+namespace rivo {
 
 namespace {
 
@@ -170,3 +172,5 @@ TEST(Typesetting, GreekMapping)
     EXPECT_EQ(toGreek("a c e g h l r s F E"), "α χ ε γ η λ ρ σ Φ Ε");
     EXPECT_EQ(toGreek(" =/(1"), " =/(1");
 }
+
+}  // namespace rivo

@@ -1,9 +1,11 @@
-#include "profiles/OpenedProject.h"
+#include "analysis/OpenedProject.h"
 
 #include <algorithm>
 
 #include "analysis/WeldedSection.h"
 #include "project/OutputFile.h"
+
+namespace rivo {
 
 namespace {
 
@@ -115,3 +117,5 @@ LibraryResult recomputeOpenedSection(ProjectRecord& project, const ProfileLibrar
     project = updated;
     return {};
 }
+
+}  // namespace rivo

@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "report/DrawingSurface.h"
+#include "drawings/DrawingSurface.h"
+
+namespace rivo {
 
 // Formula-line typesetting: each routine draws a fixed pattern of pieces from
 // left to right, each piece styled by a code that picks its font and vertical
@@ -55,3 +57,5 @@ int writeWeightedValue(DrawingSurface& s, int x, int y, const Piece& p1, const P
 
 int writeWeightedPieces3(DrawingSurface& s, int x, int y, const Piece& p1, const Piece& p2, const Piece& p3,
                          Weight weight);
+
+}  // namespace rivo

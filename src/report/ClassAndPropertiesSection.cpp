@@ -1,15 +1,11 @@
-#include "checks/ClassAndProperties.h"
+#include "report/ClassAndPropertiesSection.h"
 
+#include "analysis/Classification.h"
+#include "drawings/Typesetting.h"
 #include "report/Report.h"
 #include "report/SectionWriter.h"
-#include "report/Typesetting.h"
 
-void classText(int sectionClass, std::string& text)
-{
-    static const char* const names[] = {"I", "II", "III", "IV"};
-    if (sectionClass >= 1 && sectionClass <= 4)
-        text = names[sectionClass - 1];
-}
+namespace rivo {
 
 namespace {
 
@@ -118,3 +114,5 @@ void drawClassAndProperties(Report& r, DrawingSurface& s)
     quantity(s, x0, y, "Värv.pind", "", w.surface, "m²/m", "");
     l.curX = x0;
 }
+
+}  // namespace rivo

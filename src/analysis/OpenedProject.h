@@ -5,6 +5,8 @@
 #include "profiles/ProfileLibrary.h"
 #include "project/ProjectRecord.h"
 
+namespace rivo {
+
 // An opened project's section properties are not in its file: they are
 // recomputed as if the section's dialog had been confirmed unchanged, the
 // welded girders from their plates, a rolled profile from the library. A
@@ -27,3 +29,5 @@ LibraryResult findProfile(const ProfileLibrary& library, const std::string& type
 // rolled profile command does on OK; positions outside the lists take the
 // nearest entry.
 LibraryResult loadStoredProfile(ProjectRecord& project, const ProfileLibrary& library, int typeIndex, int numberIndex);
+
+}  // namespace rivo

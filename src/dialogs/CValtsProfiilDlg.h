@@ -11,6 +11,8 @@
 
 class QWidget;
 
+namespace rivo {
+
 // "VALTSPROFIILIDE VALIK": a rolled or hollow profile picked from the library
 // by type and number, with its properties and a sketch. Only OK hands it to
 // the project.
@@ -78,3 +80,5 @@ private:
 
 // The messages of the library failures as the dialog shows them.
 QString libraryFailureText(const LibraryResult& result);
+
+}  // namespace rivo

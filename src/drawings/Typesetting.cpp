@@ -1,10 +1,12 @@
-#include "report/Typesetting.h"
+#include "drawings/Typesetting.h"
 
 #include <locale.h>
 
 #include <array>
 #include <cstdio>
 #include <string_view>
+
+namespace rivo {
 
 namespace {
 
@@ -220,3 +222,5 @@ int writeWeightedPieces3(DrawingSurface& s, int x, int y, const Piece& p1, const
         x = drawPiece(s, x, y, *p, h, weight, true);
     return x;
 }
+
+}  // namespace rivo

@@ -1,4 +1,4 @@
-#include "profiles/CValtsProfiilDlg.h"
+#include "dialogs/CValtsProfiilDlg.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -12,6 +12,8 @@
 #include "dialogs/DialogKit.h"
 #include "dialogs/GirderDialogs.h"
 #include "drawings/ProfileSketch.h"
+
+namespace rivo {
 
 namespace {
 
@@ -236,3 +238,5 @@ void CValtsProfiilDlg::copyInto(ProjectRecord& project) const
 {
     storeProfile(profile_, typeIndex_, numberIndex_, entry_.toStdString(), caption_->text().toStdString(), project);
 }
+
+}  // namespace rivo

@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "profiles/CValtsProfiilDlg.h"
+#include "dialogs/CValtsProfiilDlg.h"
+
+namespace rivo {
 
 namespace {
 
@@ -109,3 +111,5 @@ TEST(ProfileDialog, LibraryFailuresAreTheDialogsMessages)
     EXPECT_FALSE(noTable.load(message));
     EXPECT_EQ(message, "Ei saa avadaa faili .prf");
 }
+
+}  // namespace rivo

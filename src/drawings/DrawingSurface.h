@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace rivo {
+
 // What the report, the sketches and the previews draw on: integer logical
 // units, x to the right, y downwards. Implementations: QPainterSurface (screen,
 // printer, PDF, PNG) and RecordingSurface (tests, transcript).
@@ -63,3 +65,5 @@ public:
     virtual void beginFigure() { }
     virtual void endFigure() { }
 };
+
+}  // namespace rivo

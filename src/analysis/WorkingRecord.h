@@ -4,6 +4,8 @@
 
 #include "project/SectionType.h"
 
+namespace rivo {
+
 // The drawing pass's own copy of the inputs and everything it computes.
 // Rewritten on every pass, from its defaults; never written back to the project.
 struct WorkingRecord {
@@ -48,15 +50,15 @@ struct WorkingRecord {
 
     double webDepth = 0;
 
-    // Written by the report sections
-    std::string classText;        // "I" … "IV" of the class last printed
-    double MeffyRd = 0;           // N·mm, class 4 in y-y bending
-    double MNyRd = 0, MNzRd = 0;  // N·mm, reduced for axial force
+    // Copied from the sections' results by the pass that computes them, for the exports
+    double MeffyRd = 0;                                                             // N·mm, class 4 in y-y bending
+    double MNyRd = 0, MNzRd = 0;                                                    // N·mm, reduced for axial force
     double sigma1 = 0, sigma2 = 0, sigma3 = 0, sigma4 = 0, sigma5 = 0, sigma6 = 0;  // MPa, compression +
     double Ly = 0, Lz = 0;                                                          // m, buckling lengths
-    double lambdaBar = 0, alpha = 0, chi = 0;                                       // of the axis last printed
-    // Stiffener data, copied when the stiffener section is drawn
+    // Stiffener data, copied when the stiffener section is printed
     double stiffR = 0, stiffVs = 0, stiffPs = 0;               // kN
     double stiffBs = 0, stiffTs = 0, stiffEp = 0, stiffE = 0;  // mm
     double stiffBsr = 0, stiffTsr = 0;                         // mm
 };
+
+}  // namespace rivo

@@ -1,0 +1,337 @@
+#include "report/CombinedResistanceSection.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/Classification.h"
+#include "checks/SeparateResistances.h"
+#include "report/LineWriter.h"
+#include "report/Report.h"
+#include "report/SectionWriter.h"
+
+namespace rivo {
+
+namespace {
+
+// Bending about y-y with shear: the three premises of M y,V,Rd and, when all
+// hold, the reduced resistance.
+void drawBendingWithShear(SectionWriter& out, const WorkingRecord& w, const CombinedResistance& c)
+{
+    const int x0 = out.x0();
+    // A premise: " Korras! " 25 units after the line, or the failure at its end in red.
+    auto precondition = [&](int x, bool ok, const Spans& failure) {
+        if (ok)
+            out.line(x + 25, {t(" Korras! ")});
+        else
+            out.inRed(x, failure);
+    };
+
+    out.advance();
+    out.advance();
+    out.line(x0, {t("RISTLÕIKE RIVOVUVOVO M JA V KOOSMÕJUL")}, Weight::Bold);
+    out.advance();
+    out.line(x0, {t("Kui M "), sub("c,Rd "), t("arvutamisel V "), sub("Ed"), t(" <= "), t("0,5×V"), sub("pl,Rd"),
+                  t(" siis V"), sub("Ed "), t("mõju pole vaja arvestada !")});
+    out.advance();
+    out.line(x0, {t("M "), sub("y,V,Rd "), t(" arvutuse eeldused: ")}, Weight::Bold);
+
+    out.advance();
+    int x = out.line(x0, {t("1. Ristlõikeklass on kas I või II"), t("  -> ")});
+    x = out.line(x + 20, {t(" M "), sub("y "), t(" -ga ristlõike klass"), t(" = "), t(c.classTextMy)});
+    precondition(x, c.classOk, {t(" Ei rahulda! ")});
+
+    out.advance();
+    x = out.line(x0, {t("2. Ristlõige on y-telje suhtes sümmeetriline")});
+    precondition(x, c.symmetricOk, {t(" Ei rahulda! ")});
+
+    out.advance();
+    x = out.line(x0, {t("3. V "), sub("Ed"), t(" > "), t("0,5×V "), sub("pl,Rd"), t("    -> ")});
+    if (c.shearOk) {
+        x = out.line(x, {t("V "), sub(" z,Ed"), t(" = "), num(w.VzEd, "%3.1lf kN  > "), t("0,5×V "), sub("pl,Rd"),
+                         t(" = "), num(c.halfVplRd, "%3.1lf kN ")});
+        precondition(x, true, {});
+    } else {
+        out.inRed(x, {t("V "), sub(" z,Ed"), t(" = "), num(w.VzEd, "%3.1lf kN < "), t("0,5×V "), sub("pl,Rd"), t(" = "),
+                      num(c.halfVplRd, "%3.1lf kN "), t("V mõju pole vaja arvestada! ")});
+    }
+
+    out.advance();
+    out.advance();
+    if (c.noShearReduction) {
+        out.line(x0, {t("M "), sub(" y,V,Rd"), t(" = "), num(c.MyRd, "%3.1lf kNm  = "), t("M "), sub(" y,Rd"), t(" = "),
+                      num(c.MyRd, "%3.1lf kNm ")});
+    } else {
+        out.line(x0, {greek("r"), t(" = (2×V"), sub(" Ed"), t(" / V"), sub(" pl,Rd"), t(" - 1)²"), t(" = "), t("(2× "),
+                      num(w.VzEd, "%3.1lf / "), num(w.VplRd, "%3.1lf -1)² "), t(" = "), num(c.rho, "%1.3lf ")});
+        out.advance();
+        out.line(x0, {t("M"), sub(" y,V,Rd"), t(" = [W"), sub(" pl,y"), t(" - "), greek("r"), t("×A²"), sub(" w"),
+                      t(" / 4×t"), sub(" w"), t(" ]×f "), sub(" yk"), t(" / "), greek(" g "), sub("M1"), t(" <= M"),
+                      sub(" y,c,Rd")});
+        out.advance();
+        out.line(x0, {t("M "), sub("y,V,Rd"), t(" = ["), num(w.Wply, "%3.1lf"), t(" - "), num(c.rho, "%1.3lf "), t("×"),
+                      num(c.Aw, "%1.3lf² "), t("/4× "), num(c.tw, "%3.1lf"), t("]×"), num(w.fyk, "%3.1lf"), t(" / ( "),
+                      num(w.gammaM1, "%1.1lf ×10"), sup("  6 "), t(" ) = "), num(c.MyVRd / 1e6, "%3.1lf kNm")});
+        out.advance();
+        out.verdict({t("M "), sub("y,V,Rd"), t(" = "), num(c.MyVRd / 1e6, "%3.1f")}, c.MyVOk,
+                    c.MyVOk ? Spans{t(" kNm  >=  M"), sub(" y,Ed"), t(" = "), num(w.MyEd, "%3.1lf"), t(" kNm"),
+                                    t("        Korras!")}
+                            : Spans{t(" kNm  <  M"), sub(" y,Ed"), t(" = "), num(w.MyEd, "%3.1lf"), t(" kNm"),
+                                    t("        Ei rahulda!")});
+    }
+}
+
+// Bending with axial force: whether the force must be allowed for.
+void drawNeedForInteraction(SectionWriter& out, const WorkingRecord& w, const CombinedResistance& c)
+{
+    const int x0 = out.x0();
+    out.advance();
+    out.advance();
+    out.line(x0, {t("RISTLÕIKE RIVOVUVOVO M JA N KOOSMÕJUL")}, Weight::Bold);
+    out.advance();
+    out.line(x0, {t("M "), sub("N,Rd "), t(" arvutuse eeldus: ")}, Weight::Bold);
+    out.advance();
+    out.line(x0, {t("1. Kinnitusaukude mõju pole arvestatud ")});
+    out.advance();
+    out.line(x0, {t("2. Kaksiksümmeetriliste profiilide korral kontrolli pole vaja, kui")});
+    out.advance();
+    out.line(x0, {t("N"), sub("Ed"), t(" <= "), t("0,25×N "), sub("pl,Rd"), t(" ja <= 0,5×h"), sub(" w"), t("×t"),
+                  sub(" w"), t("×f"), sub(" yk"), t(" / "), greek("g"), sub("M1")});
+
+    auto webLimitLine = [&](const char* relation) {
+        return Spans{t(" ja N "),
+                     sub(" Ed"),
+                     t(" = "),
+                     num(c.absNEd, relation),
+                     t("0,5×"),
+                     num(c.hw, "%3.1lf×"),
+                     num(w.geoTw, "%3.1lf×"),
+                     num(w.fyk, "%3.1lf / "),
+                     num(w.gammaM1, "%1.3lf = "),
+                     num(c.NB, "%3.1lf kN ")};
+    };
+    if (c.smallAxialForce) {
+        // Each line turns red after its advance: a page begun in between
+        // resets the colour with its frame.
+        out.advance();
+        out.inRed(x0, {t("N "), sub(" Ed"), t(" = "), num(c.absNEd, "%3.1lf kN <= "), t("0,25×N "), sub(" pl,Rd"),
+                       t(" = "), num(c.NA, "%3.1lf kN ")});
+        out.advance();
+        out.inRed(x0, webLimitLine("%3.1lf kN <= "));
+        out.advance();
+        out.inRed(x0, {t(" Pikijõu N  mõju M"), sub(" y,Rd"), t(" kandevõime arvutusel pole vaja arvestada!")});
+    } else {
+        if (c.absNEd > c.NA) {
+            out.advance();
+            out.line(x0, {t("N "), sub(" Ed"), t(" = "), num(c.absNEd, "%3.1lf kN > "), t("0,25×N "), sub(" pl,Rd"),
+                          t(" = "), num(c.NA, "%3.1lf kN ")});
+        }
+        if (c.absNEd > c.NB) {
+            out.advance();
+            out.line(x0, webLimitLine("%3.1lf kN > "));
+        }
+        out.advance();
+        out.line(x0, {t("Kontroll N ja M"), sub(" y,Rd"), t(" koosmõjule vajalik!")});
+    }
+}
+
+// Doubly symmetric class 1 and 2 sections: the reduced plastic moments and the
+// biaxial criterion.
+void drawPlasticInteraction(SectionWriter& out, const WorkingRecord& w, const CombinedResistance& c)
+{
+    const int x0 = out.x0();
+    out.advance();
+    out.line(x0, {t("n = N"), sub(" Ed"), t(" / N"), sub(" pl,Rd "), t(" = "), num(c.absNEd, "%3.1lf kN / "),
+                  num(w.NplRd / 1000, "%3.1lf kN  = "), num(c.n, "%1.3lf ")});
+
+    auto verdictY = [&] {
+        out.advance();
+        out.verdict(
+            {t("M "), sub("N,y,Rd"), t(" = "), num(c.MNyRd / 1e6, "%3.1f")}, c.MNyOk,
+            c.MNyOk
+                ? Spans{t(" kNm  >=  M"), sub(" y,Ed"), t(" = "), num(w.MyEd, "%3.1lf"), t(" kNm"), t("   Korras!")}
+                : Spans{t(" kNm  < M"), sub(" y,Ed"), t(" = "), num(w.MyEd, "%3.1lf"), t(" kNm"), t("  Ei rahulda!")});
+    };
+    auto verdictZ = [&] {
+        out.advance();
+        out.verdict(
+            {t("M "), sub("N,z,Rd"), t(" = "), num(c.MNzRd / 1e6, "%3.1f")}, c.MNzOk,
+            c.MNzOk ? Spans{t(" kNm  >=  M"), sub(" z,Ed"), t(" = "), num(w.MzEd, "%3.1lf"), t(" kNm"), t("   Korras!")}
+                    : Spans{t(c.closedSection ? " kNm  < M" : " kNm  <  M"), sub(" z,Ed"), t(" = "),
+                            num(w.MzEd, "%3.1lf"), t(" kNm"), t("  Ei rahulda!")});
+    };
+    // "a = 0.612 > 0,5    -> a = 0.500"
+    auto limitLine = [&](const Span& symbol, const Span& index, double value, double used) {
+        out.advance();
+        out.line(x0, {symbol, index, t(" = "), num(value, "%1.3lf"), t(value > 0.5 ? " > 0,5 " : " <= 0,5 "),
+                      t("   -> a"), index, t(" = "), num(used, "%1.3lf")});
+    };
+
+    if (!c.closedSection) {
+        out.advance();
+        out.line(x0,
+                 {t("a = (A - 2×b"), sub(" f1"), t("×t"), sub(" f1 "), t(")/ A "), t(" = ("), num(w.A, "%3.1lf - 2×"),
+                  num(w.geoB1, "%3.1lf×"), num(w.geoT1, "%3.1f)/ "), num(w.A, "%3.1lf"), t(" = "), num(c.a, "%1.3f")});
+        out.advance();
+        out.line(x0, {t("Kui a"), t(" > 0,5     -> a"), t(" = 0,5")});
+        out.advance();
+        out.line(x0, {t("a"), t(" = "), num(c.a, "%1.3lf"), t(c.a > 0.5 ? " > 0,5 " : " <= 0,5 "), t("   -> a"),
+                      t(" = "), num(c.aUsed, "%1.3lf")});
+        out.advance();
+        out.line(x0, {t("M"), sub(" N,y,Rd"), t(" = "), t("M"), sub(" pl,y,Rd"), t("×"), t("(1-n) / (1-0,5×a)"),
+                      t(" = "), num(w.MplyRd / 1e6, "%3.1lf"), t("×(1-"), num(c.n, "%1.3lf"), t(")/(1-0,5×"),
+                      num(c.aUsed, "%1.3lf"), t(") = "), num(c.MNyRd / 1e6, "%3.1lf kNm")});
+        verdictY();
+        if (!c.nAboveA) {
+            out.advance();
+            out.line(x0, {t("n <= a  -> M"), sub(" N,z,Rd"), t(" = "), t("M"), sub(" pl,z,Rd")});
+            out.advance();
+            out.line(x0, {t("n = "), num(c.n, "%1.3lf"), t(" <= a = "), num(c.aUsed, "%1.3lf"), t("  -> M"),
+                          sub("  N,z,Rd "), t(" = "), num(w.MplzRd / 1e6, "%3.1lf kNm")});
+        } else {
+            out.advance();
+            out.line(x0,
+                     {t("n > a  -> M"), sub(" N,z,Rd"), t(" = "), t("M"), sub(" pl,z,Rd"), t("×[1-(n-a)²/(1-a)²]")});
+            out.advance();
+            out.line(x0, {t("n = "), num(c.n, "%1.3lf"), t(" > a = "), num(c.aUsed, "%1.3lf"), t("  -> M"),
+                          sub("  N,z,Rd "), t(" = "), num(w.MplzRd / 1e6, "%3.1lf"), t("×[1-("), num(c.n, "%1.3lf"),
+                          t("  -"), num(c.aUsed, "%1.3lf)²"), t(" / (1 - "), num(c.aUsed, "%1.3lf)²]"), t(" = "),
+                          num(c.MNzRd / 1e6, "%3.1lf kNm")});
+        }
+        verdictZ();
+    } else {
+        out.advance();
+        out.line(x0, {t("a"), sub(" w"), t(" = "), t("(A-2×b×t"), sub(" f"), t(") / A = ("), num(w.A, "%3.1lf"),
+                      t(" - 2×"), num(w.geoB1, "%3.1lf"), t("×"), num(w.geoT1, "%3.1lf "), t(") / "),
+                      num(w.A, "%3.1lf "), t(" = "), num(c.aw, "%1.3lf ")});
+        out.advance();
+        out.line(x0, {t("Kui a"), sub(" w "), t(" > 0,5      -> a"), sub(" w "), t(" = 0,5")});
+        limitLine(t("a"), sub(" w "), c.aw, c.awUsed);
+        out.advance();
+        out.line(x0, {t("a"), sub(" f "), t(" = "), t("(A-2×h×t"), sub(" w"), t(") / A = ("), num(w.A, "%3.1lf"),
+                      t(" - 2×"), num(w.geoH, "%3.1lf"), t("×"), num(w.geoTw, "%3.1lf "), t(") / "),
+                      num(w.A, "%3.1lf "), t(" = "), num(c.af, "%1.3lf ")});
+        out.advance();
+        out.line(x0, {t("Kui a"), sub(" f "), t(" > 0,5      -> a"), sub(" f "), t(" = 0,5")});
+        limitLine(t("a"), sub(" f "), c.af, c.afUsed);
+        out.advance();
+        out.advance();
+        out.line(x0, {t("M"), sub(" N,y,Rd"), t(" = "), t("M"), sub(" pl,y,Rd"), t("×"), t("(1-n) / (1-0,5×a"),
+                      sub(" w "), t(") = "), num(w.MplyRd / 1e6, "%3.1lf"), t("×(1-"), num(c.n, "%1.3lf"),
+                      t(")/(1-0,5×"), num(c.awUsed, "%1.3lf"), t(") = "), num(c.MNyRd / 1e6, "%3.1lf kNm")});
+        verdictY();
+        out.advance();
+        out.line(x0, {t("M"), sub(" N,z,Rd"), t(" = "), t("M"), sub(" pl,z,Rd"), t("×"), t("(1-n) / (1-0,5×a"),
+                      sub(" f "), t(") = "), num(w.MplzRd / 1e6, "%3.1lf"), t("×(1-"), num(c.n, "%1.3lf"),
+                      t(")/(1-0,5×"), num(c.afUsed, "%1.3lf"), t(") = "), num(c.MNzRd / 1e6, "%3.1lf kNm")});
+        verdictZ();
+    }
+
+    out.advance();
+    out.advance();
+    out.line(x0,
+             {t("Vildakpainde korral tagavara kasuks  M"), sub("y,Ed "), t(" / "), t("M"), sub("N,y,Ed "), t(" + "),
+              t("M"), sub("z,Ed "), t(" / "), t("M"), sub("N,z,Ed "), t(" <= 1 ")},
+             Weight::Bold);
+    out.advance();
+    out.verdict({num(w.MyEd, "%3.1lf"), t(" / "), num(c.MNyRd / 1e6, "%3.1lf"), t(" + "), num(w.MzEd, "%3.1lf"),
+                 t(" / "), num(c.MNzRd / 1e6, "%3.1lf"), t(" = "), num(c.u, "%1.3lf")},
+                c.biaxialOk,
+                c.biaxialOk ? Spans{t("   <= 1"), t("   Korras!")} : Spans{t("   > 1"), t("   Ei rahulda!")});
+}
+
+// The largest elastic stress of the six points of the sketch.
+void drawElasticStresses(SectionWriter& out, const WorkingRecord& w, const CombinedResistance& c)
+{
+    const int x0 = out.x0();
+    out.advance();
+    out.advance();
+    // Class 1 and 2 sections come here when the plastic formulas do not
+    // cover their shape: the elastic check is on the safe side of them.
+    const bool class3 = c.classNy == 3 || c.classNz == 3;
+    out.line(x0,
+             {t(class3 ? "Painutatud 3 ristlõikeklassi korral, kui põikjõud puudub,"
+                       : "Elastsuse piires (tagavara kasuks), kui põikjõud puudub,")},
+             Weight::Bold);
+    // A point numbered 0 is on no sketch: say that no point is in tension
+    // (compression) instead.
+    out.advance();
+    if (c.tensionPoint > 0)
+        out.line(x0, {t("Suurim tõmbepinge on punktis "), num(c.tensionPoint, "%1.0f"), t("  -> "), greek("s"),
+                      t(" = "), num(c.smallest, "%3.1lf MPa")});
+    else
+        out.line(x0, {t("Tõmbepinget üheski punktis ei ole")});
+    out.advance();
+    if (c.compressionPoint > 0)
+        out.line(x0, {t("Suurim survepinge on punktis "), num(c.compressionPoint, "%1.0f"), t("  -> "), greek("s"),
+                      t(" = "), num(c.largest, "%3.1lf MPa")});
+    else
+        out.line(x0, {t("Survepinget üheski punktis ei ole")});
+    out.advance();
+    out.verdict({t("max"), greek(" s"), t(" = "), num(c.sigmaMax, "%3.1lf")}, c.elasticOk,
+                c.elasticOk ? Spans{t("  <=  "), num(w.fyk, "%3.1lf"), t(" / "), num(w.gammaM1, "%1.3lf"), t("   "),
+                                    t("   Korras!")}
+                            : Spans{t("  >  "), num(w.fyk, "%3.1lf"), t(" / "), num(w.gammaM1, "%1.3lf"), t("   "),
+                                    t("   Ei rahulda!")});
+}
+
+// Class 4: EN 1993-1-1 (6.44) with the effective section.
+void drawClass4Interaction(SectionWriter& out, const WorkingRecord& w, const CombinedResistance& c)
+{
+    const int x0 = out.x0();
+    const Class4Interaction& k = *c.class4;
+    out.advance();
+    out.advance();
+    out.line(x0, {t("4. ristlõikeklassi korral:")}, Weight::Bold);
+    // EN 1993-1-1 (6.44), over two lines to stay within the page.
+    const Spans fyd{t(" × f"), sub(" yk"), t(" / "), greek("g"), sub(" M0"), t(")")};
+    auto withFyd = [&](Spans spans, const Spans& tail) {
+        spans.insert(spans.end(), fyd.begin(), fyd.end());
+        spans.insert(spans.end(), tail.begin(), tail.end());
+        return spans;
+    };
+    out.advance();
+    out.line(x0, withFyd({t("N"), sub(" Ed"), t(" / (A"), sub(" eff")}, {}));
+    out.line(out.x(), withFyd({t(" + (M"), sub(" y,Ed"), t(" + N"), sub(" Ed"), t(" × e"), sub(" N,y"), t(") / (W"),
+                               sub(" eff,y,min")},
+                              {}));
+    out.advance();
+    out.line(x0 + 20, withFyd({t(" + (M"), sub(" z,Ed"), t(" + N"), sub(" Ed"), t(" × e"), sub(" N,z"), t(") / (W"),
+                               sub(" eff,z,min")},
+                              {t(" <= 1")}));
+    out.advance();
+    out.line(x0, {t("Raskuskeskme nihe e"), sub(" N,y"), t(" = "), num(k.eNy, "%3.1lf mm ;  e"), sub(" N,z"), t(" = "),
+                  num(k.eNz, "%3.1lf mm")});
+    out.advance();
+    out.line(x0, {num(c.absNEd, "%3.1lf / "), num(k.NRd, "%3.1lf + ("), num(std::fabs(w.MyEd), "%3.1lf + "),
+                  num(k.NeNy, "%3.1lf) / "), num(k.MyRd, "%3.1lf + ("), num(std::fabs(w.MzEd), "%3.1lf + "),
+                  num(k.NeNz, "%3.1lf) / "), num(k.MzRd, "%3.1lf")});
+    out.advance();
+    out.verdict({t("= "), num(k.ratio, "%1.3lf")}, k.ok,
+                k.ok ? Spans{t("   <= 1"), t("   Korras!")} : Spans{t("   > 1"), t("   Ei rahulda!")});
+}
+
+}  // namespace
+
+void drawCombinedResistance(Report& report, DrawingSurface& s)
+{
+    const WorkingRecord& w = report.work;
+    const CombinedResistance& c = *report.results.combined;
+
+    SectionWriter out(report, s);
+    drawBendingWithShear(out, w, c);
+    drawNeedForInteraction(out, w, c);
+    if (c.plastic)
+        drawPlasticInteraction(out, w, c);
+    if (c.elastic)
+        drawElasticStresses(out, w, c);
+    if (c.class4)
+        drawClass4Interaction(out, w, c);
+
+    // The heading of the full interaction of M, N and V.
+    out.advance();
+    out.advance();
+    out.line(out.x0(), {t("RISTLÕIKE RIVOVUVOVO M, N ja V KOOSMÕJUL")}, Weight::Bold);
+    report.layout.curX = out.x0();
+}
+
+}  // namespace rivo

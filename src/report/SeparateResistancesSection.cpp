@@ -1,0 +1,141 @@
+#include "report/SeparateResistancesSection.h"
+
+#include <algorithm>
+
+#include "analysis/EnFormulas.h"
+#include "report/LineWriter.h"
+#include "report/Report.h"
+#include "report/SectionWriter.h"
+
+namespace rivo {
+
+namespace {
+
+constexpr const char* twoDecimals = "%3.2lf ";
+
+// The shear-area formula of the section type and its numbers. I sections and
+// welded girders show one web's hw·tw (Av may be a multiple of it); channels
+// and tubes show the EN 1993-1-1 6.2.6(3) area they use.
+template <typename Advance>
+void drawShearArea(DrawingSurface& s, ReportLayout& l, const WorkingRecord& w, const SeparateResistances& r,
+                   Advance advance)
+{
+    const int x0 = l.leftMargin;
+    auto line = [&](const Spans& spans) { l.curX = writeNumbersLine(s, x0, l.curY, spans); };
+    const Spans result{t(" = "), num(w.Av / 1000000, twoDecimals), t("m"),  sup("2"),
+                       t(" = "), num(w.Av / 100, twoDecimals),     t("cm"), sup("2")};
+    auto withResult = [&](Spans spans) {
+        spans.insert(spans.end(), result.begin(), result.end());
+        return spans;
+    };
+    // The EN areas are put in with millimetres.
+    auto withResultMm = [&](Spans spans) {
+        const Spans mm{t(" = "), num(w.Av, "%3.1lf mm"), sup("2"), t(" = "), num(w.Av / 100, twoDecimals), t("cm"),
+                       sup("2")};
+        spans.insert(spans.end(), mm.begin(), mm.end());
+        return spans;
+    };
+    switch (w.geoType) {
+    case sectionChannel:
+        line({t("Lõikepindala A"), sub(" V"), t(" = min(1,2×h"), sub(" w"), t("×t"), sub(" w"), t(" ; A - 2×b×t"),
+              sub(" f"), t(" + (t"), sub(" w"), t(" + r)×t"), sub(" f"), t(")")});
+        advance();
+        line(withResultMm({t("A"), sub(" V"), t(" = min(1,2×"), num(r.hw, "%3.1lf×"), num(w.geoTw, "%3.1lf ; "),
+                           num(w.A, "%3.1lf - 2×"), num(w.geoB1, "%3.1lf×"), num(w.geoT1, "%3.1lf + ("),
+                           num(w.geoTw, "%3.1lf + "), num(w.geoR, "%3.1lf)×"), num(w.geoT1, "%3.1lf)")}));
+        return;
+    case sectionSquareTube:
+    case sectionRectangularTube:
+        line({t("Lõikepindala A"), sub(" V"), t(" = A × h / (b + h)")});
+        advance();
+        line(withResultMm({t("A"), sub(" V"), t(" = "), num(w.A, "%3.1lf×"), num(w.geoH, "%3.1lf / ("),
+                           num(w.geoB1, "%3.1lf + "), num(w.geoH, "%3.1lf)")}));
+        return;
+    case sectionCircularTube:
+        l.curX = writePieces10(s, x0, l.curY, {"Lõikepindala A", styleNormal}, {" V", styleSub},
+                               {" = 2 × A / ", styleNormal}, {"p", styleGreek});
+        advance();
+        line(withResultMm({t("A"), sub(" V"), t(" = 2×"), num(w.A, "%3.1lf / "), num(pi, "%1.4lf")}));
+        return;
+    default:
+        l.curX = writePieces3(s, x0, l.curY, {"Lõikepindala A", 1}, {" V", styleSub}, {" = h", 1});
+        l.curX = writePieces3(s, l.curX, l.curY, {" w", styleSub}, {" × ", 1}, {"t", 1});
+        l.curX = writePieces3(s, l.curX, l.curY, {" w", styleSub}, {}, {});
+        advance();
+        line(withResult({t("A"), sub(" V"), t(" = "), num(r.hw, twoDecimals), t("×10"), sup(" -3 "), t("×"),
+                         num(w.geoTw, twoDecimals), t("×10"), sup(" -3 ")}));
+    }
+}
+
+}  // namespace
+
+void drawSeparateResistances(Report& report, DrawingSurface& s)
+{
+    const WorkingRecord& w = report.work;
+    ReportLayout& l = report.layout;
+    const SeparateResistances& r = *report.results.separate;
+
+    SectionWriter out(report, s);
+    const int x0 = out.x0();
+    auto advance = [&] { return out.advance(); };
+    auto bold = [&](const Spans& spans) { out.line(x0, spans, Weight::Bold); };
+    auto numbers = [&](const Spans& spans) { out.numbers(x0, spans); };
+    auto verdict = [&](const Spans& head, bool ok, const Spans& tail) { out.verdict(head, ok, tail); };
+
+    advance();
+    advance();
+    bold({t("RISTLÕIKE RIVOVUVOVO ERALDI N, M ja V-st ")});
+    advance();
+
+    // Axial force
+    advance();
+    bold({t("Tõmbekandevõime N"), sub(" pl.Rd"), t(" = A  × f"), sub(" yk"), t(" / "), greek("g"), sub(" M0")});
+    advance();
+    numbers({t("N"), sub(" pl.Rd"), t(" = "), num(w.A / 100, twoDecimals), t("×10"), sup(" -4 "), t("×"),
+             num(w.fyk, twoDecimals), t("×10"), sup(" 3"), t(" / "), num(w.gammaM0, twoDecimals), t(" = "),
+             num(w.NplRd / 1000, twoDecimals), t("kN")});
+    advance();
+    verdict({t("N "), sub("t,Rd"), t(" = "), num(r.NtRd, "%3.1f")}, r.axialOk,
+            r.axialOk
+                ? Spans{t(" kN  >=  N"), sub(" Ed"), t(" = "), num(w.NEd, "%3.1lf"), t(" kN"), t("   Korras!")}
+                : Spans{t(" kN  <  N"), sub(" Ed"), t(" = "), num(w.NEd, "%3.1lf"), t(" kN"), t("   Ei rahulda!")});
+
+    // Bending
+    for (const BendingCheck& b : r.bending) {
+        advance();
+        advance();
+        bold({t("Paindekandevõime M"), sub(b.formulaSub1), t(" = W"), sub(b.formulaSub2), t(" × "), t("f"), sub(" yk"),
+              t(" / "), greek("g"), sub(" M0")});
+        advance();
+        numbers({t("M"), sub(b.numbersSub), t(" = "), num(b.W / 1000, twoDecimals), t("×10"), sup(" -6 "), t("×"),
+                 num(w.fyk, twoDecimals), t("×10"), sup(" 3"), t(" / "), num(w.gammaM0, twoDecimals), t(" = "),
+                 num(b.R / 1000000, twoDecimals), t("kNm")});
+        advance();
+        verdict(
+            {t("M "), sub(b.verdictSub), t(" = "), num(b.R / 1000000, "%3.1f")}, b.ok,
+            b.ok ? Spans{t(" kNm  >=  M"), sub(b.designSub), t(" = "), num(b.E, "%3.1lf"), t(" kNm"), t("   Korras!")}
+                 : Spans{t(" kNm  <  M"), sub(b.designSub), t(" = "), num(b.E, "%3.1lf"), t(" kNm"),
+                         t("  Ei rahulda!")});
+    }
+
+    // Shear: the area line shows one web's hw·tw; Av may be a multiple of it.
+    advance();
+    advance();
+    bold({t("Põikjõukandevõime V"), sub(" pl.Rd"), t(" = A "), sub(" V"), t(" × "), t("f"), sub(" yk"), t(" / ("),
+          greek("g"), sub("M0"), t(" × "), t("3"), sup(" ½"), t(" ) ")});
+    advance();
+    drawShearArea(s, l, w, r, [&] { advance(); });
+    advance();
+    numbers({t("V"), sub(" pl.Rd"), t(" = "), num(w.Av / 100, twoDecimals), t("×"), num(w.fyk, twoDecimals), t("×10"),
+             sup(" -1 "), t(" / ( "), num(w.gammaM0, twoDecimals), t(" × "), num(1.732051, twoDecimals), t(" )"),
+             t(" = "), num(w.VplRd, twoDecimals), t("kN")});
+    advance();
+    verdict(
+        {t("V "), sub("pl,Rd"), t(" = "), num(w.VplRd, "%3.1f")}, r.shearOk,
+        r.shearOk
+            ? Spans{t(" kN  >  V"), sub(" z,Ed"), t(" = "), num(w.VzEd, "%3.1lf"), t(" kN"), t("        Korras!")}
+            : Spans{t(" kN  <  V"), sub(" z,Ed"), t(" = "), num(w.VzEd, "%3.1lf"), t(" kN"), t("       Ei rahulda!")});
+    l.curX = x0;
+}
+
+}  // namespace rivo

@@ -1,0 +1,353 @@
+#include "report/StiffenersSection.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/EnFormulas.h"
+#include "drawings/StiffenerSketches.h"
+#include "report/LineWriter.h"
+#include "report/Report.h"
+#include "report/SectionWriter.h"
+
+namespace rivo {
+
+void drawStiffeners(Report& report, DrawingSurface& s)
+{
+    const WorkingRecord& w = report.work;
+    ReportLayout& l = report.layout;
+    const int x0 = l.leftMargin;
+    SectionWriter out(report, s);
+    auto advance = [&](int times = 1) { out.advance(times); };
+    // One line step, but a new page unless a 300-unit sketch fits below it.
+    auto advanceKeepingRoom = [&] { out.advanceKeepingRoom(300); };
+    auto pastSketch = [&] { l.curY = report.nextLine(s, 300, l.lineStep); };
+    auto line = [&](int x, const Spans& spans) { return out.numbers(x, spans); };
+    auto redLine = [&](int x, const Spans& spans) { return out.numbersInRed(x, spans); };
+    auto title = [&](int x, const char* text) { writePieces10(s, x, l.curY, {text, styleNormal}); };
+
+    advance();
+    title(x0, "TOE- JA JÄIKUSRIBI RIVOVUVOVO :");
+    const StiffenersResult& r = *report.results.stiffeners;
+
+    const double fy = w.fyk, tw = w.geoTw, hw = r.hw, a = w.geoStiffA;
+    advance();
+    title(x0 + 10, "Arvutused kehtivad kahepoolsete jäikurite kohta,");
+    advance();
+    title(x0 + 10, "mis on keevitatud nii tala seina kui ka mõlema vöö külge.");
+
+    auto stiffnessRules = [&] {
+        advance();
+        line(x0, {t("Kui  "), t("a / h "), sub(" w"), t(" < "), t("2 "), sup("1/2"), t(":     I"), sub(" ribi,ef"),
+                  t(" >= "), t("1.5×h³"), sub("w"), t("×"), t("t³"), sub("w"), t(" / a²")});
+        advance();
+        line(x0, {t("Kui  "), t("a / h "), sub(" w"), t(" >= "), t("2 "), sup("1/2"), t(":     I"), sub(" ribi,ef"),
+                  t(" >= "), t("0.75×h "), sub("w"), t("×"), t("t³"), sub("w"),
+                  t("           (EVS-EN-1993-1-5:2008  9.3.2(3) nõue) ")});
+    };
+    auto stiffnessCheck = [&](const StiffenerBuckling& b) {
+        advance();
+        const int x = line(x0, {t("a / h "), sub(" w"), t(" = "), num(r.aOverHw, "%1.3lf")});
+        const char* relation = b.stiffEnough ? " > " : " < ";
+        if (r.slenderPanelRule) {
+            line(x, {t("  < "), num(std::sqrt(2.0), "%1.3lf")});
+            advance();
+            line(x0,
+                 {t("I "), sub("ribi,ef "), t(" = "), num(b.Ist, "%3.1lf"), t(relation), t("1.5×"), num(hw, "%3.1lf"),
+                  t("³× "), num(tw, "%3.1lf"), t("³ / "), num(a, "%3.1lf"), t("² =  "), num(r.IstMin, "%3.1lf")});
+        } else {
+            line(x, {t("  > "), num(std::sqrt(2.0), "%1.3lf")});
+            advance();
+            line(x0, {t("I "), sub("ribi,ef "), t(" = "), num(b.Ist, "%3.1lf"), t(relation), t("0.75×"),
+                      num(hw, "%3.1lf"), t("× "), num(tw, "%3.1lf"), t("³"), t(" = "), num(r.IstMin, "%3.1lf")});
+        }
+        advance();
+        if (b.stiffEnough)
+            line(x0, {t(" EVS-EN-1993-1-5:2008  9.3.2(3) nõue rahuldatud ")});
+        else
+            redLine(x0, {t(" EVS-EN-1993-1-5:2008  9.3.2(3) nõue pole rahuldatud ")});
+    };
+    // The stiffener's buckling: radius of gyration to verdict (the first line
+    // sits where the "not needed" line would).
+    auto bucklingLines = [&](const StiffenerBuckling& b) {
+        line(x0, {t("Ribi inertsiraadius i "), sub("s "), t(" = "), t("(I "), sub("st"), t("/ A"), sub(" st"), t(")"),
+                  sup("1/2 "), t(" = "), t("("), num(b.Ist, "%3.1lf"), t("/ "), num(b.Ast, "%3.1lf"), t(" )"),
+                  sup("1/2 "), t(" = "), num(b.i, "%3.1lf")});
+        advance();
+        line(x0, {t("Ribi nõtkepikkus l"), sub("eff,s"), t(" = 0,75×h"), sub(" w"), t(" = "), num(b.l, "%3.1lf"),
+                  t(" mm")});
+        advance();
+        line(x0, {t("Tingsaledus"), greek(" l"), sub(" s"), t(" = l "), sub("eff,s"), t("×"), t("(f"), sub(" yk"),
+                  t(" / E)"), sup(" 1/2"), t(" / (PI×i"), sub(" s"), t(" )")});
+        advance();
+        line(x0, {greek("l"), sub(" s"), t(" = "), num(b.l, "%3.1lf"), t("× ("), num(fy, "%3.0lf"), t("/"),
+                  num(w.E, "%3.0lf"), t(")"), sup(" 1/2"), t(" / ("), num(piAsPrinted, "%1.4lf"), t("×"),
+                  num(b.i, "%3.1lf"), t(") = "), num(b.lambdaBar, "%1.3lf")});
+        advance();
+        line(x0, {greek("F"),
+                  sub(" s"),
+                  t(" = "),
+                  t("0,5×[1 +  "),
+                  greek("a"),
+                  t("×"),
+                  greek("(l"),
+                  sub(" s"),
+                  t(" - 0,2) + "),
+                  greek(" l"),
+                  sub("s"),
+                  sup("2"),
+                  t(" ] = "),
+                  t("0,5×[1 + 0,49×("),
+                  num(b.lambdaBar, "%1.3lf"),
+                  t(" - 0,2) + "),
+                  num(b.lambdaBar, "%1.3lf"),
+                  sup("2"),
+                  t(" ] = "),
+                  num(b.Phi, "%1.3lf")});
+        advance();
+        line(x0, {t("Ribi nõtketegur "),
+                  greek(" c"),
+                  t(" = "),
+                  t("(1 / ( "),
+                  greek("F"),
+                  sub(" s"),
+                  t(" + ( "),
+                  greek("F"),
+                  sub(" s"),
+                  sup("2"),
+                  t(" - "),
+                  greek("l"),
+                  sub(" s"),
+                  sup("2"),
+                  t(")"),
+                  sup(" 1/2"),
+                  t(") = 1 / ("),
+                  num(b.Phi, "%1.3lf"),
+                  t("  + ("),
+                  num(b.Phi, "%1.3lf"),
+                  sup("2"),
+                  t(" - "),
+                  num(b.lambdaBar, "%1.3lf"),
+                  sup("2"),
+                  t(")"),
+                  sup("1/2"),
+                  t(") = "),
+                  num(b.chi, "%1.3lf")});
+        advance();
+        line(x0, {t("Ribi nõtkekandevõime N "),
+                  sub("bs,Rd "),
+                  t(" = "),
+                  greek("c"),
+                  t("×A"),
+                  sub(" s"),
+                  t("×f"),
+                  sub(" yk"),
+                  greek(" / "),
+                  greek("g"),
+                  sub(" M1"),
+                  t(" = "),
+                  num(b.chi, "%1.3f"),
+                  t("×"),
+                  num(b.Ast, "%3.1lf"),
+                  t("×"),
+                  num(fy, "%3.0lf"),
+                  t("/ ("),
+                  num(w.gammaM1, "%1.2lf"),
+                  t("×1000 ) = "),
+                  num(b.NbsRd, "%3.1f"),
+                  t(" kN")});
+        advance();
+        if (b.ok)
+            line(x0, {t("N "), sub("bs,Rd"), t(" = "), num(b.NbsRd, "%3.1f"), t(" kN  >  N"), sub(" s,Ed"), t(" = "),
+                      num(b.NsEd, "%3.1lf"), t(" kN"), t("        Korras!")});
+        else
+            redLine(x0, {t("N "), sub("bs,Rd"), t(" = "), num(b.NbsRd, "%3.1f"), t(" kN  <  N"), sub(" s,Ed"), t(" = "),
+                         num(b.NsEd, "%3.1lf"), t(" kN"), t("       Ei rahulda!")});
+    };
+    auto forceLine = [&](const StiffenerBuckling& b, bool intermediate) {
+        Spans formula{t("N"), sub(" s,Ed ")};
+        Spans numbers{t("N "), sub("s,Ed "), t(" = ")};
+        if (intermediate) {
+            formula.insert(formula.end(), {t(" =  P"), sub(" s,Ed"), sub(" + "), t("V"), sub(" s,Ed ")});
+            numbers.insert(numbers.end(), {num(w.stiffPs, "%3.1lf"), t(" + "), num(w.stiffVs, "%3.1lf")});
+        } else {
+            formula.insert(formula.end(), {t(" =  R"), sub(" s,Ed ")});
+            numbers.push_back(num(w.stiffR, "%3.1lf"));
+        }
+        formula.insert(formula.end(),
+                       {t(" - f"), sub(" yk"), t("×h"), sub(" w"), t("×t"), sub(" w"), t(" / ("), greek("l"), sup("2"),
+                        sub("w"), t("×3"), sup("1/2"), t("×"), greek("g"), sub(" M1"), t(")")});
+        numbers.insert(numbers.end(),
+                       {t(" - "), num(fy, "%3.1lf"), t("×"), num(hw, "%3.1lf"), t("×"), num(tw, "%3.1lf"), t(" / ("),
+                        num(r.lambdaBarW, "%1.3lf"), sup("2"), t("×3"), sup("1/2"), t("×"), t("1000×"),
+                        num(w.gammaM1, "%3.1lf"), t(") = "), num(b.NsEd, "%3.1lf"), t(" kN")});
+        advance();
+        line(x0, formula);
+        advance();
+        line(x0, numbers);
+    };
+
+    // 1. Intermediate stiffener
+    const StiffenerBuckling& mid = r.intermediate;
+    advance();
+    advanceKeepingRoom();
+    title(x0 + 20, "1. Jäikusribi  arvutus");
+    advance();
+    drawStiffenerEffectiveArea(s, w.stiffBsr, w.stiffTsr, tw, fy, l.curY);
+    s.setTextColour(black);
+    pastSketch();
+    line(x0, {t("Jäikusribi efektiivristlõike pindala A"), sub(" ribi,ef")});
+    advance();
+    line(x0, {t("A "), sub("ribi,ef "), t(" =(2*b"), sub("ribi "), t("+ t "), sub(" w"), t(") ×t"), sub(" ribi"),
+              t("+ 2×15×t²"), sub(" w"), t("×"), greek("e")});
+    advance();
+    line(x0, {t("A "), sub("ribi,ef"), t(" = (2×"), num(w.stiffBsr, "%3.1lf"), t(" + "), num(tw, "%3.1lf"), t(")× "),
+              num(w.stiffTsr, "%3.1lf"), t("+ 2×15×"), num(tw, "%3.1lf"), t("² ×"), num(r.eps, "%1.3lf"), t(" = "),
+              num(mid.Ast, "%3.1lf"), t(" mm"), sup(" 2")});
+    advance(2);
+    line(x0, {t("Jäikusribi efektiivristlõike inertsmoment I"), sub(" ribi,ef")});
+    advance();
+    line(x0, {t("I "), sub("ribi,ef "), t(" =(2×b"), sub("ribi "), t("+ t "), sub("w"), t(")³ ×t"), sub(" ribi"),
+              t(" / 12 + "), t("2×15×"), greek("e"), t("×"), t("t "), sub("w"), t("×t"), t("³"), sub("w"), t(" / 12")});
+    advance();
+    line(x0, {t("I "), sub("ribi,ef"), t(" = (2×"), num(w.stiffBsr, "%3.1lf"), t(" + "), num(tw, "%3.1lf"), t(")³× "),
+              num(w.stiffTsr, "%3.1lf"), t(" / 12 + "), t("2×15×"), num(r.eps, "%1.3lf"), t("×"), num(tw, "%3.1lf"),
+              t("×"), num(tw, "%3.1lf"), t("³ / 12 = "), num(mid.Ist, "%3.1lf"), t(" mm"), sup(" 4")});
+    stiffnessRules();
+    stiffnessCheck(mid);
+    advance(2);
+    line(x0, {t("Jäikusribi nõtkekandevõime kontroll")});
+    advance();
+    line(x0, {t("Jäikusribile mõjuv arvutuslik survejõud  N"), sub(" s,Ed ")});
+    forceLine(mid, true);
+    advance();
+    if (!mid.needed)
+        redLine(x0, {t("N "), sub("s,Ed"), t(" = "), num(mid.NsEd, "%3.1lf"),
+                     t(" < 0  -> seega põikribi üldstabiilsuse kontroll pole vajalik!")});
+    else
+        bucklingLines(mid);
+
+    // 2. Rigid end post
+    advance();
+    advanceKeepingRoom();
+    title(x0 + 20, "2. Jäiga toeribi arvutus");
+    advance();
+    drawSectionAA(s, w.geoT1, w.geoT2, tw, w.stiffBs, w.stiffTs, w.stiffEp, w.stiffE, w.geoH, l.curY);
+    s.setTextColour(black);
+    pastSketch();
+    writePieces10(s, x0, l.curY, {"Jäiga toeribi telgede vahe e peab > 0,1 h", 1}, {" w ", styleSub}, {" ja ", 1});
+    advance();
+    auto areaRuleTitle = [&](const char* start) {
+        writePieces10(s, x0, l.curY, {start, 1}, {" w ", styleSub}, {"×t²", 1}, {"w", styleSub}, {" / e", 1},
+                      {"        (EVS-EN-1993-1-5:2008  9.3.1(3) nõue)", 1});
+    };
+    areaRuleTitle("iga kahepoolse põikribi ristlõikepind > 4×h");
+    advance();
+    int x = line(x0, {t("e =  "), num(w.stiffEp, "%3.1lf"), t(" mm")});
+    if (r.spacingOk) {
+        line(x, {t(" >  "), t("0.1×"), num(hw, "%3.1lf"), t(" = "), num(0.1 * hw, "%3.1lf"), t(" mm       Korras! ")});
+    } else {
+        x = line(x, {t(" <  "), t("0.1×"), num(hw, "%3.1lf"), t(" = "), num(0.1 * hw, "%3.1lf"), t("mm  ")});
+        redLine(x, {t("     Ei rahulda! ")});
+    }
+    auto areaLines = [&](double divisor, double required, bool ok) {
+        advance();
+        line(x0, {t("Kahepoolse jäikusribi A"), sub(" s"), t(" = 2×"), num(w.stiffBs, "%3.1lf"), t("×"),
+                  num(w.stiffTs, "%3.1lf"), t(" = "), num(r.AsEnd, "%3.1lf"), t(" mm "), sup("2")});
+        advance();
+        const int end = line(x0, {t("4×"), num(hw, "%3.1lf"), t("×"), num(tw, "%3.1lf"), t("² / "),
+                                  num(divisor, "%3.1lf"), t(" = "), num(required, "%3.1lf"), t(" mm "), sup("2")});
+        if (ok) {
+            line(end, {t(" < "), num(r.AsEnd, "%3.1lf"), t(" mm "), sup("2"), t("        Korras!")});
+        } else {
+            const int at = line(end, {t(" > "), num(r.AsEnd, "%3.1lf"), t(" mm "), sup("2")});
+            redLine(at, {t("       Ei rahulda!")});
+        }
+    };
+    auto resistanceLines = [&] {
+        advance();
+        line(x0, {t("Kahepoolse toeribi kandevõime N "), sub(" ribi,Rd"), t(" = "), t("A "), sub("s "), t("× f"),
+                  sub(" yk"), sub(" / "), greek("g"), sub(" M1")});
+        advance();
+        line(x0,
+             {t("N "), sub("ribi,Rd "), t(" = "), num(r.AsEnd, "%3.1lf"), t("×10"), sup("-3"), t("×"),
+              num(fy, "%3.1lf"), t(" / "), num(w.gammaM1, "%3.1lf"), t(" = "), num(r.NribiRd, "%3.1lf"), t(" kN ")});
+        advance();
+        const int end = line(x0, {t("Toereaktsioon R "), sub("Ed "), t(" = "), num(w.stiffR, "%3.1lf"), t(" kN ")});
+        if (r.reactionOk)
+            line(end,
+                 {t(" <  N"), sub(" ribi,Rd"), t(" = "), num(r.NribiRd, "%3.1lf"), t(" kN"), t("        Korras!")});
+        else
+            redLine(end, {t(" >  N"), sub(" ribi,Rd"), t(" = "), num(r.NribiRd, "%3.1lf"), t(" kN"),
+                          t("       Ei rahulda!")});
+    };
+    areaLines(w.stiffEp, r.requiredAreaRigid, r.areaOkRigid);
+    resistanceLines();
+
+    // 3. Non-rigid end post
+    advance();
+    advanceKeepingRoom();
+    title(x0 + 20, "3. Painduva toeribi arvutus");
+    advance();
+    title(x0 + 10, "Arvutused kehtivad kahepoolse painduva toeribi kohta,");
+    advance();
+    title(x0 + 10, "mis on keevitatud nii tala seina kui ka mõlema vöö külge.");
+    advance();
+    drawSectionAA(s, w.geoT1, w.geoT2, tw, w.stiffBs, w.stiffTs, 0, w.stiffE, w.geoH, l.curY);
+    s.setTextColour(black);
+    pastSketch();
+    advance();
+    areaRuleTitle("Iga kahepoolse põikribi ristlõikepind > 4×h");
+    advance();
+    line(x0, {t("e =  "), num(w.stiffE, "%3.1lf"), t(" mm")});
+    areaLines(w.stiffE, r.requiredAreaNonRigid, r.areaOkNonRigid);
+    resistanceLines();
+
+    advance(2);
+    advanceKeepingRoom();
+    if (r.webStripFromEnd)
+        line(x0, {t("Toeribiga kaastöötva seina pikkus l"), sub("sein,ef  "), t(" = e +15×"), greek("e"), t("×t"),
+                  sub(" w "), t(" = "), num(w.stiffE, "%3.1lf"), t(" + "), t("15×"), num(r.eps, "%1.3lf"), t("×"),
+                  num(tw, "%3.1lf"), t(" = "), num(r.lSeinEf, "%3.1lf"), t(" mm")});
+    else
+        line(x0, {t("Toeribiga kaastöötva seina pikkus l"), sub("sein,ef  "), t(" = 2×15×"), greek("e"), t("×t"),
+                  sub(" w "), t(" = "), t("2×15×"), num(r.eps, "%1.3lf"), t("×"), num(tw, "%3.1lf"), t(" = "),
+                  num(r.lSeinEf, "%3.1lf"), t(" mm")});
+    advance();
+    drawEndPostEffectiveArea(s, w.stiffBs, w.stiffTs, tw, fy, w.stiffE, l.curY);
+    s.setTextColour(black);
+    pastSketch();
+    const StiffenerBuckling& post = r.endPost;
+    line(x0, {t("Toeribi efektiivristlõike pindala A"), sub(" ribi,ef  ")});
+    advance();
+    line(x0, {t("A "), sub("ribi,ef "), t(" =(2×b"), sub("ribi "), t("+ t "), sub(" w"), t(") ×t"), sub(" ribi"),
+              t("+ l"), sub(" sein,ef"), t("×"), t("t"), sub(" w")});
+    advance();
+    line(x0, {t("A "), sub("ribi,ef  "), t(" = (2×"), num(w.stiffBs, "%3.1lf"), t(" + "), num(tw, "%3.1lf"), t(")× "),
+              num(w.stiffTs, "%3.1lf"), t(" + "), num(tw, "%3.1lf"), t("×"), num(r.lSeinEf, "%3.1lf"), t(" = "),
+              num(post.Ast, "%3.1lf"), t(" mm"), sup(" 2")});
+    advance(2);
+    line(x0, {t("Toeribi efektiivristlõike inertsmoment I"), sub(" ribi,ef")});
+    advance();
+    line(x0, {t("I "), sub("ribi,ef "), t(" =(2×b"), sub("ribi "), t("+ t "), sub("w"), t(")³ ×t"), sub(" ribi"),
+              t(" / 12 + "), t("l "), sub("sein,ef  "), t("×"), t("t"), t("³"), sub("w"), t(" / 12")});
+    advance();
+    line(x0, {t("I "), sub("ribi,ef"), t(" = (2×"), num(w.stiffBs, "%3.1lf"), t(" + "), num(tw, "%3.1lf"), t(")³× "),
+              num(w.stiffTs, "%3.1lf"), t(" / 12 + "), num(r.lSeinEf, "%3.1lf"), t("×"), num(tw, "%3.1lf"),
+              t("³ / 12 = "), num(post.Ist, "%3.1lf"), t(" mm"), sup(" 4")});
+    stiffnessRules();
+    stiffnessCheck(post);
+    advance(2);
+    line(x0, {t("Toeribi nõtkekandevõime kontroll")});
+    advance();
+    line(x0, {t("Toeribile mõjuv arvutuslik survejõud  N"), sub(" s,Ed")});
+    forceLine(post, false);
+    advance();
+    if (!post.needed)
+        redLine(x0, {t("N "), sub("s,Ed"), t(" = "), num(post.NsEd, "%3.1lf"),
+                     t(" < 0  -> seega toeribi üldstabiilsuse kontroll pole vajalik!")});
+    else
+        bucklingLines(post);
+    l.curX = x0;
+}
+
+}  // namespace rivo

@@ -1,0 +1,212 @@
+#include "report/WebShearBucklingSection.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/EnFormulas.h"
+#include "analysis/WeldedSection.h"
+#include "report/LineWriter.h"
+#include "report/Report.h"
+#include "report/SectionWriter.h"
+
+namespace rivo {
+
+void drawWebShearBuckling(Report& report, DrawingSurface& s)
+{
+    const WorkingRecord& w = report.work;
+    ReportLayout& l = report.layout;
+    const WebShearBucklingResult& r = *report.results.webShear;
+
+    const int x0 = l.leftMargin;
+    SectionWriter out(report, s);
+    auto advance = [&](int times) { return out.advance(times); };
+    auto text10 = [&](int x, const char* text) { writePieces10(s, x, l.curY, {text, styleNormal}); };
+    auto numbers = [&](int x, const Spans& spans) { return out.numbers(x, spans); };
+
+    advance(2);
+    report.drawSketchBesideHeading(s);
+    text10(x0, "SEINA NIHKESTABIILSUS :");
+    advance(1);
+    text10(x0 + 10, "Üldnõuded");
+    advance(1);
+    text10(x0 + 10, "1. Konstantse ristlõikega ja paralleelsete vöödega tala");
+    advance(1);
+    text10(x0 + 10, "2. Paneelid moodustatakse jäikade põikjäikurite abil");
+    advance(1);
+    text10(x0 + 10, "3. Augud ja avad on paneelis väikesed");
+    advance(1);
+    text10(x0 + 10, "4. Toeribid võivad olla kas jäigad või painduvad");
+    advance(2);
+    text10(x0, "Tala  seina nihkestabiilsuse kontroll ja toeribid on vajalikud, kui");
+
+    const double fy = w.fyk;
+    const double tw = w.geoTw;
+    // hw/tw against a limit: the relation, and whether a check and stiffeners are needed.
+    auto ratioLine = [&](const Spans& relationPieces, double limit) {
+        const int x = numbers(x0, {t("h"), sub(" w"), t(" / t = "), num(r.hw, "%3.0lf "), t("/"), num(tw, "%3.0lf"),
+                                   t(" = "), num(r.slendernessRatio, "%3.2lf")});
+        if (r.slendernessRatio == limit) {
+            s.setTextColour(black);
+            return;
+        }
+        Spans relation{t(r.slendernessRatio > limit ? " > " : " < ")};
+        relation.insert(relation.end(), relationPieces.begin(), relationPieces.end());
+        relation.push_back(t(" = "));
+        relation.push_back(num(limit, "%3.2lf"));
+        numbers(x, relation);
+        advance(1);
+        if (r.slendernessRatio > limit) {
+            s.setTextColour(red);
+            writePieces3(s, x0, l.curY, {"Nihkestabiilsuse kontroll ja toeribid vajalikud!", 1}, {}, {});
+        } else {
+            writePieces3(s, x0 + 20, l.curY, {"Nihkestabiilsuse kontroll ja toeribid pole vajalikud!", 1}, {}, {});
+        }
+        s.setTextColour(black);
+    };
+
+    advance(1);
+    numbers(x0, {t("1. jäigastamata seinal h "), sub("w "), t("/ t "), t("> "), t("72×(235/ f "), sub("yk"), t(") "),
+                 sup("½ "), greek("/ h ")});
+    advance(1);
+    ratioLine({t("72×(235/"), num(fy, "%3.0lf"), t(") "), sup("½ "), t("/"), num(r.eta, "%3.1lf")}, r.unstiffenedLimit);
+    advance(2);
+    numbers(x0, {t("2. jäigastatud seinal h "), sub("w "), t("/ t "), t("> "), t("31×(235×k "), sub("t"), t(" / f "),
+                 sub("yk"), t(") "), sup(" ½ "), t("/ "), greek("h")});
+    advance(1);
+    ratioLine({t("31×(235×"), num(r.kTau, "%1.2lf"), t(" / "), num(fy, "%3.0lf"), t(") "), sup("½ "), t("/ "),
+               num(r.eta, "%1.1lf")},
+              r.stiffenedLimit);
+
+    advance(2);
+    text10(x0, "Tala seina osakaal nihkekandevõimes");
+    advance(1);
+    // From the first Greek piece on, one writePieces10 call: its ½ is raised in
+    // the normal height.
+    int x = numbers(x0, {t("V "), sub("bw,Rd "), t("= ")});
+    writePieces10(s, x, l.curY, {"c", styleGreek}, {"× f ", 1}, {"yw ", styleSub}, {"× h ", 1}, {"w", styleSub},
+                  {"× t /(3 ", 1}, {"½", styleSup}, {" g", styleGreek}, {"M1", styleSub}, {" )", 1});
+    advance(1);
+    numbers(x0, {t("Tala seina saledus"), greek(" l"), sub(" w "), t("= "), t("h "), sub("w"), t(" / "), t("(37,4×t "),
+                 sub("w"), t(" ×"), greek("e "), t("×(k "), sub("t "), t(") "), sup("½ "), t(")")});
+    advance(1);
+    numbers(x0, {greek(" l "), sub("w"), t(" = "), num(r.hw, "%3.1lf"), t("/ (37,4×"), num(tw, "%3.1lf"), t("×"),
+                 num(r.eps, "%1.2lf"), t("×("), num(r.kTau, "%1.2lf"), t(")"), sup("½ "), t(") = "),
+                 num(r.lambdaBarW, "%3.2lf")});
+
+    auto chiLine = [&](bool rigid, double chi) {
+        Spans spans{greek("c "), sub("w "), t("= ")};
+        if (r.band == 1) {
+            spans.push_back(num(r.eta, "%1.2lf"));
+        } else if (r.band == 3 && rigid) {
+            spans.insert(spans.end(), {t("1,37 / (0,7 +"), num(r.lambdaBarW, "%3.2lf"), t(" ) ="), num(chi, "%1.3lf")});
+        } else {
+            spans.insert(spans.end(), {t("0,83 / "), num(r.lambdaBarW, "%3.2lf"), t("="), num(chi, "%1.3lf")});
+        }
+        numbers(x0, spans);
+    };
+    auto webLine = [&](bool rigid, double chi, double vbw) {
+        const bool bare = !rigid && r.band == 3;  // this one line's subscript has no trailing blank
+        numbers(x0, {t(" V "),
+                     sub(bare ? "bw,Rd" : "bw,Rd "),
+                     t(" = "),
+                     num(chi, "%1.3lf"),
+                     t("×"),
+                     num(fy, "%3.0lf"),
+                     t("×"),
+                     num(r.hw, "%3.1lf"),
+                     t("×10 "),
+                     sup("-3 "),
+                     t("×"),
+                     num(tw, "%3.1lf"),
+                     t("/ ("),
+                     t("3 "),
+                     sup("½ "),
+                     num(w.gammaM1, "%1.2lf"),
+                     t(")"),
+                     t(" = "),
+                     num(vbw, "%3.2lf"),
+                     t(" kN ")});
+    };
+    advance(2);
+    text10(x0, "Jäiga toeribi korral");
+    advance(1);
+    chiLine(true, r.chiWRigid);
+    advance(1);
+    webLine(true, r.chiWRigid, r.VbwRdRigid);
+    advance(2);
+    text10(x0, "Painduva toeribi korral");
+    advance(1);
+    chiLine(false, r.chiWNonRigid);
+    advance(1);
+    webLine(false, r.chiWNonRigid, r.VbwRdNonRigid);
+
+    advance(2);
+    writePieces10(s, x0, l.curY, {"Tala vööde osakaal nihkekandevõimes", 1}, {" on", 1}, {" V ", 1},
+                  {"bf,Rd ", styleSub}, {"       vt. EVS-EN-1993-1-5:2008  valem(5.8)", 1});
+    advance(1);
+    numbers(x0, {t("V "), sub("bf,Rd "), t("= "), num(r.VbfRd, "%3.2lf"), t(" kN ")});
+
+    advance(2);
+    text10(x0, "Tala seina summaarne nihkekandevõime");
+    advance(1);
+    x = numbers(x0, {t("V "), sub("b,Rd "), t("= "), t("V "), sub("bw,Rd "), t("+ V"), sub("bf,Rd "), t("<= ")});
+    writePieces10(s, x, l.curY, {"h", styleGreek}, {"× f ", 1}, {"yw ", styleSub}, {"× h ", 1}, {"w", styleSub},
+                  {"× t /(3 ", 1}, {"½", styleSup}, {" g", styleGreek}, {"M1", styleSub}, {" )", 1});
+    advance(1);
+    numbers(x0, {greek("h "),
+                 t("×f "),
+                 sub("yw "),
+                 t("×h "),
+                 sub("w "),
+                 t("×t"),
+                 sub("w "),
+                 t("/(3 "),
+                 t("½ "),
+                 t("×"),
+                 greek("g "),
+                 sub("M1 "),
+                 t("×10 "),
+                 sup("3"),
+                 t(") = "),
+                 num(r.eta, "%1.2lf"),
+                 t("×"),
+                 num(fy, "%3.0lf"),
+                 t("×"),
+                 num(r.hw, "%3.1lf"),
+                 t("×"),
+                 num(tw, "%3.1lf"),
+                 t(" /(3 "),
+                 sup("½ "),
+                 t("×"),
+                 num(w.gammaM1, "%1.2lf"),
+                 t("×"),
+                 t("1000 ) = "),
+                 num(r.VbRdMax, "%3.2lf"),
+                 t(" kN ")});
+    advance(1);
+    Spans sum{t(" V "), sub("b,Rd "),           t(" = "), num(r.VbwRdNonRigid, "%3.2lf"),
+              t("+"),   num(r.VbfRd, "%3.2lf"), t("= "),  num(r.VbRdSum, "%3.2lf")};
+    if (r.VbRdMax > r.VbRdSum) {
+        sum.insert(sum.end(), {t(" kN  < "), num(r.VbRdMax, "%3.2lf"), t(" kN "),
+                               t("  EVS-EN-1993-1-5:2008  valem(5.1)  rahuldatud")});
+    } else {
+        // The sum reaches the upper limit: the limit is what the web can take.
+        sum.insert(sum.end(), {t(" kN  >= "), num(r.VbRdMax, "%3.2lf"), t(" kN  ->  V "), sub("b,Rd"), t(" = "),
+                               num(r.VbRd, "%3.2lf"), t(" kN  (valem(5.1))")});
+    }
+    numbers(x0, sum);
+
+    advance(2);
+    x = numbers(x0, {t("V "), sub("b,Rd"), t("  = "), num(r.VbRd, "%3.1lf")});
+    if (r.ok) {
+        numbers(x, {t(" kN  > V"), sub(" z,Ed"), t(" = "), num(w.VzEd, "%3.1lf"), t(" kN"), t("        Korras!")});
+    } else {
+        x = numbers(x, {t(" kN  <  V"), sub(" z,Ed"), t(" = "), num(w.VzEd, "%3.1lf"), t(" kN")});
+        s.setTextColour(red);
+        numbers(x, {t("       Ei rahulda!")});
+        s.setTextColour(black);
+    }
+    l.curX = x0;
+}
+
+}  // namespace rivo
