@@ -10,22 +10,6 @@ namespace rivo {
 
 namespace {
 
-// The plate sizes the classification works with, by section type. Rolled
-// profiles have equal flanges; `w` is the weld leg or the root/corner radius.
-struct Plates {
-    int type = 0;
-    double h = 0, b1 = 0, b2 = 0, t1 = 0, t2 = 0, tw = 0, w = 0, gap = 0;
-};
-
-Plates platesOf(const ProjectRecord& p, int type)
-{
-    if (type == sectionWeldedI)
-        return {type, p.h, p.b1, p.b2, p.t1, p.t2, p.tw, p.aw, 0};
-    if (type == sectionTwoWeb)
-        return {type, p.boxH, p.boxB1, p.boxB2, p.boxT1, p.boxT2, p.boxTw, p.boxAw, p.boxGap};
-    return {type, p.profH, p.profB1, p.profB1, p.profTf1, p.profTf1, p.profTw, p.r, 0};
-}
-
 struct Limits {
     double class1, class2, class3;
 };
@@ -71,16 +55,11 @@ bool hasOutstands(int type)
     return type == sectionRolledI || type == sectionChannel || type == sectionWeldedI || type == sectionTwoWeb;
 }
 
-double webDepthOf(const Plates& s)
-{
-    return s.h - s.t1 - s.t2;
-}
-
 // c of a web, or of the walls of depth h of a box tube. A tube's flat width is
 // taken as h - 3t whatever the corner radius (EN 1993-1-1 Table 5.2, sheet 1).
 double webC(const Plates& s)
 {
-    return isBoxTube(s.type) ? s.h - 3 * s.tw : webDepthOf(s) - 2 * s.w;
+    return isBoxTube(s.type) ? s.h - 3 * s.tw : s.webDepth() - 2 * s.w;
 }
 double webCt(const Plates& s)
 {
@@ -119,8 +98,9 @@ int tubeWallClass(const Plates& s, double e)
 // webs of a two-web girder count, and it may lie in a flange.
 double plasticAxis(const Plates& s)
 {
-    return weldedPlasticAxis(s.type == sectionTwoWeb ? sectionTwoWeb : sectionWeldedI, s.h, s.b1, s.b2, s.t1, s.t2,
-                             s.tw);
+    Plates girder = s;
+    girder.type = s.type == sectionTwoWeb ? sectionTwoWeb : sectionWeldedI;
+    return weldedPlasticAxis(girder);
 }
 
 // Elastic centroid above the bottom fibre, with one web thickness whatever
@@ -129,7 +109,7 @@ double elasticCentroidOneWeb(const Plates& s)
 {
     const double a1 = s.b1 * s.t1;
     const double a2 = s.b2 * s.t2;
-    const double hw = webDepthOf(s);
+    const double hw = s.webDepth();
     return (a1 * (s.h - s.t1 / 2) + a2 * s.t2 / 2 + (hw / 2 + s.t2) * hw * s.tw) / (a1 + a2 + hw * s.tw);
 }
 

@@ -9,11 +9,6 @@ namespace rivo {
 
 namespace {
 
-int webCount(int type)
-{
-    return type == sectionTwoWeb ? 2 : 1;
-}
-
 double square(double x)
 {
     return x * x;
@@ -26,20 +21,22 @@ double cube(double x)
 
 }  // namespace
 
-double weldedCentroid(double h, double b1, double b2, double t1, double t2, double tw, double gap)
+double weldedCentroid(const Plates& s)
 {
+    const double h = s.h, b1 = s.b1, b2 = s.b2, t1 = s.t1, t2 = s.t2, tw = s.tw;
     const double hw = h - t1 - t2;
-    const int n = gap > 0 ? 2 : 1;
+    const int n = s.webCount();
     const double a1 = b1 * t1;
     const double a2 = b2 * t2;
     const double aw = n * hw * tw;
     return (a2 * t2 / 2 + a1 * (h - t1 / 2) + aw * (t2 + hw / 2)) / (a1 + a2 + aw);
 }
 
-double weldedIy(int type, double h, double b1, double b2, double t1, double t2, double tw, double zc)
+double weldedIy(const Plates& s, double zc)
 {
+    const double h = s.h, b1 = s.b1, b2 = s.b2, t1 = s.t1, t2 = s.t2, tw = s.tw;
     const double hw = h - t1 - t2;
-    const int n = webCount(type);
+    const int n = s.webCount();
     const double a1 = b1 * t1;
     const double a2 = b2 * t2;
     const double aw = n * hw * tw;
@@ -47,21 +44,23 @@ double weldedIy(int type, double h, double b1, double b2, double t1, double t2, 
            a2 * square(zc - t2 / 2) + aw * square(t2 + hw / 2 - zc);
 }
 
-double weldedIz(int type, double h, double b1, double b2, double t1, double t2, double tw, double gap)
+double weldedIz(const Plates& s)
 {
+    const double h = s.h, b1 = s.b1, b2 = s.b2, t1 = s.t1, t2 = s.t2, tw = s.tw, gap = s.gap;
     const double hw = h - t1 - t2;
-    double iz = t1 * cube(b1) / 12 + t2 * cube(b2) / 12 + webCount(type) * hw * cube(tw) / 12;
-    if (type == sectionTwoWeb)
+    double iz = t1 * cube(b1) / 12 + t2 * cube(b2) / 12 + s.webCount() * hw * cube(tw) / 12;
+    if (s.type == sectionTwoWeb)
         iz += 2 * hw * tw * square((gap - tw) / 2);
     return iz;
 }
 
-double weldedIt(int type, double h, double b1, double b2, double t1, double t2, double tw, double gap)
+double weldedIt(const Plates& s)
 {
+    const double h = s.h, b1 = s.b1, b2 = s.b2, t1 = s.t1, t2 = s.t2, tw = s.tw, gap = s.gap;
     const double hw = h - t1 - t2;
     // Open section: the sum of b·t³/3 over the plates. No factor above 1: the
     // plain sum is already a few per cent above a finite-element solution.
-    if (type != sectionTwoWeb)
+    if (s.type != sectionTwoWeb)
         return (b1 * cube(t1) + b2 * cube(t2) + hw * cube(tw)) / 3;
     // Closed cell between the webs plus the flange parts projecting outside it.
     const double hm = h - t1 / 2 - t2 / 2;
@@ -70,26 +69,27 @@ double weldedIt(int type, double h, double b1, double b2, double t1, double t2, 
            1.1 * ((b1 - gap) * cube(t1) + (b2 - gap) * cube(t2)) / 3;
 }
 
-double weldedIw(int type, double h, double b1, double b2, double t1, double t2, double tw, double zc, double gap)
+double weldedIw(const Plates& s, double zc)
 {
     // A closed cell does not fail by lateral-torsional buckling, so no check
     // needs its warping constant; the report prints it as not needed.
-    if (type == sectionTwoWeb)
+    if (s.type == sectionTwoWeb)
         return 0;
-    const double iz1 = t1 * cube(b1) / 12;
-    const double iz2 = t2 * cube(b2) / 12;
-    const double izT = weldedIz(type, h, b1, b2, t1, t2, tw, gap);
-    const double d1 = h - zc - t1 / 2;
-    const double d2 = zc - t2 / 2;
+    const double iz1 = s.t1 * cube(s.b1) / 12;
+    const double iz2 = s.t2 * cube(s.b2) / 12;
+    const double izT = weldedIz(s);
+    const double d1 = s.h - zc - s.t1 / 2;
+    const double d2 = zc - s.t2 / 2;
     const double e = (iz1 * d1 - iz2 * d2) / izT;  // shear centre above the centroid
     const double h1 = d1 - e;
     const double h2 = d2 + e;
     return iz1 * square(h1) + iz2 * square(h2);
 }
 
-double weldedPlasticAxis(int type, double h, double b1, double b2, double t1, double t2, double tw)
+double weldedPlasticAxis(const Plates& s)
 {
-    const double n = webCount(type);
+    const double h = s.h, b1 = s.b1, b2 = s.b2, t1 = s.t1, t2 = s.t2, tw = s.tw;
+    const double n = s.webCount();
     const double hw = h - t1 - t2;
     const double a1 = b1 * t1;
     const double a2 = b2 * t2;
@@ -105,10 +105,11 @@ double weldedPlasticAxis(int type, double h, double b1, double b2, double t1, do
     return h - half / b1;
 }
 
-double weldedWply(int type, double h, double b1, double b2, double t1, double t2, double tw)
+double weldedWply(const Plates& s)
 {
+    const double h = s.h, b1 = s.b1, b2 = s.b2, t1 = s.t1, t2 = s.t2, tw = s.tw;
     // EN 1993-1-1 6.2.5: W pl = sum of |z - z pl|·dA over the plates.
-    const double zpl = weldedPlasticAxis(type, h, b1, b2, t1, t2, tw);
+    const double zpl = weldedPlasticAxis(s);
     // First moment of the band [z0, z1] of width b about the plastic axis.
     auto moment = [zpl](double b, double z0, double z1) {
         if (zpl <= z0)
@@ -117,7 +118,7 @@ double weldedWply(int type, double h, double b1, double b2, double t1, double t2
             return b * (z1 - z0) * (zpl - (z0 + z1) / 2);
         return b * (square(z1 - zpl) + square(zpl - z0)) / 2;
     };
-    return moment(b2, 0, t2) + moment(webCount(type) * tw, t2, h - t1) + moment(b1, h - t1, h);
+    return moment(b2, 0, t2) + moment(s.webCount() * tw, t2, h - t1) + moment(b1, h - t1, h);
 }
 
 double channelShearArea(double A, double hw, double b, double tf, double tw, double r)
@@ -129,26 +130,22 @@ double channelShearArea(double A, double hw, double b, double tf, double tw, dou
 void computeWeldedProperties(ProjectRecord& p, int type)
 {
     const bool twoWebs = type == sectionTwoWeb;
-    const double h = twoWebs ? p.boxH : p.h;
-    const double b1 = twoWebs ? p.boxB1 : p.b1;
-    const double b2 = twoWebs ? p.boxB2 : p.b2;
-    const double t1 = twoWebs ? p.boxT1 : p.t1;
-    const double t2 = twoWebs ? p.boxT2 : p.t2;
-    const double tw = twoWebs ? p.boxTw : p.tw;
-    const double gap = twoWebs ? p.boxGap : 0;
-    const double hw = h - t1 - t2;
+    const Plates plates = platesOf(p, type);
+    const double h = plates.h, b1 = plates.b1, b2 = plates.b2, t1 = plates.t1, t2 = plates.t2, tw = plates.tw;
+    const double gap = plates.gap;
+    const double hw = plates.webDepth();
 
-    const double zc = weldedCentroid(h, b1, b2, t1, t2, tw, gap);
-    const double area = b1 * t1 + b2 * t2 + webCount(type) * hw * tw;
-    const double iy = weldedIy(type, h, b1, b2, t1, t2, tw, zc);
-    const double iz = weldedIz(type, h, b1, b2, t1, t2, tw, gap);
+    const double zc = weldedCentroid(plates);
+    const double area = b1 * t1 + b2 * t2 + plates.webCount() * hw * tw;
+    const double iy = weldedIy(plates, zc);
+    const double iz = weldedIz(plates);
 
     p.secA = area;
     p.secZc = zc;
     p.secIy = iy;
     p.secIz = iz;
-    p.secIt = weldedIt(type, h, b1, b2, t1, t2, tw, gap);
-    p.secIw = weldedIw(type, h, b1, b2, t1, t2, tw, zc, gap);
+    p.secIt = weldedIt(plates);
+    p.secIw = weldedIw(plates, zc);
     p.secWeight = p.rho * area / 1e8;  // kg/m³ · mm² → kN/m
     p.secSurface = (2 * b1 + 2 * b2 + 2 * h - 2 * (twoWebs ? gap : tw)) / 1000;
     p.secWely1 = iy / (h - zc);
@@ -157,7 +154,7 @@ void computeWeldedProperties(ProjectRecord& p, int type)
     p.secWelz2 = 2 * iz / b2;
     p.secWplz = twoWebs ? 2 * (square(b1) * t1 / 8 + square(b2) * t2 / 8 + hw * tw * (gap - tw) / 2)
                         : 2 * (square(b1) * t1 / 8 + square(b2) * t2 / 8 + square(tw) * hw / 8);
-    p.secWply = weldedWply(type, h, b1, b2, t1, t2, tw);
+    p.secWply = weldedWply(plates);
     p.sectionType = type;
 }
 
@@ -169,38 +166,17 @@ void loadSectionProperties(const ProjectRecord& p, WorkingRecord& w)
     if (!rolled && type != sectionWeldedI && type != sectionTwoWeb)
         return;
 
-    if (type == sectionWeldedI) {
-        w.geoH = p.h;
-        w.geoB1 = p.b1;
-        w.geoB2 = p.b2;
-        w.geoT1 = p.t1;
-        w.geoT2 = p.t2;
-        w.geoTw = p.tw;
-        w.geoAw = p.aw;
-        w.geoGap = 0;
-        w.geoR = 0;
-    } else if (type == sectionTwoWeb) {
-        w.geoH = p.boxH;
-        w.geoB1 = p.boxB1;
-        w.geoB2 = p.boxB2;
-        w.geoT1 = p.boxT1;
-        w.geoT2 = p.boxT2;
-        w.geoTw = p.boxTw;
-        w.geoAw = p.boxAw;
-        w.geoGap = p.boxGap;
-        w.geoR = 0;
-    } else {
-        w.geoH = p.profH;
-        w.geoB1 = p.profB1;
-        w.geoB2 = p.profB1;
-        w.geoT1 = p.profTf1;
-        w.geoT2 = p.profTf1;
-        w.geoTw = p.profTw;
-        w.geoR = p.r;
-        w.geoAw = p.r;
-        // The two side walls of a box tube are treated like the two webs of a box.
-        w.geoGap = isBoxTube(type) ? p.profB1 : 0;
-    }
+    const Plates plates = platesOf(p, type);
+    w.geoH = plates.h;
+    w.geoB1 = plates.b1;
+    w.geoB2 = plates.b2;
+    w.geoT1 = plates.t1;
+    w.geoT2 = plates.t2;
+    w.geoTw = plates.tw;
+    w.geoAw = plates.w;
+    w.geoR = rolled ? p.r : 0;
+    // The two side walls of a box tube are treated like the two webs of a box.
+    w.geoGap = isBoxTube(type) ? p.profB1 : plates.gap;
     w.geoStiffA = p.a;
 
     w.A = p.secA;

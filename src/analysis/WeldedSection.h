@@ -1,28 +1,26 @@
 #pragma once
 
+#include "analysis/Plates.h"
 #include "analysis/WorkingRecord.h"
 #include "project/ProjectRecord.h"
 
 namespace rivo {
 
-// Gross properties of welded girders from their plates. Flange 1 is the top
-// flange (b1 × t1), flange 2 the bottom one; heights are measured up from the
-// underside of flange 2. Type 6 has one web, type 61 two webs whose outer faces
-// are `gap` apart. All lengths mm.
+// Gross properties of welded girders from their plates (mm, see Plates).
 
-// Counts two webs when gap > 0, whatever the type.
-double weldedCentroid(double h, double b1, double b2, double t1, double t2, double tw, double gap);
-double weldedIy(int type, double h, double b1, double b2, double t1, double t2, double tw, double zc);
-double weldedIz(int type, double h, double b1, double b2, double t1, double t2, double tw, double gap);
+// Height of the elastic centroid above the bottom fibre.
+double weldedCentroid(const Plates& s);
+double weldedIy(const Plates& s, double zc);
+double weldedIz(const Plates& s);
 // Open section (type 6): sum of b·t³/3; two webs: the closed cell plus the
 // projecting flange parts.
-double weldedIt(int type, double h, double b1, double b2, double t1, double t2, double tw, double gap);
+double weldedIt(const Plates& s);
 // 0 for the two-web girder, whose closed cell needs none.
-double weldedIw(int type, double h, double b1, double b2, double t1, double t2, double tw, double zc, double gap);
+double weldedIw(const Plates& s, double zc);
 // Height of the plastic neutral axis above the bottom fibre: equal plate areas
 // above and below it, in a flange or in the web(s).
-double weldedPlasticAxis(int type, double h, double b1, double b2, double t1, double t2, double tw);
-double weldedWply(int type, double h, double b1, double b2, double t1, double t2, double tw);
+double weldedPlasticAxis(const Plates& s);
+double weldedWply(const Plates& s);
 
 // Shear area of a rolled channel, load parallel to the web (mm²); r is the
 // radius the program keeps for a channel.

@@ -17,16 +17,17 @@ constexpr double curveD = 0.76;
 
 }  // namespace
 
-ImperfectionChoice chooseImperfection(int type, double h, double b1, double b2, double t1, double t2, double tw,
-                                      double w, double fy, int axis)
+ImperfectionChoice chooseImperfection(const Plates& plates, double fy, int axis)
 {
+    const double h = plates.h, b1 = plates.b1, b2 = plates.b2, t1 = plates.t1, t2 = plates.t2, tw = plates.tw;
+    const double w = plates.w;
     const bool yy = axis == 1;
     // Above S460 the table has no rows; the lower grades' curves are the
     // conservative side of the S460 ones.
     const bool s460 = fy == 460;
     const CurveNote gradeNote = fy > 460 ? CurveNote::aboveS460 : CurveNote::none;
 
-    switch (type) {
+    switch (plates.type) {
     case sectionRolledI: {
         const bool slim = h / b1 > 1.2;
         if (slim && t1 <= 40)
@@ -57,10 +58,9 @@ ImperfectionChoice chooseImperfection(int type, double h, double b1, double b2, 
     }
 }
 
-double imperfectionFactor(int type, double h, double b1, double b2, double t1, double t2, double tw, double w,
-                          double fy, int axis)
+double imperfectionFactor(const Plates& plates, double fy, int axis)
 {
-    return chooseImperfection(type, h, b1, b2, t1, t2, tw, w, fy, axis).alpha;
+    return chooseImperfection(plates, fy, axis).alpha;
 }
 
 MemberBucklingResult computeMemberBuckling(const WorkingRecord& w, double Ly, double Lz)
@@ -72,8 +72,7 @@ MemberBucklingResult computeMemberBuckling(const WorkingRecord& w, double Ly, do
         AxisBuckling a;
         a.L = L;
         a.lambdaBar = relativeSlenderness(w.A, r.Ax, I, w.E, w.fyk, L);
-        a.curve =
-            chooseImperfection(w.geoType, w.geoH, w.geoB1, w.geoB2, w.geoT1, w.geoT2, w.geoTw, w.geoAw, w.fyk, code);
+        a.curve = chooseImperfection(platesOf(w), w.fyk, code);
         a.chi = bucklingReduction(a.curve.alpha, a.lambdaBar);
         a.NbRd = a.chi * r.Ax * w.fyk / w.gammaM1 / 1000;
         return a;

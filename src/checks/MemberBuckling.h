@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analysis/EnFormulas.h"
+#include "analysis/Plates.h"
 #include "analysis/WorkingRecord.h"
 
 namespace rivo {
@@ -18,10 +19,10 @@ struct ImperfectionChoice {
     double alpha = 0;
     CurveNote note = CurveNote::none;
 };
-ImperfectionChoice chooseImperfection(int type, double h, double b1, double b2, double t1, double t2, double tw,
-                                      double w, double fy, int axis);
-double imperfectionFactor(int type, double h, double b1, double b2, double t1, double t2, double tw, double w,
-                          double fy, int axis);  // axis 1 y-y, 2 z-z
+// The buckling curve of EN 1993-1-1 Table 6.2 for the section's plates; axis 1
+// y-y, 2 z-z.
+ImperfectionChoice chooseImperfection(const Plates& plates, double fy, int axis);
+double imperfectionFactor(const Plates& plates, double fy, int axis);
 
 struct AxisBuckling {
     double L = 0;  // m

@@ -43,8 +43,9 @@ WebShearBucklingResult computeWebShearBuckling(const WorkingRecord& w)
 
     // Flange contribution from the flanges alone.
     const double h = w.geoH, b1 = w.geoB1, b2 = w.geoB2, t1 = w.geoT1, t2 = w.geoT2;
-    r.zf = weldedCentroid(h, b1, b2, t1, t2, 0, 0);
-    r.If = weldedIy(6, h, b1, b2, t1, t2, 0, r.zf);
+    const Plates flanges{sectionWeldedI, h, b1, b2, t1, t2, 0, 0, 0};
+    r.zf = weldedCentroid(flanges);
+    r.If = weldedIy(flanges, r.zf);
     r.MfRd = std::fabs(r.If / std::max(h - r.zf, r.zf)) * fy / (w.gammaM0 * 1e6);
     r.r = w.MyEd / std::max(w.MyEd, r.MfRd);
     r.topFlange = !(b1 * t1 > b2 * t2);

@@ -132,12 +132,6 @@ void addGirderButtons(GirderDialog* dialog, QHBoxLayout* row)
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
 }
 
-double centroid(double h, double b1, double b2, double t1, double t2, double webArea)
-{
-    const double hw = h - t1 - t2;
-    return ((h - t1 / 2) * t1 * b1 + t2 * b2 * t2 / 2 + (hw / 2 + t2) * webArea) / (t1 * b1 + t2 * b2 + webArea);
-}
-
 const QString tooltipDepth = QStringLiteral("Tala kõrgus\nh mm");
 
 }  // namespace
@@ -149,7 +143,7 @@ KeevTalaDlg::KeevTalaDlg(const ProjectRecord& project, QWidget* parent)
     auto* preview = new PreviewFrame([this](DrawingSurface& s, int w, int h) {
         refresh(false);
         const ProjectRecord& v = values;
-        drawWeldedGirderPreview(s, w, h, v.t1, v.t2, v.tw, v.aw, previewCentroid(), v.h, v.b1, v.b2);
+        drawWeldedGirderPreview(s, w, h, platesOf(v, sectionWeldedI), previewCentroid());
     });
     addPreview(preview);
     const GirderLayout layout = girderLayout(this, preview, QStringLiteral("RISTLÕIKE GEOMEETRIA"));
@@ -176,7 +170,7 @@ KeevTalaDlg::KeevTalaDlg(const ProjectRecord& project, QWidget* parent)
 double KeevTalaDlg::previewCentroid() const
 {
     const ProjectRecord& v = values;
-    return centroid(v.h, v.b1, v.b2, v.t1, v.t2, (v.h - v.t1 - v.t2) * v.tw);
+    return weldedCentroid(platesOf(v, sectionWeldedI));
 }
 
 void KeevTalaDlg::copyInto(ProjectRecord& p) const
@@ -197,8 +191,7 @@ KaskSeinDlg::KaskSeinDlg(const ProjectRecord& project, QWidget* parent)
     auto* preview = new PreviewFrame([this](DrawingSurface& s, int w, int h) {
         refresh(false);
         const ProjectRecord& v = values;
-        drawTwoWebGirderPreview(s, w, h, v.boxT1, v.boxT2, v.boxTw, v.boxAw, previewCentroid(), v.boxGap, v.boxH,
-                                v.boxB1, v.boxB2);
+        drawTwoWebGirderPreview(s, w, h, platesOf(v, sectionTwoWeb), previewCentroid());
     });
     addPreview(preview);
     const GirderLayout layout = girderLayout(this, preview, QStringLiteral("RISTLÕIKE   GEOMEETRIA"));
@@ -228,7 +221,7 @@ KaskSeinDlg::KaskSeinDlg(const ProjectRecord& project, QWidget* parent)
 double KaskSeinDlg::previewCentroid() const
 {
     const ProjectRecord& v = values;
-    return centroid(v.boxH, v.boxB1, v.boxB2, v.boxT1, v.boxT2, 2 * (v.boxH - v.boxT1 - v.boxT2) * v.boxTw);
+    return weldedCentroid(platesOf(v, sectionTwoWeb));
 }
 
 void KaskSeinDlg::copyInto(ProjectRecord& p) const

@@ -144,10 +144,9 @@ private:
 
 }  // namespace
 
-void drawWeldedGirderPreview(DrawingSurface& s, int width, int height, double t1, double t2, double tw, double aw,
-                             double zc, double h, double b1, double b2)
+void drawWeldedGirderPreview(DrawingSurface& s, int width, int height, const Plates& g, double zc)
 {
-    Preview p(s, width, height, {t1, t2, tw, aw, zc, 0, h, b1, b2});
+    Preview p(s, width, height, {g.t1, g.t2, g.tw, g.w, zc, 0, g.h, g.b1, g.b2});
     if (p.frame()) {
         const double xl = p.cx - p.hw2, xr = p.cx + p.hw2;
         const double cx = p.cx, u1 = p.u1, u2 = p.u2;
@@ -181,10 +180,10 @@ void drawWeldedGirderPreview(DrawingSurface& s, int width, int height, double t1
     p.finish();
 }
 
-void drawTwoWebGirderPreview(DrawingSurface& s, int width, int height, double t1, double t2, double tw, double aw,
-                             double zc, double gap, double h, double b1, double b2)
+void drawTwoWebGirderPreview(DrawingSurface& s, int width, int height, const Plates& g, double zc)
 {
-    Preview p(s, width, height, {t1, t2, tw, aw, zc, gap, h, b1, b2});
+    const double gap = g.gap, b1 = g.b1, b2 = g.b2;
+    Preview p(s, width, height, {g.t1, g.t2, g.tw, g.w, zc, gap, g.h, b1, b2});
     if (p.frame()) {
         // The outer faces may lie on half pixels; they are cut when drawn.
         const double xo1 = p.cx - p.gapPx / 2, xo2 = p.cx + p.gapPx / 2;

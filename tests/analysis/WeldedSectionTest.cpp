@@ -50,26 +50,29 @@ TEST(WeldedSection, UnequalFlanges)
 {
     // Top flange 400 × 25, bottom 200 × 15, web 760 × 10, h 800.
     // zc = (3000·7.5 + 10000·787.5 + 7600·395) / 20600 = 10 899 500 / 20600
-    const double zc = weldedCentroid(800, 400, 200, 25, 15, 10, 0);
+    const Plates girder{sectionWeldedI, 800, 400, 200, 25, 15, 10, 0, 0};
+    const double zc = weldedCentroid(girder);
     EXPECT_DOUBLE_EQ(zc, 10899500.0 / 20600);  // 529.10 mm: towards the larger flange
     // Iy = 400·25³/12 + 200·15³/12 + 10·760³/12 + 10000·(775 − zc)² + 3000·(zc − 7.5)² + 7600·(395 − zc)²
-    EXPECT_NEAR(weldedIy(6, 800, 400, 200, 25, 15, 10, zc), 1986965052.589, 1e-3);
+    EXPECT_NEAR(weldedIy(girder, zc), 1986965052.589, 1e-3);
 
     // The shear centre moves towards the larger flange too. Iz1 = 25·400³/12 =
     // 133 333 333, Iz2 = 15·200³/12 = 10 000 000, Iz = Iz1 + Iz2 + 760·10³/12 =
     // 143 396 667; d1 = 800 − 529.102 − 12.5 = 258.398, d2 = 529.102 − 7.5 = 521.602;
     // e = (Iz1·d1 − Iz2·d2)/Iz = 203.889 above the centroid, so h1 = 54.509 and
     // h2 = 725.491; Iw = Iz1·h1² + Iz2·h2² = 5.659536·10¹² mm⁶.
-    EXPECT_NEAR(weldedIw(6, 800, 400, 200, 25, 15, 10, zc, 0), 5.659536047e12, 1e3);
+    EXPECT_NEAR(weldedIw(girder, zc), 5.659536047e12, 1e3);
 }
 
 TEST(WeldedSection, FlangesAloneWithZeroWeb)
 {
-    EXPECT_DOUBLE_EQ(weldedCentroid(1000, 300, 300, 20, 20, 0, 0), 500);
+    const Plates flanges{sectionWeldedI, 1000, 300, 300, 20, 20, 0, 0, 0};
+    const Plates unequal{sectionWeldedI, 1000, 300, 150, 20, 20, 0, 0, 0};
+    EXPECT_DOUBLE_EQ(weldedCentroid(flanges), 500);
     // 2·(300·20³/12 + 6000·490²)
-    EXPECT_DOUBLE_EQ(weldedIy(6, 1000, 300, 300, 20, 20, 0, 500), 2881600000.0);
+    EXPECT_DOUBLE_EQ(weldedIy(flanges, 500), 2881600000.0);
     // Unequal flanges: the centroid of 6000 mm² at 990 and 3000 mm² at 10.
-    EXPECT_DOUBLE_EQ(weldedCentroid(1000, 300, 150, 20, 20, 0, 0), (6000 * 990 + 3000 * 10) / 9000.0);
+    EXPECT_DOUBLE_EQ(weldedCentroid(unequal), (6000 * 990 + 3000 * 10) / 9000.0);
 }
 
 TEST(WeldedSection, TwoWebGirder)
@@ -142,8 +145,9 @@ TEST(WeldedSection, PlasticModulusWhereverTheAxisLies)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_NEAR(weldedPlasticAxis(c.type, c.h, c.b1, c.b2, c.t1, c.t2, c.tw), c.zpl, 1e-9);
-        EXPECT_NEAR(weldedWply(c.type, c.h, c.b1, c.b2, c.t1, c.t2, c.tw), c.wply, 1e-6);
+        const Plates plates{c.type, c.h, c.b1, c.b2, c.t1, c.t2, c.tw, 0, 0};
+        EXPECT_NEAR(weldedPlasticAxis(plates), c.zpl, 1e-9);
+        EXPECT_NEAR(weldedWply(plates), c.wply, 1e-6);
     }
 
     // The girder of the first case through the command: 2 490.29 cm³ and, with

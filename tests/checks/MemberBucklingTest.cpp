@@ -60,8 +60,9 @@ TEST(MemberBuckling, ImperfectionFactorsByTable)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " h " + std::to_string(c.h) + " t1 " + std::to_string(c.t1) + " fy " +
                      std::to_string(c.fy));
-        const ImperfectionChoice y = chooseImperfection(c.type, c.h, c.b, c.b, c.t1, c.t1, c.tw, c.w, c.fy, 1);
-        const ImperfectionChoice z = chooseImperfection(c.type, c.h, c.b, c.b, c.t1, c.t1, c.tw, c.w, c.fy, 2);
+        const Plates plates{c.type, c.h, c.b, c.b, c.t1, c.t1, c.tw, c.w, 0};
+        const ImperfectionChoice y = chooseImperfection(plates, c.fy, 1);
+        const ImperfectionChoice z = chooseImperfection(plates, c.fy, 2);
         EXPECT_EQ(y.alpha, c.yy);
         EXPECT_EQ(z.alpha, c.zz);
         EXPECT_EQ(y.note == CurveNote::none && z.note == CurveNote::none, c.note == CurveNote::none);

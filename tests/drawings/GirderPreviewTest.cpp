@@ -44,9 +44,10 @@ RecordingSurface draw(Kind kind, const Girder& g, int width = frameWidth, int he
 {
     RecordingSurface s;
     if (kind == Kind::Welded)
-        drawWeldedGirderPreview(s, width, height, g.t1, g.t2, g.tw, g.aw, g.zc, g.h, g.b1, g.b2);
+        drawWeldedGirderPreview(s, width, height, {sectionWeldedI, g.h, g.b1, g.b2, g.t1, g.t2, g.tw, g.aw, 0}, g.zc);
     else
-        drawTwoWebGirderPreview(s, width, height, g.t1, g.t2, g.tw, g.aw, g.zc, g.gap, g.h, g.b1, g.b2);
+        drawTwoWebGirderPreview(s, width, height, {sectionTwoWeb, g.h, g.b1, g.b2, g.t1, g.t2, g.tw, g.aw, g.gap},
+                                g.zc);
     return s;
 }
 
