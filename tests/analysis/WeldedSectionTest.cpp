@@ -87,11 +87,13 @@ TEST(WeldedSection, TwoWebGirder)
     p.boxGap = 0;
     computeWeldedProperties(p, 61);
     EXPECT_EQ(p.sectionType, 61);
-    // With gap 0 the centroid counts one web, the area and Iy two.
+    // Both webs count in the area, the centroid and Iy alike, even with gap 0
+    // (the centroid once counted one web there, 61.84, beside an area of two).
     EXPECT_DOUBLE_EQ(p.secA, 1000 + 500 + 2 * 80 * 5);
-    const double zcOneWeb = (500 * 5 + 1000 * 95 + 400 * 50) / 1900.0;  // 61.84
-    EXPECT_DOUBLE_EQ(p.secZc, zcOneWeb);
-    EXPECT_NEAR(p.secIy, 3266313.481, 1e-3);
+    // zc = (500·5 + 1000·95 + 800·50) / 2300 = 59.78
+    EXPECT_DOUBLE_EQ(p.secZc, 137500 / 2300.0);
+    // Iy = 100·10³/12 + 50·10³/12 + 2·5·80³/12 + 1000·35.217² + 500·54.783² + 800·9.783²
+    EXPECT_NEAR(p.secIy, 3256557.971, 1e-3);
 
     // A real box: gap 300, webs 10, flanges 400 × 20, h 800.
     ProjectRecord box;
