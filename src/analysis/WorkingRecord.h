@@ -2,29 +2,17 @@
 
 #include <string>
 
+#include "project/ProjectRecord.h"
 #include "project/SectionType.h"
 
 namespace rivo {
 
 // The drawing pass's own copy of the inputs and everything it computes.
-// Rewritten on every pass, from its defaults; never written back to the project.
-struct WorkingRecord {
-    // Copied inputs
-    int showSteelData = 0;
-    int showForces = 0;
-    int showStrengthParams = 0;
-    int showResistances = 0;
-    int showCombined = 0;
-    int showMemberBuckling = 0;
-    int showWebShear = 0;
-    int showStiffeners = 0;
-    int selectAll = 0;
-    double fyk = 0, fuk = 0, E = 0, rho = 0;
-    double gammaM0 = 0, gammaM1 = 0, gammaM2 = 0;
-    double MyEd = 0, MzEd = 0, VyEd = 0, VzEd = 0, NEd = 0;
-    std::string profileName;
-    std::string profileNorm;
-    int channelE0 = 0;
+// Rewritten on every pass, from the project; never written back to it.
+struct WorkingRecord : ProjectRecord {
+    // A channel's centroid from the back of its web, whole millimetres: enough
+    // for placing the sketch's axis.
+    int channelE0Mm = 0;
 
     // Geometry of the active section (mm)
     int geoType = 0;
@@ -54,11 +42,6 @@ struct WorkingRecord {
     double MeffyRd = 0;                                                             // N·mm, class 4 in y-y bending
     double MNyRd = 0, MNzRd = 0;                                                    // N·mm, reduced for axial force
     double sigma1 = 0, sigma2 = 0, sigma3 = 0, sigma4 = 0, sigma5 = 0, sigma6 = 0;  // MPa, compression +
-    double Ly = 0, Lz = 0;                                                          // m, buckling lengths
-    // Stiffener data, copied when the stiffener section is printed
-    double stiffR = 0, stiffVs = 0, stiffPs = 0;               // kN
-    double stiffBs = 0, stiffTs = 0, stiffEp = 0, stiffE = 0;  // mm
-    double stiffBsr = 0, stiffTsr = 0;                         // mm
 };
 
 }  // namespace rivo

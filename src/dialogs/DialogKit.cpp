@@ -42,6 +42,11 @@ QLabel* subscriptLabel(const QString& letter, const QString& subscript, QWidget*
     return label;
 }
 
+QString unitOf(const char* name)
+{
+    return QString::fromUtf8(inputField(name).unit);
+}
+
 NumberDialog::NumberDialog(const QString& title, QWidget* parent)
     : QDialog(parent)
 {
@@ -57,6 +62,21 @@ QLineEdit* NumberDialog::addNumber(double* value, const QString& tooltip)
     fields_.push_back({edit, value});
     edit->setText(formatNumber(*value));
     return edit;
+}
+
+QLineEdit* NumberDialog::addInput(ProjectRecord& values, const char* name, const QString& tooltip)
+{
+    const InputField& field = inputField(name);
+    inputs_.push_back(&field);
+    return addNumber(&(values.*field.number), tooltip);
+}
+
+void NumberDialog::copyInputs(const ProjectRecord& values, ProjectRecord& project) const
+{
+    for (const InputField* field : inputs_) {
+        const double value = values.*field->number;
+        project.*field->number = field->magnitude ? std::fabs(value) : value;
+    }
 }
 
 void NumberDialog::showNumbers()

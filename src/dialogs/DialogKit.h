@@ -6,6 +6,8 @@
 #include <QString>
 #include <vector>
 
+#include "project/InputFields.h"
+
 class QGridLayout;
 
 namespace rivo {
@@ -13,6 +15,9 @@ namespace rivo {
 // What the input dialogs share: number fields that accept what the C locale
 // reads (and a decimal comma, as Estonian users type it), labels with real
 // subscripts, tooltips, and OK that refuses a field that holds no number.
+
+// The unit of the input `name` as the dialogs show it.
+QString unitOf(const char* name);
 
 // The number in `text`, or false. Non-finite values are not numbers here.
 bool parseNumber(const QString& text, double& value);
@@ -29,6 +34,12 @@ public:
 
     // A number field bound to `value`, in the order the dialog exchanges them.
     QLineEdit* addNumber(double* value, const QString& tooltip);
+    // A number field bound to the input `name` (of the input field table) in
+    // `values`; copyInputs() takes it over to the project.
+    QLineEdit* addInput(ProjectRecord& values, const char* name, const QString& tooltip);
+    // The inputs added with addInput from `values` into `project`, moments and
+    // shear forces as absolute values.
+    void copyInputs(const ProjectRecord& values, ProjectRecord& project) const;
 
     // The fields into their values, in order; the first field that holds no
     // number, or nullptr when all did (then every value is written).
@@ -53,6 +64,7 @@ private:
         double* value;
     };
     std::vector<Field> fields_;
+    std::vector<const InputField*> inputs_;
 };
 
 }  // namespace rivo

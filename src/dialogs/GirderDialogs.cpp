@@ -148,13 +148,13 @@ KeevTalaDlg::KeevTalaDlg(const ProjectRecord& project, QWidget* parent)
     addPreview(preview);
     const GirderLayout layout = girderLayout(this, preview, QStringLiteral("RISTLÕIKE GEOMEETRIA"));
     // Exchanged in the program's order: h, b1, b2, t1, t2, tw, aw.
-    QLineEdit* h = addNumber(&values.h, tooltipDepth);
-    QLineEdit* b1 = addNumber(&values.b1, QStringLiteral("Tala ülemise vöö laius"));
-    QLineEdit* b2 = addNumber(&values.b2, QStringLiteral("Tala alumise vöö laius"));
-    QLineEdit* t1 = addNumber(&values.t1, QStringLiteral("Tala ülemise vöö paksus"));
-    QLineEdit* t2 = addNumber(&values.t2, QStringLiteral("Tala alumise vöö paksus"));
-    QLineEdit* tw = addNumber(&values.tw, QStringLiteral("Tala seina paksus"));
-    QLineEdit* aw = addNumber(&values.aw, QStringLiteral("Tala seina ja vöö vahelise keevise kaatet"));
+    QLineEdit* h = addInput(values, "h", tooltipDepth);
+    QLineEdit* b1 = addInput(values, "b1", QStringLiteral("Tala ülemise vöö laius"));
+    QLineEdit* b2 = addInput(values, "b2", QStringLiteral("Tala alumise vöö laius"));
+    QLineEdit* t1 = addInput(values, "t1", QStringLiteral("Tala ülemise vöö paksus"));
+    QLineEdit* t2 = addInput(values, "t2", QStringLiteral("Tala alumise vöö paksus"));
+    QLineEdit* tw = addInput(values, "tw", QStringLiteral("Tala seina paksus"));
+    QLineEdit* aw = addInput(values, "aw", QStringLiteral("Tala seina ja vöö vahelise keevise kaatet"));
     plateRow(layout.fields, 0, 0, QStringLiteral("h"), QString(), h);
     plateRow(layout.fields, 1, 0, QStringLiteral("b"), QStringLiteral("f1"), b1);
     plateRow(layout.fields, 2, 0, QStringLiteral("b"), QStringLiteral("f2"), b2);
@@ -175,13 +175,7 @@ double KeevTalaDlg::previewCentroid() const
 
 void KeevTalaDlg::copyInto(ProjectRecord& p) const
 {
-    p.h = values.h;
-    p.b1 = values.b1;
-    p.b2 = values.b2;
-    p.t1 = values.t1;
-    p.t2 = values.t2;
-    p.tw = values.tw;
-    p.aw = values.aw;
+    copyInputs(values, p);
 }
 
 KaskSeinDlg::KaskSeinDlg(const ProjectRecord& project, QWidget* parent)
@@ -196,14 +190,14 @@ KaskSeinDlg::KaskSeinDlg(const ProjectRecord& project, QWidget* parent)
     addPreview(preview);
     const GirderLayout layout = girderLayout(this, preview, QStringLiteral("RISTLÕIKE   GEOMEETRIA"));
     // Exchanged in the program's order: h, b1, b2, t1, t2, tw, aw, gap.
-    QLineEdit* h = addNumber(&values.boxH, tooltipDepth);
-    QLineEdit* b1 = addNumber(&values.boxB1, QStringLiteral("Tala ülemise böö laius"));
-    QLineEdit* b2 = addNumber(&values.boxB2, QStringLiteral("Tala alumise vöö laius"));
-    QLineEdit* t1 = addNumber(&values.boxT1, QStringLiteral("Tala ülemise vöö paksus"));
-    QLineEdit* t2 = addNumber(&values.boxT2, QStringLiteral("Tala alumise vöö paksus"));
-    QLineEdit* tw = addNumber(&values.boxTw, QStringLiteral("Tala seina paksus"));
-    QLineEdit* aw = addNumber(&values.boxAw, QStringLiteral("Tala seina ja vöö vahelise keevise kaatet"));
-    QLineEdit* gap = addNumber(&values.boxGap, QStringLiteral("Tala seinte välisservade vahe"));
+    QLineEdit* h = addInput(values, "boxH", tooltipDepth);
+    QLineEdit* b1 = addInput(values, "boxB1", QStringLiteral("Tala ülemise böö laius"));
+    QLineEdit* b2 = addInput(values, "boxB2", QStringLiteral("Tala alumise vöö laius"));
+    QLineEdit* t1 = addInput(values, "boxT1", QStringLiteral("Tala ülemise vöö paksus"));
+    QLineEdit* t2 = addInput(values, "boxT2", QStringLiteral("Tala alumise vöö paksus"));
+    QLineEdit* tw = addInput(values, "boxTw", QStringLiteral("Tala seina paksus"));
+    QLineEdit* aw = addInput(values, "boxAw", QStringLiteral("Tala seina ja vöö vahelise keevise kaatet"));
+    QLineEdit* gap = addInput(values, "boxGap", QStringLiteral("Tala seinte välisservade vahe"));
     plateRow(layout.fields, 0, 0, QStringLiteral("h"), QString(), h);
     plateRow(layout.fields, 1, 0, QStringLiteral("b"), QStringLiteral("f1"), b1);
     plateRow(layout.fields, 2, 0, QStringLiteral("b"), QStringLiteral("f2"), b2);
@@ -226,14 +220,7 @@ double KaskSeinDlg::previewCentroid() const
 
 void KaskSeinDlg::copyInto(ProjectRecord& p) const
 {
-    p.boxH = values.boxH;
-    p.boxB1 = values.boxB1;
-    p.boxB2 = values.boxB2;
-    p.boxT1 = values.boxT1;
-    p.boxT2 = values.boxT2;
-    p.boxTw = values.boxTw;
-    p.boxAw = values.boxAw;
-    p.boxGap = values.boxGap;
+    copyInputs(values, p);
 }
 
 }  // namespace rivo

@@ -27,6 +27,9 @@ void row(QGridLayout* grid, int r, int column, QLabel* label, QLineEdit* edit, c
         grid->setColumnMinimumWidth(3, 18);
 }
 
+// The job texts in the order of the dialog's rows.
+constexpr const char* jobTextInputs[] = {"jobName", "client", "calculatedBy", "programOwner"};
+
 QDialogButtonBox* okCancel(QDialog* dialog)
 {
     auto* buttons = new QDialogButtonBox(dialog);
@@ -47,35 +50,28 @@ TerMatDlg::TerMatDlg(const ProjectRecord& project, QWidget* parent)
 {
     auto* grid = new QGridLayout(this);
     // Exchanged in the program's order: fyk, γM0, γM1, γM2, E, µ, density, fuk.
-    QLineEdit* fyk = addNumber(&values.fyk, QStringLiteral("Terase normvoolupiir"));
-    QLineEdit* g0 = addNumber(&values.gammaM0, QStringLiteral("Terase osavarutegur g_M0"));
-    QLineEdit* g1 = addNumber(&values.gammaM1, QStringLiteral("Terase osavarutegur g_M1"));
-    QLineEdit* g2 = addNumber(&values.gammaM2, QStringLiteral("Terase osavarutegur g_M2"));
-    QLineEdit* e = addNumber(&values.E, QStringLiteral("Terase elastsusmoodul,Young'i moodul"));
-    QLineEdit* nu = addNumber(&values.nu, QStringLiteral("Terasae Poisson'i tegur"));
-    QLineEdit* rho = addNumber(&values.rho, QStringLiteral("Mahumass - 1 m³ terase kaal"));
-    QLineEdit* fuk = addNumber(&values.fuk, QStringLiteral("Terase normtõmbetugevus"));
-    row(grid, 0, 0, subscriptLabel(QStringLiteral("f"), QStringLiteral("yk")), fyk, QStringLiteral("MPa"));
-    row(grid, 1, 0, subscriptLabel(QStringLiteral("γ"), QStringLiteral("M0")), g0, QString());
-    row(grid, 2, 0, subscriptLabel(QStringLiteral("γ"), QStringLiteral("M1")), g1, QString());
-    row(grid, 3, 0, subscriptLabel(QStringLiteral("γ"), QStringLiteral("M2")), g2, QString());
-    row(grid, 0, 1, subscriptLabel(QStringLiteral("f"), QStringLiteral("uk")), fuk, QStringLiteral("MPa"));
-    row(grid, 1, 1, subscriptLabel(QStringLiteral("E"), QStringLiteral("s")), e, QStringLiteral("MPa"));
-    row(grid, 2, 1, subscriptLabel(QStringLiteral("µ"), QString()), nu, QString());
-    row(grid, 3, 1, subscriptLabel(QStringLiteral("g"), QString()), rho, QStringLiteral("kg/m³"));
+    QLineEdit* fyk = addInput(values, "fyk", QStringLiteral("Terase normvoolupiir"));
+    QLineEdit* g0 = addInput(values, "gammaM0", QStringLiteral("Terase osavarutegur g_M0"));
+    QLineEdit* g1 = addInput(values, "gammaM1", QStringLiteral("Terase osavarutegur g_M1"));
+    QLineEdit* g2 = addInput(values, "gammaM2", QStringLiteral("Terase osavarutegur g_M2"));
+    QLineEdit* e = addInput(values, "E", QStringLiteral("Terase elastsusmoodul,Young'i moodul"));
+    QLineEdit* nu = addInput(values, "nu", QStringLiteral("Terasae Poisson'i tegur"));
+    QLineEdit* rho = addInput(values, "rho", QStringLiteral("Mahumass - 1 m³ terase kaal"));
+    QLineEdit* fuk = addInput(values, "fuk", QStringLiteral("Terase normtõmbetugevus"));
+    row(grid, 0, 0, subscriptLabel(QStringLiteral("f"), QStringLiteral("yk")), fyk, unitOf("fyk"));
+    row(grid, 1, 0, subscriptLabel(QStringLiteral("γ"), QStringLiteral("M0")), g0, unitOf("gammaM0"));
+    row(grid, 2, 0, subscriptLabel(QStringLiteral("γ"), QStringLiteral("M1")), g1, unitOf("gammaM1"));
+    row(grid, 3, 0, subscriptLabel(QStringLiteral("γ"), QStringLiteral("M2")), g2, unitOf("gammaM2"));
+    row(grid, 0, 1, subscriptLabel(QStringLiteral("f"), QStringLiteral("uk")), fuk, unitOf("fuk"));
+    row(grid, 1, 1, subscriptLabel(QStringLiteral("E"), QStringLiteral("s")), e, unitOf("E"));
+    row(grid, 2, 1, subscriptLabel(QStringLiteral("µ"), QString()), nu, unitOf("nu"));
+    row(grid, 3, 1, subscriptLabel(QStringLiteral("g"), QString()), rho, unitOf("rho"));
     addButtons(grid, 4, 7);
 }
 
 void TerMatDlg::copyInto(ProjectRecord& p) const
 {
-    p.fyk = values.fyk;
-    p.fuk = values.fuk;
-    p.E = values.E;
-    p.nu = values.nu;
-    p.rho = values.rho;
-    p.gammaM0 = values.gammaM0;
-    p.gammaM1 = values.gammaM1;
-    p.gammaM2 = values.gammaM2;
+    copyInputs(values, p);
 }
 
 // --- Internal forces ---------------------------------------------------------
@@ -93,19 +89,19 @@ SiseJnormDlg::SiseJnormDlg(const ProjectRecord& project, QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     outer->addLayout(grid);
-    QLineEdit* my = addNumber(&values.MyEd, QStringLiteral("Paindemoment ümber y-y telje"));
-    QLineEdit* mz = addNumber(&values.MzEd, QStringLiteral("Paindemoment ümber z-z telje"));
-    QLineEdit* vy = addNumber(&values.VyEd, QStringLiteral("y-telje suunaline põikjõud"));
-    QLineEdit* vz = addNumber(&values.VzEd, QStringLiteral("z-telje suunaline põikjõud"));
-    QLineEdit* n = addNumber(&values.NEd, QStringLiteral("x-telje suunaline pikijõud"));
+    QLineEdit* my = addInput(values, "MyEd", QStringLiteral("Paindemoment ümber y-y telje"));
+    QLineEdit* mz = addInput(values, "MzEd", QStringLiteral("Paindemoment ümber z-z telje"));
+    QLineEdit* vy = addInput(values, "VyEd", QStringLiteral("y-telje suunaline põikjõud"));
+    QLineEdit* vz = addInput(values, "VzEd", QStringLiteral("z-telje suunaline põikjõud"));
+    QLineEdit* n = addInput(values, "NEd", QStringLiteral("x-telje suunaline pikijõud"));
     vy->setReadOnly(true);
-    row(grid, 0, 0, subscriptLabel(QStringLiteral("M"), QStringLiteral("y,Ed")), my, QStringLiteral("kNm"));
-    row(grid, 1, 0, subscriptLabel(QStringLiteral("V"), QStringLiteral("z,Ed")), vz, QStringLiteral("kN"));
-    row(grid, 2, 0, subscriptLabel(QStringLiteral("N"), QStringLiteral("Ed")), n, QStringLiteral("kN"));
+    row(grid, 0, 0, subscriptLabel(QStringLiteral("M"), QStringLiteral("y,Ed")), my, unitOf("MyEd"));
+    row(grid, 1, 0, subscriptLabel(QStringLiteral("V"), QStringLiteral("z,Ed")), vz, unitOf("VzEd"));
+    row(grid, 2, 0, subscriptLabel(QStringLiteral("N"), QStringLiteral("Ed")), n, unitOf("NEd"));
     signLabel_ = new QLabel(this);
     grid->addWidget(signLabel_, 2, 3);
-    row(grid, 0, 1, subscriptLabel(QStringLiteral("M"), QStringLiteral("z,Ed")), mz, QStringLiteral("kNm"));
-    row(grid, 1, 1, subscriptLabel(QStringLiteral("V"), QStringLiteral("y,Ed")), vy, QStringLiteral("kN"));
+    row(grid, 0, 1, subscriptLabel(QStringLiteral("M"), QStringLiteral("z,Ed")), mz, unitOf("MzEd"));
+    row(grid, 1, 1, subscriptLabel(QStringLiteral("V"), QStringLiteral("y,Ed")), vy, unitOf("VyEd"));
     grid->addWidget(okCancel(this), 2, 4, 1, 3);
 
     // The program's sign conventions, in orange on grey.
@@ -154,11 +150,7 @@ bool SiseJnormDlg::takeValues()
 
 void SiseJnormDlg::copyInto(ProjectRecord& p) const
 {
-    p.MyEd = std::fabs(values.MyEd);
-    p.MzEd = std::fabs(values.MzEd);
-    p.VyEd = std::fabs(values.VyEd);
-    p.VzEd = std::fabs(values.VzEd);
-    p.NEd = values.NEd;
+    copyInputs(values, p);
 }
 
 // --- Buckling lengths --------------------------------------------------------
@@ -168,18 +160,18 @@ NotkeDlg::NotkeDlg(const ProjectRecord& project, QWidget* parent)
     , values(project)
 {
     auto* grid = new QGridLayout(this);
-    QLineEdit* ly = addNumber(&values.Ly, QStringLiteral("Nõtkepikkus paindel ümber  y-y telje -> läbipaine z suunas"));
+    QLineEdit* ly =
+        addInput(values, "Ly", QStringLiteral("Nõtkepikkus paindel ümber  y-y telje -> läbipaine z suunas"));
     QLineEdit* lz =
-        addNumber(&values.Lz, QStringLiteral("Nõtkepikkus paindel ümber  z-z telje -> läbipaine y saaunas"));
-    row(grid, 0, 0, subscriptLabel(QStringLiteral("L"), QStringLiteral("y-y")), ly, QStringLiteral("m"));
-    row(grid, 1, 0, subscriptLabel(QStringLiteral("L"), QStringLiteral("z-z")), lz, QStringLiteral("m"));
+        addInput(values, "Lz", QStringLiteral("Nõtkepikkus paindel ümber  z-z telje -> läbipaine y saaunas"));
+    row(grid, 0, 0, subscriptLabel(QStringLiteral("L"), QStringLiteral("y-y")), ly, unitOf("Ly"));
+    row(grid, 1, 0, subscriptLabel(QStringLiteral("L"), QStringLiteral("z-z")), lz, unitOf("Lz"));
     addButtons(grid, 2, 3);
 }
 
 void NotkeDlg::copyInto(ProjectRecord& p) const
 {
-    p.Ly = values.Ly;
-    p.Lz = values.Lz;
+    copyInputs(values, p);
 }
 
 // --- Stiffeners --------------------------------------------------------------
@@ -194,26 +186,26 @@ CRibiDlg::CRibiDlg(const ProjectRecord& project, QWidget* parent)
     auto* left = new QGridLayout(bearing);
     auto* right = new QGridLayout(transverse);
     // Exchanged in the program's order.
-    QLineEdit* r = addNumber(&values.stiffR, QStringLiteral("Toereaktsioon"));
-    QLineEdit* bs = addNumber(&values.stiffBs, QStringLiteral("Toeribi laius"));
-    QLineEdit* ts = addNumber(&values.stiffTs, QStringLiteral("Toeribi paksus"));
-    QLineEdit* ep = addNumber(&values.stiffEp, QStringLiteral("Jäikade toeribide telgede vahe"));
-    QLineEdit* vs = addNumber(&values.stiffVs, QStringLiteral("Põikribile möjuv põikjõud"));
-    QLineEdit* ps = addNumber(&values.stiffPs, QStringLiteral("Põikribile möjuv koondatud jõud"));
-    QLineEdit* bsr = addNumber(&values.stiffBsr, QStringLiteral("Põikribi laius"));
-    QLineEdit* tsr = addNumber(&values.stiffTsr, QStringLiteral("Põikribi paksus"));
-    QLineEdit* e = addNumber(&values.stiffE, QStringLiteral("Painduva toeribi kaugus tala otsast"));
-    QLineEdit* a = addNumber(&values.a, QStringLiteral("Põikribide vahekaugus"));
-    row(left, 0, 0, subscriptLabel(QStringLiteral("R"), QString()), r, QStringLiteral("kN"));
-    row(left, 1, 0, subscriptLabel(QStringLiteral("b"), QStringLiteral("s")), bs, QStringLiteral("mm"));
-    row(left, 2, 0, subscriptLabel(QStringLiteral("t"), QStringLiteral("s")), ts, QStringLiteral("mm"));
-    row(left, 3, 0, subscriptLabel(QStringLiteral("e"), QStringLiteral("p")), ep, QStringLiteral("mm"));
-    row(left, 4, 0, subscriptLabel(QStringLiteral("e"), QString()), e, QStringLiteral("mm"));
-    row(right, 0, 0, subscriptLabel(QStringLiteral("V"), QStringLiteral("s")), vs, QStringLiteral("kN"));
-    row(right, 1, 0, subscriptLabel(QStringLiteral("P"), QStringLiteral("s")), ps, QStringLiteral("kN"));
-    row(right, 2, 0, subscriptLabel(QStringLiteral("b"), QStringLiteral("sr")), bsr, QStringLiteral("mm"));
-    row(right, 3, 0, subscriptLabel(QStringLiteral("t"), QStringLiteral("sr")), tsr, QStringLiteral("mm"));
-    row(right, 4, 0, subscriptLabel(QStringLiteral("a"), QStringLiteral("ribi")), a, QStringLiteral("mm"));
+    QLineEdit* r = addInput(values, "stiffR", QStringLiteral("Toereaktsioon"));
+    QLineEdit* bs = addInput(values, "stiffBs", QStringLiteral("Toeribi laius"));
+    QLineEdit* ts = addInput(values, "stiffTs", QStringLiteral("Toeribi paksus"));
+    QLineEdit* ep = addInput(values, "stiffEp", QStringLiteral("Jäikade toeribide telgede vahe"));
+    QLineEdit* vs = addInput(values, "stiffVs", QStringLiteral("Põikribile möjuv põikjõud"));
+    QLineEdit* ps = addInput(values, "stiffPs", QStringLiteral("Põikribile möjuv koondatud jõud"));
+    QLineEdit* bsr = addInput(values, "stiffBsr", QStringLiteral("Põikribi laius"));
+    QLineEdit* tsr = addInput(values, "stiffTsr", QStringLiteral("Põikribi paksus"));
+    QLineEdit* e = addInput(values, "stiffE", QStringLiteral("Painduva toeribi kaugus tala otsast"));
+    QLineEdit* a = addInput(values, "a", QStringLiteral("Põikribide vahekaugus"));
+    row(left, 0, 0, subscriptLabel(QStringLiteral("R"), QString()), r, unitOf("stiffR"));
+    row(left, 1, 0, subscriptLabel(QStringLiteral("b"), QStringLiteral("s")), bs, unitOf("stiffBs"));
+    row(left, 2, 0, subscriptLabel(QStringLiteral("t"), QStringLiteral("s")), ts, unitOf("stiffTs"));
+    row(left, 3, 0, subscriptLabel(QStringLiteral("e"), QStringLiteral("p")), ep, unitOf("stiffEp"));
+    row(left, 4, 0, subscriptLabel(QStringLiteral("e"), QString()), e, unitOf("stiffE"));
+    row(right, 0, 0, subscriptLabel(QStringLiteral("V"), QStringLiteral("s")), vs, unitOf("stiffVs"));
+    row(right, 1, 0, subscriptLabel(QStringLiteral("P"), QStringLiteral("s")), ps, unitOf("stiffPs"));
+    row(right, 2, 0, subscriptLabel(QStringLiteral("b"), QStringLiteral("sr")), bsr, unitOf("stiffBsr"));
+    row(right, 3, 0, subscriptLabel(QStringLiteral("t"), QStringLiteral("sr")), tsr, unitOf("stiffTsr"));
+    row(right, 4, 0, subscriptLabel(QStringLiteral("a"), QStringLiteral("ribi")), a, unitOf("a"));
     grid->addWidget(bearing, 0, 0);
     grid->addWidget(transverse, 0, 1);
     addButtons(grid, 1, 2);
@@ -221,16 +213,7 @@ CRibiDlg::CRibiDlg(const ProjectRecord& project, QWidget* parent)
 
 void CRibiDlg::copyInto(ProjectRecord& p) const
 {
-    p.stiffR = values.stiffR;
-    p.stiffVs = values.stiffVs;
-    p.stiffPs = values.stiffPs;
-    p.stiffBs = values.stiffBs;
-    p.stiffTs = values.stiffTs;
-    p.stiffBsr = values.stiffBsr;
-    p.stiffTsr = values.stiffTsr;
-    p.stiffEp = values.stiffEp;
-    p.stiffE = values.stiffE;
-    p.a = values.a;
+    copyInputs(values, p);
 }
 
 // --- Job information ---------------------------------------------------------
@@ -241,11 +224,10 @@ InfoUusDlg::InfoUusDlg(const ProjectRecord& project, QWidget* parent)
     setWindowTitle(QStringLiteral("ANDMED TÖÖ KOHTA"));
     auto* grid = new QGridLayout(this);
     const char* const labels[] = {"TÖÖ:", "TELLIJA:", "ARVUTAS:", "OMANIK:"};
-    const std::string* const texts[] = {&project.jobName, &project.client, &project.calculatedBy,
-                                        &project.programOwner};
     for (int i = 0; i < 4; ++i) {
+        const std::string& text = project.*inputField(jobTextInputs[i]).text;
         grid->addWidget(new QLabel(QString::fromUtf8(labels[i])), i, 0);
-        fields[static_cast<std::size_t>(i)] = new QLineEdit(QString::fromStdString(*texts[i]), this);
+        fields[static_cast<std::size_t>(i)] = new QLineEdit(QString::fromStdString(text), this);
         fields[static_cast<std::size_t>(i)]->setMaxLength(maxFileTextLength);
         fields[static_cast<std::size_t>(i)]->setMinimumWidth(360);
         grid->addWidget(fields[static_cast<std::size_t>(i)], i, 1);
@@ -281,10 +263,8 @@ void InfoUusDlg::accept()
 
 void InfoUusDlg::copyInto(ProjectRecord& p) const
 {
-    p.jobName = fields[0]->text().toStdString();
-    p.client = fields[1]->text().toStdString();
-    p.calculatedBy = fields[2]->text().toStdString();
-    p.programOwner = fields[3]->text().toStdString();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        p.*inputField(jobTextInputs[i]).text = fields[i]->text().toStdString();
 }
 
 // --- Result selection --------------------------------------------------------
@@ -293,9 +273,9 @@ COstrelsValikDlg::COstrelsValikDlg(const ProjectRecord& project, QWidget* parent
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("ANDMETE VALIK"));
-    state = {project.showSteelData,   project.showForces,     project.showStrengthParams,
-             project.showResistances, project.showCombined,   project.showMemberBuckling,
-             project.showWebShear,    project.showStiffeners, project.selectAll};
+    for (std::size_t i = 0; i < 8; ++i)
+        state[i] = project.*reportSectionFlags[i];
+    state[8] = project.selectAll;
     const char* const labels[] = {"Terase andmed  ",
                                   "Sisejõud",
                                   "Ristlõike tugevusparameetrid ",
@@ -338,14 +318,8 @@ void COstrelsValikDlg::selectAllClicked()
 
 void COstrelsValikDlg::copyInto(ProjectRecord& p) const
 {
-    p.showSteelData = state[0];
-    p.showForces = state[1];
-    p.showStrengthParams = state[2];
-    p.showResistances = state[3];
-    p.showCombined = state[4];
-    p.showMemberBuckling = state[5];
-    p.showWebShear = state[6];
-    p.showStiffeners = state[7];
+    for (std::size_t i = 0; i < 8; ++i)
+        p.*reportSectionFlags[i] = state[i];
     p.selectAll = state[8];
 }
 

@@ -1,4 +1,5 @@
 #include "project/ProjectFile.h"
+#include "project/InputFields.h"
 #include "project/ProfileTypes.h"
 
 #include <fcntl.h>
@@ -33,6 +34,9 @@ constexpr std::size_t maxProjectFileSize = 1024 * 1024;
 
 // --- Layout ------------------------------------------------------------------
 
+// The file's lines hold the inputs of the one table of input fields; these
+// say where each goes.
+
 struct TextField {
     int line;
     const char* description;  // for save messages: "the job name is ..."
@@ -40,15 +44,29 @@ struct TextField {
     int trailingBlanks;  // blanks the writer puts after the text
 };
 
-// Lines 1-4, in file order.
-constexpr TextField jobTexts[] = {
-    {1, "the \"calculated by\" text", &ProjectRecord::calculatedBy, 1},
-    {2, "the job name", &ProjectRecord::jobName, 1},
-    {3, "the client", &ProjectRecord::client, 1},
-    {4, "the program owner", &ProjectRecord::programOwner, 2},
-};
+TextField textOnLine(int line, const char* name, int trailingBlanks)
+{
+    const InputField& field = inputField(name);
+    return {line, field.description, field.text, trailingBlanks};
+}
 
-constexpr TextField profileNormText = {15, "the profile standard", &ProjectRecord::profileNorm, 1};
+// Lines 1-4, in file order.
+const std::vector<TextField>& jobTexts()
+{
+    static const std::vector<TextField> texts = {
+        textOnLine(1, "calculatedBy", 1),
+        textOnLine(2, "jobName", 1),
+        textOnLine(3, "client", 1),
+        textOnLine(4, "programOwner", 2),
+    };
+    return texts;
+}
+
+const TextField& profileNormText()
+{
+    static const TextField text = textOnLine(15, "profileNorm", 1);
+    return text;
+}
 
 // One value on lines 5-14: either a double or an int member.
 struct NumberField {
@@ -68,58 +86,36 @@ struct NumberLine {
     }
 };
 
-NumberField real(const char* name, double ProjectRecord::*member)
+NumberField field(const char* name)
 {
-    return {name, member, nullptr, false};
+    const InputField& f = inputField(name);
+    return {f.description, f.number, f.integer, f.magnitude};
 }
-NumberField magnitude(const char* name, double ProjectRecord::*member)
+
+NumberLine numberLine(int line, std::initializer_list<const char*> names)
 {
-    return {name, member, nullptr, true};
-}
-NumberField whole(const char* name, int ProjectRecord::*member)
-{
-    return {name, nullptr, member, false};
+    NumberLine result{line, {}};
+    for (const char* name : names)
+        result.fields.push_back(field(name));
+    return result;
 }
 
 const std::vector<NumberLine>& numberLines()
 {
-    using R = ProjectRecord;
     static const std::vector<NumberLine> lines = {
-        {5,
-         {real("fyk", &R::fyk), real("fuk", &R::fuk), real("E", &R::E), real("Poisson's ratio", &R::nu),
-          real("density", &R::rho), real("gammaM0", &R::gammaM0), real("gammaM1", &R::gammaM1),
-          real("gammaM2", &R::gammaM2)}},
-        {6,
-         {magnitude("MyEd", &R::MyEd), magnitude("MzEd", &R::MzEd), magnitude("VyEd", &R::VyEd),
-          magnitude("VzEd", &R::VzEd), real("NEd", &R::NEd)}},
-        {7,
-         {real("girder height h", &R::h), real("girder flange width b1", &R::b1),
-          real("girder flange width b2", &R::b2), real("girder flange thickness t1", &R::t1),
-          real("girder flange thickness t2", &R::t2), real("girder web thickness tw", &R::tw)}},
-        {8, {real("girder weld aw", &R::aw), real("profile radius r", &R::r)}},
-        {9,
-         {real("two-web girder height h", &R::boxH), real("two-web girder flange width b1", &R::boxB1),
-          real("two-web girder flange width b2", &R::boxB2), real("two-web girder flange thickness t1", &R::boxT1),
-          real("two-web girder flange thickness t2", &R::boxT2), real("two-web girder web thickness tw", &R::boxTw),
-          real("two-web girder web gap", &R::boxGap)}},
+        numberLine(5, {"fyk", "fuk", "E", "nu", "rho", "gammaM0", "gammaM1", "gammaM2"}),
+        numberLine(6, {"MyEd", "MzEd", "VyEd", "VzEd", "NEd"}),
+        numberLine(7, {"h", "b1", "b2", "t1", "t2", "tw"}),
+        numberLine(8, {"aw", "r"}),
+        numberLine(9, {"boxH", "boxB1", "boxB2", "boxT1", "boxT2", "boxTw", "boxGap"}),
         // r once more: the program has always written it twice, and the later one counts.
-        {10, {real("two-web girder weld aw", &R::boxAw), real("profile radius r", &R::r)}},
-        {sectionTypeLine,
-         {whole("profile type", &R::profileTypeIndex), whole("profile number", &R::profileNumberIndex),
-          whole("section type", &R::sectionType)}},
-        {12, {real("buckling length Ly", &R::Ly), real("buckling length Lz", &R::Lz)}},
-        {13,
-         {real("support reaction R", &R::stiffR), real("stiffener force Vs", &R::stiffVs),
-          real("stiffener force Ps", &R::stiffPs), real("stiffener width bs", &R::stiffBs),
-          real("stiffener thickness ts", &R::stiffTs), real("stiffener ep", &R::stiffEp),
-          real("stiffener e", &R::stiffE), real("stiffener width bsr", &R::stiffBsr),
-          real("stiffener thickness tsr", &R::stiffTsr), real("stiffener spacing a", &R::a)}},
-        {14,
-         {whole("steel data shown", &R::showSteelData), whole("forces shown", &R::showForces),
-          whole("strength parameters shown", &R::showStrengthParams), whole("resistances shown", &R::showResistances),
-          whole("combined check shown", &R::showCombined), whole("member buckling shown", &R::showMemberBuckling),
-          whole("web shear shown", &R::showWebShear), whole("stiffeners shown", &R::showStiffeners),
-          whole("everything selected", &R::selectAll)}},
+        numberLine(10, {"boxAw", "r"}),
+        numberLine(sectionTypeLine, {"profileTypeIndex", "profileNumberIndex", "sectionType"}),
+        numberLine(12, {"Ly", "Lz"}),
+        numberLine(13, {"stiffR", "stiffVs", "stiffPs", "stiffBs", "stiffTs", "stiffEp", "stiffE", "stiffBsr",
+                        "stiffTsr", "a"}),
+        numberLine(14, {"showSteelData", "showForces", "showStrengthParams", "showResistances", "showCombined",
+                        "showMemberBuckling", "showWebShear", "showStiffeners", "selectAll"}),
     };
     return lines;
 }
@@ -238,18 +234,21 @@ struct ExtensionValue {
     NumberField numberField{};
 };
 
-ExtensionValue wordValue(const char* name, std::string ProjectRecord::*member)
+ExtensionValue wordValue(const char* name)
 {
-    return {ExtensionValue::word, name, member, {}};
+    const InputField& f = inputField(name);
+    return {ExtensionValue::word, f.description, f.text, {}};
 }
-ExtensionValue textValue(const char* name, std::string ProjectRecord::*member)
+ExtensionValue textValue(const char* name)
 {
-    return {ExtensionValue::text, name, member, {}};
+    const InputField& f = inputField(name);
+    return {ExtensionValue::text, f.description, f.text, {}};
 }
-// A number as on lines 5-14: numberValue(real("psi", &R::psi)).
-[[maybe_unused]] ExtensionValue numberValue(NumberField field)
+// A number as on lines 5-14: numberValue("psi").
+[[maybe_unused]] ExtensionValue numberValue(const char* name)
 {
-    return {ExtensionValue::number, field.name, nullptr, field};
+    const NumberField number = field(name);
+    return {ExtensionValue::number, number.name, nullptr, number};
 }
 
 struct ExtensionLine {
@@ -280,7 +279,7 @@ const std::vector<ExtensionLine>& extensionLines()
         // The rolled profile by name, `profile HEA HEA 200 `: its type as
         // profdef.txt lists it and its number-list entry.
         {"profile",
-         {wordValue("profile type name", &R::profileTypeName), textValue("profile number-list entry", &R::profileName)},
+         {wordValue("profileTypeName"), textValue("profileName")},
          [](const R& r) { return isRolledSection(r.sectionType); },
          profileFits},
     };
@@ -575,7 +574,7 @@ FileResult formatProjectFile(const ProjectRecord& record, const std::string& fil
         return saveRefused(fileName, unisKnownSectionType(record.sectionType));
 
     std::string out;
-    for (const TextField& field : jobTexts)
+    for (const TextField& field : jobTexts())
         if (FileResult result = appendText(out, field, record, fileName); !result.ok)
             return result;
 
@@ -586,7 +585,7 @@ FileResult formatProjectFile(const ProjectRecord& record, const std::string& fil
         out += "\r\n";
     }
 
-    if (FileResult result = appendText(out, profileNormText, record, fileName); !result.ok)
+    if (FileResult result = appendText(out, profileNormText(), record, fileName); !result.ok)
         return result;
 
     for (const ExtensionLine& line : extensionLines())
@@ -603,13 +602,13 @@ FileResult parseProjectFile(const std::string& bytes, const std::string& fileNam
     const Parser parser(bytes, fileName);
     ProjectRecord parsed = record;
 
-    for (const TextField& field : jobTexts)
+    for (const TextField& field : jobTexts())
         if (FileResult result = parser.readText(field, parsed); !result.ok)
             return result;
     for (const NumberLine& line : numberLines())
         if (FileResult result = parser.readNumbers(line, parsed); !result.ok)
             return result;
-    if (FileResult result = parser.readText(profileNormText, parsed); !result.ok)
+    if (FileResult result = parser.readText(profileNormText(), parsed); !result.ok)
         return result;
     if (FileResult result = parser.checkSectionType(parsed); !result.ok)
         return result;

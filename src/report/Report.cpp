@@ -1,5 +1,7 @@
 #include "report/Report.h"
 
+#include "project/InputFields.h"
+
 #include "analysis/SectionAnalysis.h"
 #include "drawings/SectionSketch.h"
 #include "drawings/Typesetting.h"
@@ -32,32 +34,11 @@ const Piece noPower{"", styleSup};
 void Report::copyInputs(const ProjectRecord& p, bool allSections)
 {
     WorkingRecord& w = work;
-    auto flag = [allSections](int f) { return allSections ? 1 : f; };
-    w.showSteelData = flag(p.showSteelData);
-    w.showForces = flag(p.showForces);
-    w.showStrengthParams = flag(p.showStrengthParams);
-    w.showResistances = flag(p.showResistances);
-    w.showCombined = flag(p.showCombined);
-    w.showMemberBuckling = flag(p.showMemberBuckling);
-    w.showWebShear = flag(p.showWebShear);
-    w.showStiffeners = flag(p.showStiffeners);
-    w.selectAll = p.selectAll;
-    w.fyk = p.fyk;
-    w.fuk = p.fuk;
-    w.E = p.E;
-    w.rho = p.rho;
-    w.gammaM0 = p.gammaM0;
-    w.gammaM1 = p.gammaM1;
-    w.gammaM2 = p.gammaM2;
-    w.MyEd = p.MyEd;
-    w.MzEd = p.MzEd;
-    w.VyEd = p.VyEd;
-    w.VzEd = p.VzEd;
-    w.NEd = p.NEd;
-    w.profileName = p.profileName;
-    w.profileNorm = p.profileNorm;
-    // Whole millimetres are enough for placing the sketch's axis.
-    w.channelE0 = (p.channelE0 > -2e9 && p.channelE0 < 2e9) ? static_cast<int>(p.channelE0) : 0;
+    static_cast<ProjectRecord&>(w) = p;
+    if (allSections)
+        for (int ProjectRecord::*flag : reportSectionFlags)
+            w.*flag = 1;
+    w.channelE0Mm = (p.channelE0 > -2e9 && p.channelE0 < 2e9) ? static_cast<int>(p.channelE0) : 0;
     w.geoType = p.sectionType;
 
     frame_ = {p.jobName, p.client, p.calculatedBy, p.programOwner};
@@ -228,8 +209,6 @@ bool Report::prepare(const ProjectRecord& project)
         }
     }
     if (w.showMemberBuckling == 1) {
-        w.Ly = project.Ly;
-        w.Lz = project.Lz;
         results.memberBuckling = computeMemberBuckling(w, w.Ly, w.Lz);
     }
     // Web shear buckling and stiffeners concern the webs of I sections,
@@ -241,15 +220,6 @@ bool Report::prepare(const ProjectRecord& project)
         w.webDepth = results.webShear->hw;
     }
     if (w.showStiffeners == 1 && hasWebs) {
-        w.stiffR = project.stiffR;
-        w.stiffVs = project.stiffVs;
-        w.stiffPs = project.stiffPs;
-        w.stiffBs = project.stiffBs;
-        w.stiffTs = project.stiffTs;
-        w.stiffEp = project.stiffEp;
-        w.stiffE = project.stiffE;
-        w.stiffBsr = project.stiffBsr;
-        w.stiffTsr = project.stiffTsr;
         results.stiffeners = computeStiffeners(w);
         w.webDepth = results.stiffeners->hw;
     }
@@ -262,7 +232,7 @@ void Report::drawSketch(DrawingSurface& s, int left, int top)
     const bool welded = w.geoType == sectionWeldedI || w.geoType == sectionTwoWeb;
     s.beginFigure();
     drawSectionSketch(s, w.geoType, w.zc, w.geoB1, w.geoB2, w.geoT1, w.geoT2, w.geoTw, w.geoH, welded ? 0 : w.geoR,
-                      welded ? 0 : w.channelE0, welded ? w.geoAw : 0, w.geoType == sectionTwoWeb ? w.geoGap : 0, left,
+                      welded ? 0 : w.channelE0Mm, welded ? w.geoAw : 0, w.geoType == sectionTwoWeb ? w.geoGap : 0, left,
                       top);
     s.endFigure();
 }

@@ -1,6 +1,7 @@
 #include "report/ReportJson.h"
 
 #include "analysis/WeldedSection.h"
+#include "project/InputFields.h"
 #include "report/Json.h"
 
 namespace rivo {
@@ -10,66 +11,14 @@ namespace {
 void writeInputs(JsonWriter& j, const ProjectRecord& p)
 {
     j.beginObject("inputs");
-    j.value("jobName", p.jobName);
-    j.value("client", p.client);
-    j.value("calculatedBy", p.calculatedBy);
-    j.value("programOwner", p.programOwner);
-    j.value("fyk", p.fyk);
-    j.value("fuk", p.fuk);
-    j.value("E", p.E);
-    j.value("nu", p.nu);
-    j.value("rho", p.rho);
-    j.value("gammaM0", p.gammaM0);
-    j.value("gammaM1", p.gammaM1);
-    j.value("gammaM2", p.gammaM2);
-    j.value("MyEd", p.MyEd);
-    j.value("MzEd", p.MzEd);
-    j.value("VyEd", p.VyEd);
-    j.value("VzEd", p.VzEd);
-    j.value("NEd", p.NEd);
-    j.value("Ly", p.Ly);
-    j.value("Lz", p.Lz);
-    j.value("h", p.h);
-    j.value("b1", p.b1);
-    j.value("b2", p.b2);
-    j.value("t1", p.t1);
-    j.value("t2", p.t2);
-    j.value("tw", p.tw);
-    j.value("aw", p.aw);
-    j.value("boxH", p.boxH);
-    j.value("boxB1", p.boxB1);
-    j.value("boxB2", p.boxB2);
-    j.value("boxT1", p.boxT1);
-    j.value("boxT2", p.boxT2);
-    j.value("boxTw", p.boxTw);
-    j.value("boxGap", p.boxGap);
-    j.value("boxAw", p.boxAw);
-    j.value("stiffR", p.stiffR);
-    j.value("stiffBs", p.stiffBs);
-    j.value("stiffTs", p.stiffTs);
-    j.value("stiffEp", p.stiffEp);
-    j.value("stiffE", p.stiffE);
-    j.value("stiffVs", p.stiffVs);
-    j.value("stiffPs", p.stiffPs);
-    j.value("stiffBsr", p.stiffBsr);
-    j.value("stiffTsr", p.stiffTsr);
-    j.value("a", p.a);
-    j.value("profileTypeIndex", p.profileTypeIndex);
-    j.value("profileNumberIndex", p.profileNumberIndex);
-    j.value("r", p.r);
-    j.value("profileTypeName", p.profileTypeName);
-    j.value("profileName", p.profileName);
-    j.value("profileNorm", p.profileNorm);
-    j.value("sectionType", p.sectionType);
-    j.value("showSteelData", p.showSteelData);
-    j.value("showForces", p.showForces);
-    j.value("showStrengthParams", p.showStrengthParams);
-    j.value("showResistances", p.showResistances);
-    j.value("showCombined", p.showCombined);
-    j.value("showMemberBuckling", p.showMemberBuckling);
-    j.value("showWebShear", p.showWebShear);
-    j.value("showStiffeners", p.showStiffeners);
-    j.value("selectAll", p.selectAll);
+    for (const InputField& field : inputFields()) {
+        if (field.number)
+            j.value(field.name, p.*field.number);
+        else if (field.integer)
+            j.value(field.name, p.*field.integer);
+        else
+            j.value(field.name, p.*field.text);
+    }
     j.endObject();
 }
 

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "project/InputFields.h"
+#include "project/ProjectFile.h"
+
+namespace rivo {
+
+namespace {
+
+std::string fileOf(const ProjectRecord& record)
+{
+    std::string bytes;
+    const FileResult result = formatProjectFile(record, "x.osl", bytes);
+    EXPECT_TRUE(result.ok) << result.message;
+    return bytes;
+}
+
+}  // namespace
+
+TEST(InputFields, EachInputHasOneNameAndOneMember)
+{
+    std::set<std::string> names;
+    for (const InputField& f : inputFields()) {
+        SCOPED_TRACE(f.name);
+        EXPECT_TRUE(names.insert(f.name).second) << "named twice";
+        EXPECT_EQ((f.number != nullptr) + (f.integer != nullptr) + (f.text != nullptr), 1);
+        EXPECT_EQ(&inputField(f.name), &f);
+    }
+    EXPECT_THROW(inputField("noSuchInput"), std::logic_error);
+}
+
+// The file goes by the table: changing any one input changes the bytes written,
+// and reading them back gives the changed value.
+TEST(InputFields, EveryInputTravelsThroughTheFile)
+{
+    ProjectRecord base;
+    base.sectionType = sectionRolledI;  // so the profile's name line is written
+    base.profileTypeName = "HEA";
+    base.profileName = "HEA 200";
+    const std::string baseFile = fileOf(base);
+    for (const InputField& f : inputFields()) {
+        SCOPED_TRACE(f.name);
+        ProjectRecord changed = base;
+        if (f.number)
+            changed.*f.number += 0.5;
+        else if (f.text)
+            changed.*f.text = f.text == &ProjectRecord::profileTypeName ? "HEB" : "muudetud";
+        else if (f.integer == &ProjectRecord::sectionType)
+            changed.sectionType = sectionChannel;
+        else
+            changed.*f.integer = 1 - changed.*f.integer;  // indices and flags: 0 ↔ 1
+        if (f.integer == &ProjectRecord::sectionType)
+            changed.profileTypeName = "U";  // a channel's type
+        const std::string bytes = fileOf(changed);
+        EXPECT_NE(bytes, baseFile);
+        ProjectRecord read;
+        const FileResult result = parseProjectFile(bytes, "x.osl", read);
+        ASSERT_TRUE(result.ok) << result.message;
+        EXPECT_EQ(read, changed);
+    }
+}
+
+}  // namespace rivo
