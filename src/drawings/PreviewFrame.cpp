@@ -8,6 +8,7 @@ PreviewFrame::PreviewFrame(DrawingSurface& s, int width, int height)
     : f_(s, std::max(width, 0), std::max(height, 0))
     , w_(std::max(width, 0))
     , h_(std::max(height, 0))
+    , box_(f_, 0, 0, w_, h_)
 {
 }
 
@@ -26,8 +27,7 @@ void PreviewFrame::outlinePen()
 
 void PreviewFrame::line(double x1, double y1, double x2, double y2)
 {
-    f_.moveTo(x(x1), y(y1));
-    f_.lineTo(x(x2), y(y2));
+    box_.line(x1, y1, x2, y2);
 }
 
 void PreviewFrame::axes(double yAxis, double zAxis, double cy)
@@ -53,26 +53,22 @@ void PreviewFrame::fibres(double zAxis, double top, double bottom)
 
 void PreviewFrame::text(double px, double py, const std::string& label)
 {
-    const int w = f_.textWidth(label);
-    f_.textOut(x(within(px, 0, w_ - w)), y(within(py, 0, h_ - labelHeight)), label);
+    box_.text(px, py, label);
 }
 
 void PreviewFrame::verticalText(double px, double py, const std::string& label)
 {
-    const int w = f_.textWidth(label);
-    f_.textOut(x(within(px, 0, w_ - verticalLabelHeight)), y(within(py, w, h_)), label);
+    box_.verticalText(px, py, label);
 }
 
 void PreviewFrame::horizontalDimension(double x1, double x2, double py, const std::string& label, double tx, double ty)
 {
-    drawDimensionLine(f_, dimX(x1), dimY(py), dimX(x2), dimY(py), 1, 0);
-    text(tx, ty, label);
+    box_.horizontalDimension(x1, x2, py, label, tx, ty);
 }
 
 void PreviewFrame::verticalDimension(double px, double y1, double y2, const std::string& label, double tx, double ty)
 {
-    drawDimensionLine(f_, dimX(px), dimY(y1), dimX(px), dimY(y2), 0, 1);
-    verticalText(tx, ty, label);
+    box_.verticalDimension(px, y1, y2, label, tx, ty);
 }
 
 void PreviewFrame::finish()
@@ -85,22 +81,12 @@ void PreviewFrame::finish()
 
 int PreviewFrame::x(double v) const
 {
-    return static_cast<int>(within(v, 0, w_));
+    return box_.x(v);
 }
 
 int PreviewFrame::y(double v) const
 {
-    return static_cast<int>(within(v, 0, h_));
-}
-
-double PreviewFrame::dimX(double v) const
-{
-    return within(v, std::min(10.0, w_ / 2), std::max(w_ - 10, w_ / 2));
-}
-
-double PreviewFrame::dimY(double v) const
-{
-    return within(v, std::min(10.0, h_ / 2), std::max(h_ - 10, h_ / 2));
+    return box_.y(v);
 }
 
 }  // namespace rivo

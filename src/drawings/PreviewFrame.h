@@ -13,6 +13,9 @@ namespace rivo {
 class PreviewFrame {
 public:
     PreviewFrame(DrawingSurface& s, int width, int height);
+    // The box draws on this frame's own surface.
+    PreviewFrame(const PreviewFrame&) = delete;
+    PreviewFrame& operator=(const PreviewFrame&) = delete;
 
     DrawingSurface& surface()
     {
@@ -51,11 +54,7 @@ protected:
     int y(double v) const;
 
 private:
-    // The ticks reach 10 across a dimension line and it runs on 5 past its
-    // ends, so its points keep that far from the frame's edges where the frame
-    // is big enough.
-    double dimX(double v) const;
-    double dimY(double v) const;
+    DrawingBox box_;
 };
 
 }  // namespace rivo

@@ -1,5 +1,6 @@
 #include "drawings/Primitives.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -94,6 +95,84 @@ double wholePixels(double v)
 {
     const double r = roundToWhole(v);
     return std::isnan(r) ? 0 : r;
+}
+
+int DrawingBox::x(double v) const
+{
+    return static_cast<int>(within(v, left_, right_));
+}
+
+int DrawingBox::y(double v) const
+{
+    return static_cast<int>(within(v, top_, bottom_));
+}
+
+double DrawingBox::dimX(double v) const
+{
+    const double middle = (left_ + right_) / 2;
+    return within(v, std::min(left_ + 10, middle), std::max(right_ - 10, middle));
+}
+
+double DrawingBox::dimY(double v) const
+{
+    const double middle = (top_ + bottom_) / 2;
+    return within(v, std::min(top_ + 10, middle), std::max(bottom_ - 10, middle));
+}
+
+void DrawingBox::move(double px, double py)
+{
+    s_.moveTo(x(px), y(py));
+}
+
+void DrawingBox::to(double px, double py)
+{
+    s_.lineTo(x(px), y(py));
+}
+
+void DrawingBox::line(double x1, double y1, double x2, double y2)
+{
+    move(x1, y1);
+    to(x2, y2);
+}
+
+void DrawingBox::rectangle(double x1, double y1, double x2, double y2)
+{
+    s_.rectangle(x(x1), y(y1), x(x2), y(y2));
+}
+
+void DrawingBox::ellipse(double x1, double y1, double x2, double y2)
+{
+    s_.ellipse(x(x1), y(y1), x(x2), y(y2));
+}
+
+void DrawingBox::arc(double x1, double y1, double x2, double y2, double cx, double cy)
+{
+    drawArc(s_, within(x1, left_, right_), within(y1, top_, bottom_), within(x2, left_, right_),
+            within(y2, top_, bottom_), within(cx, left_, right_), within(cy, top_, bottom_));
+}
+
+void DrawingBox::text(double px, double py, const std::string& text)
+{
+    const int w = s_.textWidth(text);
+    s_.textOut(x(within(px, left_, right_ - w)), y(within(py, top_, bottom_ - labelHeight)), text);
+}
+
+void DrawingBox::verticalText(double px, double py, const std::string& text)
+{
+    const int w = s_.textWidth(text);
+    s_.textOut(x(within(px, left_, right_ - verticalLabelHeight)), y(within(py, top_ + w, bottom_)), text);
+}
+
+void DrawingBox::horizontalDimension(double x1, double x2, double py, const std::string& label, double tx, double ty)
+{
+    drawDimensionLine(s_, dimX(x1), dimY(py), dimX(x2), dimY(py), 1, 0);
+    text(tx, ty, label);
+}
+
+void DrawingBox::verticalDimension(double px, double y1, double y2, const std::string& label, double tx, double ty)
+{
+    drawDimensionLine(s_, dimX(px), dimY(y1), dimX(px), dimY(y2), 0, 1);
+    verticalText(tx, ty, label);
 }
 
 void leaveForTheReport(DrawingSurface& s)

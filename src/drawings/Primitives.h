@@ -41,6 +41,74 @@ FontSpec verticalLabelFont();
 // range is empty.
 double within(double v, double lo, double hi);
 
+// A rectangle of a surface that everything drawn through it is held inside.
+// Coordinates stay doubles until they are held inside the rectangle and are
+// cut towards zero only then, so that no size can overflow the cast, poison it
+// with a NaN or put a line outside. Texts are measured in the selected font.
+class DrawingBox {
+public:
+    DrawingBox(DrawingSurface& s, double left, double top, double right, double bottom)
+        : s_(s)
+        , left_(left)
+        , top_(top)
+        , right_(right)
+        , bottom_(bottom)
+    {
+    }
+
+    DrawingSurface& surface()
+    {
+        return s_;
+    }
+    double left() const
+    {
+        return left_;
+    }
+    double top() const
+    {
+        return top_;
+    }
+    double right() const
+    {
+        return right_;
+    }
+    double bottom() const
+    {
+        return bottom_;
+    }
+
+    int x(double v) const;
+    int y(double v) const;
+
+    // The ticks reach 10 across a dimension line and it runs on 5 past its
+    // ends, so its points keep that far from the edges where the box is big
+    // enough.
+    double dimX(double v) const;
+    double dimY(double v) const;
+
+    void move(double px, double py);
+    void to(double px, double py);
+    void line(double x1, double y1, double x2, double y2);
+    void rectangle(double x1, double y1, double x2, double y2);
+    void ellipse(double x1, double y1, double x2, double y2);
+    // drawArc with its three points held inside.
+    void arc(double x1, double y1, double x2, double y2, double cx, double cy);
+
+    // Reference at the top left of the cell; the cell kept inside when it fits.
+    void text(double px, double py, const std::string& text);
+    // In a vertical font: runs upwards from the reference, the cell to its
+    // right.
+    void verticalText(double px, double py, const std::string& text);
+
+    // Dimension lines with their labels at (tx, ty).
+    void horizontalDimension(double x1, double x2, double py, const std::string& label, double tx, double ty);
+    void verticalDimension(double px, double y1, double y2, const std::string& label, double tx, double ty);
+
+private:
+    DrawingSurface& s_;
+    double left_, top_, right_, bottom_;
+};
+
 // A scaled size in whole pixels, half up; one that is not a number draws as
 // nothing.
 double wholePixels(double v);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "analysis/EnFormulas.h"
 #include "drawings/Primitives.h"
@@ -83,101 +84,6 @@ double webStrip(double tw, double fy)
     return 15 * epsilon(fy) * tw;
 }
 
-// Everything goes through here so that coordinates stay inside the square,
-// whatever the sizes did to them; each is cut towards zero on the way out.
-class Square {
-public:
-    Square(DrawingSurface& s, int top)
-        : s_(s)
-        , top_(top)
-        , bottom_(static_cast<double>(top) + side)
-    {
-    }
-
-    DrawingSurface& surface()
-    {
-        return s_;
-    }
-    double top() const
-    {
-        return top_;
-    }
-
-    int x(double v) const
-    {
-        return static_cast<int>(within(v, left_, right_));
-    }
-    int y(double v) const
-    {
-        return static_cast<int>(within(v, top_, bottom_));
-    }
-
-    void move(double px, double py)
-    {
-        s_.moveTo(x(px), y(py));
-    }
-    void to(double px, double py)
-    {
-        s_.lineTo(x(px), y(py));
-    }
-    void line(double x1, double y1, double x2, double y2)
-    {
-        move(x1, y1);
-        to(x2, y2);
-    }
-    void rectangle(double x1, double y1, double x2, double y2)
-    {
-        s_.rectangle(x(x1), y(y1), x(x2), y(y2));
-    }
-
-    // In the selected horizontal font; the cell kept inside when it fits.
-    void text(double px, double py, const std::string& text)
-    {
-        const int w = s_.textWidth(text);
-        px = within(px, left_, right_ - w);
-        py = within(py, top_, bottom_ - labelHeight);
-        s_.textOut(x(px), y(py), text);
-    }
-
-    // In the selected vertical font: runs upwards from the reference, with the
-    // cell to its right.
-    void verticalText(double px, double py, const std::string& text)
-    {
-        const int w = s_.textWidth(text);
-        px = within(px, left_, right_ - verticalLabelHeight);
-        py = within(py, top_ + w, bottom_);
-        s_.textOut(x(px), y(py), text);
-    }
-
-    // The ticks reach 10 across a dimension line and the line runs on 5 past
-    // its ends, so its points keep that far from the square's edges.
-    void horizontalDimension(double x1, double x2, double py, const std::string& label, double tx, double ty)
-    {
-        drawDimensionLine(s_, dimX(x1), dimY(py), dimX(x2), dimY(py), 1, 0);
-        text(tx, ty, label);
-    }
-
-    void verticalDimension(double px, double y1, double y2, const std::string& label, double tx, double ty)
-    {
-        drawDimensionLine(s_, dimX(px), dimY(y1), dimX(px), dimY(y2), 0, 1);
-        verticalText(tx, ty, label);
-    }
-
-private:
-    double dimX(double v) const
-    {
-        return within(v, left_ + 10, right_ - 10);
-    }
-    double dimY(double v) const
-    {
-        return within(v, top_ + 10, bottom_ - 10);
-    }
-
-    DrawingSurface& s_;
-    double left_ = squareLeft, right_ = squareLeft + side;
-    double top_, bottom_;
-};
-
 // Clears the square, even for sizes that cannot be drawn, so the place the
 // report keeps for the sketch is never left with whatever was there; the rest
 // is drawn only when the sizes allow it. Titles and labels are black whatever
@@ -199,24 +105,205 @@ void sketch(DrawingSurface& s, int top, bool drawable, Draw draw)
     s.setBackgroundColour(white);
     s.setTextColour(black);
     if (drawable) {
-        Square q(s, top);
+        // Everything goes through the box so that coordinates stay inside the
+        // square, whatever the sizes did to them.
+        DrawingBox q(s, squareLeft, top, squareLeft + side, static_cast<double>(top) + side);
         draw(q);
     }
     leaveForTheReport(s);
     s.endFigure();
 }
 
-// A stiffener's plates in plan, standing on the web faces y1 (upper) and y2.
-void plates(Square& q, double y1, double y2, double b, double t)
+// An effective section in plan at scale k: a stiffener's plates standing on
+// the web's faces y1 (upper) and y2.
+struct Plan {
+    double cy, bk, tk, y1, y2;
+};
+
+Plan layOutPlan(const DrawingBox& q, double k, double b, double t, double tw)
 {
-    q.move(cx + t / 2, y1);
-    q.to(cx + t / 2, y1 - b);
-    q.to(cx - t / 2, y1 - b);
-    q.to(cx - t / 2, y1);
-    q.move(cx + t / 2, y2);
-    q.to(cx + t / 2, y2 + b);
-    q.to(cx - t / 2, y2 + b);
-    q.to(cx - t / 2, y2);
+    Plan g{};
+    g.cy = roundToWhole(q.top() + 150);
+    g.bk = scaled(k, b);
+    g.tk = scaled(k, t);
+    const double wh = scaled(k, tw) * 0.5;
+    g.y1 = g.cy - wh;
+    g.y2 = g.cy + wh;
+    return g;
+}
+
+// The plates and the strips of web acting with them, each strip given by its
+// left and right ends.
+void shade(DrawingBox& q, const Plan& g, std::initializer_list<std::pair<double, double>> strips)
+{
+    DrawingSurface& s = q.surface();
+    shadeEdgePen(s);
+    s.setSolidBrush(sketchShade);
+    q.rectangle(cx - g.tk / 2, g.y1 - g.bk, cx + g.tk / 2, g.y2 + g.bk);
+    for (const auto& [from, to] : strips)
+        q.rectangle(from, g.y1, to, g.y2);
+    s.setSolidBrush(white);
+    outlinePen(s);
+}
+
+void plates(DrawingBox& q, const Plan& g)
+{
+    q.move(cx + g.tk / 2, g.y1);
+    q.to(cx + g.tk / 2, g.y1 - g.bk);
+    q.to(cx - g.tk / 2, g.y1 - g.bk);
+    q.to(cx - g.tk / 2, g.y1);
+    q.move(cx + g.tk / 2, g.y2);
+    q.to(cx + g.tk / 2, g.y2 + g.bk);
+    q.to(cx - g.tk / 2, g.y2 + g.bk);
+    q.to(cx - g.tk / 2, g.y2);
+}
+
+// The web's outline and the plates, the dashed breaks where the web is cut
+// off, the title, and the web's outline again over the breaks.
+template <typename Web, typename Breaks>
+void outlines(DrawingBox& q, const Plan& g, const char* title, Web web, Breaks breaks)
+{
+    DrawingSurface& s = q.surface();
+    web();
+    plates(q, g);
+    breakPen(s);
+    s.setFont(labelFont());
+    breaks();
+    thickPen(s);
+    q.text(cx - 60, g.cy - g.bk - 50, title);
+    outlinePen(s);
+    web();
+}
+
+// The plates' width b and thickness t, and the web's thickness; b's label
+// bBelow under the plate's end, t's tRight right of the plate's axis.
+void plateDimensions(DrawingBox& q, const Plan& g, double b, double t, double tw, double bBelow, double tRight)
+{
+    DrawingSurface& s = q.surface();
+    dimensionPen(s);
+    s.setFont(verticalLabelFont());
+    s.setTextColour(dimensionBlue);
+    q.verticalDimension(cx + g.tk + 15, g.y2, g.y2 + g.bk, label(b), cx + g.tk + 20, g.y2 + g.bk + bBelow);
+    q.verticalDimension(300, g.y1, g.y2, label(tw), 285, g.y2 + 30);
+    s.setFont(labelFont());
+    q.horizontalDimension(cx - g.tk / 2, cx + g.tk / 2, g.y1 - g.bk - 15, label(t), cx + tRight, g.y1 - g.bk - 25);
+}
+
+// Section A-A: the girder's end at endX, the girder cut at cutX.
+constexpr double endX = 80;
+constexpr double cutX = 305;
+
+struct EndSizes {
+    double t1, t2, tw, bs, ts, ep, e, h;
+};
+
+// Section A-A laid out at scale k: the elevation above, the plan below.
+struct EndLayout {
+    bool rigid;
+    double bk, tk, t1k, t2k, wh;  // scaled sizes; wh half the web
+    double xp;                    // the inner stiffener's axis
+    double yT, yB, ym;            // the flanges' outer faces and the middle between them
+    double yc;                    // the web's axis in the plan
+};
+
+EndLayout layOutEnd(const DrawingBox& q, double k, const EndSizes& z)
+{
+    EndLayout g{};
+    g.rigid = z.ep > 0;
+    const double cy = roundToWhole(q.top() + 150);
+    const double hh = scaled(k, z.h * 0.5);
+    g.bk = scaled(k, z.bs);
+    g.tk = scaled(k, z.ts);
+    g.t1k = scaled(k, z.t1);
+    g.t2k = scaled(k, z.t2);
+    g.wh = scaled(k, z.tw) * 0.5;
+    g.xp = endX + scaled(k, g.rigid ? z.ep : z.e);
+    const double gap = (cy - q.top()) * 0.5;
+    g.yT = cy - hh - gap;
+    g.yB = g.yT + 2 * hh;
+    g.ym = (g.yB + g.yT) * 0.5;
+    g.yc = cy + gap;
+    return g;
+}
+
+// The flanges' faces, the girder's end, the stiffeners.
+void endElevation(DrawingBox& q, const EndLayout& g)
+{
+    for (double y : {g.yB, g.yB - g.t2k, g.yT, g.yT + g.t1k})
+        q.line(endX, y, cutX, y);
+    q.line(endX, g.yT, endX, g.yB);
+    if (g.rigid) {
+        q.move(endX, g.yB);
+        q.to(endX - g.tk, g.yB);
+        q.to(endX - g.tk, g.yT);
+        q.to(endX, g.yT);
+    }
+    q.line(g.xp - g.tk / 2, g.yT + g.t1k, g.xp - g.tk / 2, g.yB - g.t2k);
+    q.line(g.xp + g.tk / 2, g.yT + g.t1k, g.xp + g.tk / 2, g.yB - g.t2k);
+}
+
+// At the web's mid-depth.
+void endPlan(DrawingBox& q, const EndLayout& g)
+{
+    const double yc = g.yc, wh = g.wh, bk = g.bk, tk = g.tk, xp = g.xp;
+    q.line(endX, yc + wh, cutX, yc + wh);
+    q.line(endX, yc - wh, cutX, yc - wh);
+    if (g.rigid) {
+        const double above = yc - wh - bk, below = yc + 2 * wh + bk;
+        q.line(endX, yc - wh, endX, above);
+        q.line(endX, yc - wh, endX, below);
+        q.line(endX - tk, yc - wh, endX - tk, above);
+        q.line(endX - tk, yc - wh, endX - tk, below);
+        q.line(endX - tk, above, endX, above);
+        q.line(endX - tk, below, endX, below);
+    } else {
+        q.line(endX, yc - wh, endX, yc + wh);
+    }
+    q.move(xp - tk / 2, yc - wh);
+    q.to(xp - tk / 2, yc - wh - bk);
+    q.to(xp + tk / 2, yc - wh - bk);
+    q.to(xp + tk / 2, yc - wh);
+    q.move(xp - tk / 2, yc + wh);
+    q.to(xp - tk / 2, yc + wh + bk);
+    q.to(xp + tk / 2, yc + wh + bk);
+    q.to(xp + tk / 2, yc + wh);
+}
+
+// The breaks, the support reaction under the inner stiffener, the section
+// marks and the title.
+void endMarks(DrawingBox& q, const EndLayout& g)
+{
+    DrawingSurface& s = q.surface();
+    breakPen(s);
+    s.setFont(labelFont());
+    q.line(cutX, g.yT - 20, cutX, g.yB + 20);
+    q.line(cutX, g.yc - 20, cutX, g.yc + 30);
+
+    thickPen(s);
+    q.line(g.xp, g.yB, g.xp, g.yB + 25);
+    q.line(g.xp, g.yB, g.xp - 5, g.yB + 5);
+    q.line(g.xp, g.yB, g.xp + 5, g.yB + 5);
+    q.text(g.xp + 10, g.yB + 10, "R");
+    // The left mark and its letter start left of the square; they stop at its
+    // edge, short of the depth's dimension.
+    q.line(40, g.ym, 55, g.ym);
+    q.line(300, g.ym, 315, g.ym);
+    q.text(315, g.ym - 15, "A ");
+    q.text(38, g.ym - 15, "A ");
+    q.text(cx - 30, g.yc - g.bk - 40, "LÕIGE A - A");
+}
+
+void endDimensions(DrawingBox& q, const EndLayout& g, const EndSizes& z)
+{
+    DrawingSurface& s = q.surface();
+    dimensionPen(s);
+    s.setFont(verticalLabelFont());
+    s.setTextColour(dimensionBlue);
+    q.verticalDimension(65, g.yT, g.yB, label(z.h), 60, g.ym + 18);
+    q.verticalDimension(g.xp + 15, g.yc + g.wh, g.yc + g.wh + g.bk, label(z.bs), g.xp + 20, g.yc + g.bk + 30);
+    s.setFont(labelFont());
+    q.horizontalDimension(endX, g.xp, g.yT - 20, label(g.rigid ? z.ep : z.e), g.xp + 3, g.yT - 20);
+    q.horizontalDimension(g.xp - g.tk / 2, g.xp + g.tk / 2, g.yc - g.bk - 15, label(z.ts), g.xp + 10, g.yc - g.bk - 25);
 }
 
 }  // namespace
@@ -226,82 +313,13 @@ void drawSectionAA(DrawingSurface& s, double t1, double t2, double tw, double bs
 {
     const double k = smaller(75 / (2.2 * bs), 75 / h);
     const bool drawable = allFinite({t1, t2, tw, bs, ts, ep, e, h}) && usable(k);
-    sketch(s, top, drawable, [&](Square& q) {
-        constexpr double endX = 80;  // the girder's end
-        constexpr double cutX = 305;
-        const bool rigid = ep > 0;
-        const double cy = roundToWhole(q.top() + 150);
-        const double hh = scaled(k, h * 0.5);
-        const double bk = scaled(k, bs), tk = scaled(k, ts), t1k = scaled(k, t1), t2k = scaled(k, t2);
-        const double wh = scaled(k, tw) * 0.5;
-        const double xp = endX + scaled(k, rigid ? ep : e);  // the inner stiffener's axis
-        const double gap = (cy - q.top()) * 0.5;
-        const double yT = cy - hh - gap, yB = yT + 2 * hh, ym = (yB + yT) * 0.5;
-        const double yc = cy + gap;  // the web's axis in the plan
-
-        // Elevation: the flanges' faces, the girder's end, the stiffeners.
-        for (double y : {yB, yB - t2k, yT, yT + t1k})
-            q.line(endX, y, cutX, y);
-        q.line(endX, yT, endX, yB);
-        if (rigid) {
-            q.move(endX, yB);
-            q.to(endX - tk, yB);
-            q.to(endX - tk, yT);
-            q.to(endX, yT);
-        }
-        q.line(xp - tk / 2, yT + t1k, xp - tk / 2, yB - t2k);
-        q.line(xp + tk / 2, yT + t1k, xp + tk / 2, yB - t2k);
-
-        // Plan at the web's mid-depth.
-        q.line(endX, yc + wh, cutX, yc + wh);
-        q.line(endX, yc - wh, cutX, yc - wh);
-        if (rigid) {
-            const double above = yc - wh - bk, below = yc + 2 * wh + bk;
-            q.line(endX, yc - wh, endX, above);
-            q.line(endX, yc - wh, endX, below);
-            q.line(endX - tk, yc - wh, endX - tk, above);
-            q.line(endX - tk, yc - wh, endX - tk, below);
-            q.line(endX - tk, above, endX, above);
-            q.line(endX - tk, below, endX, below);
-        } else {
-            q.line(endX, yc - wh, endX, yc + wh);
-        }
-        q.move(xp - tk / 2, yc - wh);
-        q.to(xp - tk / 2, yc - wh - bk);
-        q.to(xp + tk / 2, yc - wh - bk);
-        q.to(xp + tk / 2, yc - wh);
-        q.move(xp - tk / 2, yc + wh);
-        q.to(xp - tk / 2, yc + wh + bk);
-        q.to(xp + tk / 2, yc + wh + bk);
-        q.to(xp + tk / 2, yc + wh);
-
-        breakPen(s);
-        s.setFont(labelFont());
-        q.line(cutX, yT - 20, cutX, yB + 20);
-        q.line(cutX, yc - 20, cutX, yc + 30);
-
-        // The support reaction under the inner stiffener, the section marks.
-        thickPen(s);
-        q.line(xp, yB, xp, yB + 25);
-        q.line(xp, yB, xp - 5, yB + 5);
-        q.line(xp, yB, xp + 5, yB + 5);
-        q.text(xp + 10, yB + 10, "R");
-        // The left mark and its letter start left of the square; they stop at
-        // its edge, short of the depth's dimension.
-        q.line(40, ym, 55, ym);
-        q.line(300, ym, 315, ym);
-        q.text(315, ym - 15, "A ");
-        q.text(38, ym - 15, "A ");
-        q.text(cx - 30, yc - bk - 40, "LÕIGE A - A");
-
-        dimensionPen(s);
-        s.setFont(verticalLabelFont());
-        s.setTextColour(dimensionBlue);
-        q.verticalDimension(65, yT, yB, label(h), 60, ym + 18);
-        q.verticalDimension(xp + 15, yc + wh, yc + wh + bk, label(bs), xp + 20, yc + bk + 30);
-        s.setFont(labelFont());
-        q.horizontalDimension(endX, xp, yT - 20, label(rigid ? ep : e), xp + 3, yT - 20);
-        q.horizontalDimension(xp - tk / 2, xp + tk / 2, yc - bk - 15, label(ts), xp + 10, yc - bk - 25);
+    sketch(s, top, drawable, [&](DrawingBox& q) {
+        const EndSizes z{t1, t2, tw, bs, ts, ep, e, h};
+        const EndLayout g = layOutEnd(q, k, z);
+        endElevation(q, g);
+        endPlan(q, g);
+        endMarks(q, g);
+        endDimensions(q, g, z);
     });
 }
 
@@ -310,45 +328,22 @@ void drawStiffenerEffectiveArea(DrawingSurface& s, double bsr, double tsr, doubl
     const double l15 = webStrip(tw, fy);
     const double k = smaller(210 / (2 * bsr + 20), 210 / (2.4 * l15));
     const bool drawable = allFinite({bsr, tsr, tw, fy}) && usable(k);
-    sketch(s, top, drawable, [&](Square& q) {
-        const double cy = roundToWhole(q.top() + 150);
-        const double bk = scaled(k, bsr), tk = scaled(k, tsr), lk = scaled(k, l15);
-        const double wh = scaled(k, tw) * 0.5;
-        const double y1 = cy - wh, y2 = cy + wh;  // the web's faces
-
-        shadeEdgePen(s);
-        s.setSolidBrush(sketchShade);
-        q.rectangle(cx - tk / 2, y1 - bk, cx + tk / 2, y2 + bk);
-        q.rectangle(cx - lk - tk / 2, y1, cx + lk + tk / 2, y2);
-        s.setSolidBrush(white);
-        outlinePen(s);
-
+    sketch(s, top, drawable, [&](DrawingBox& q) {
+        const Plan g = layOutPlan(q, k, bsr, tsr, tw);
+        const double tk = g.tk, lk = scaled(k, l15);
+        shade(q, g, {{cx - lk - tk / 2, cx + lk + tk / 2}});
         auto web = [&] {
-            q.line(80, y1, 320, y1);
-            q.line(80, y2, 320, y2);
+            q.line(80, g.y1, 320, g.y1);
+            q.line(80, g.y2, 320, g.y2);
         };
-        web();
-        plates(q, y1, y2, bk, tk);
+        auto breaks = [&] {
+            q.line(320, g.y1 - 20, 320, g.y2 + 20);
+            q.line(80, g.y1 - 20, 80, g.y2 + 30);
+        };
+        outlines(q, g, "JÄIKUSRIBI EFEKTIIVPINDALA", web, breaks);
 
-        breakPen(s);
-        s.setFont(labelFont());
-        q.line(320, y1 - 20, 320, y2 + 20);
-        q.line(80, y1 - 20, 80, y2 + 30);
-
-        thickPen(s);
-        q.text(cx - 60, cy - bk - 50, "JÄIKUSRIBI EFEKTIIVPINDALA");
-        // The web's faces over the dashed break lines.
-        outlinePen(s);
-        web();
-
-        dimensionPen(s);
-        s.setFont(verticalLabelFont());
-        s.setTextColour(dimensionBlue);
-        q.verticalDimension(cx + tk + 15, y2, y2 + bk, label(bsr), cx + tk + 20, y2 + bk + 25);
-        q.verticalDimension(300, y1, y2, label(tw), 285, y2 + 30);
-        s.setFont(labelFont());
-        q.horizontalDimension(cx - tk / 2, cx + tk / 2, y1 - bk - 15, label(tsr), cx + 5, y1 - bk - 25);
-        const double yd = y1 - 0.65 * bk;
+        plateDimensions(q, g, bsr, tsr, tw, 25, 5);
+        const double yd = g.y1 - 0.65 * g.bk;
         q.horizontalDimension(cx - lk - tk / 2, cx - tk / 2, yd, label(l15), cx - lk / 2 - 15, yd - 5);
         q.horizontalDimension(cx + tk / 2, cx + tk / 2 + lk, yd, label(l15), cx + lk / 2 - 15, yd - 5);
     });
@@ -371,52 +366,24 @@ void drawEndPostEffectiveArea(DrawingSurface& s, double bs, double ts, double tw
             k = std::min(k, (cx - squareLeft - 11) / (e + ts / 2));
     }
     const bool drawable = allFinite({bs, ts, tw, fy, e}) && usable(k);
-    sketch(s, top, drawable, [&](Square& q) {
-        const double cy = roundToWhole(q.top() + 150);
-        const double bk = scaled(k, bs), tk = scaled(k, ts), ek = scaled(k, e), lk = scaled(k, l15);
-        const double lok = scaled(k, lo);
-        const double wh = scaled(k, tw) * 0.5;
-        const double y1 = cy - wh, y2 = cy + wh;  // the web's faces
-        const double xe = cx - ek - tk / 2;       // the girder's end
-
-        shadeEdgePen(s);
-        s.setSolidBrush(sketchShade);
-        q.rectangle(cx - tk / 2, y1 - bk, cx + tk / 2, y2 + bk);
-        q.rectangle(cx - lok - tk / 2, y1, cx, y2);
-        q.rectangle(cx, y1, cx + lk + tk / 2, y2);
-        s.setSolidBrush(white);
-        outlinePen(s);
-
+    sketch(s, top, drawable, [&](DrawingBox& q) {
+        const Plan g = layOutPlan(q, k, bs, ts, tw);
+        const double tk = g.tk, ek = scaled(k, e), lk = scaled(k, l15), lok = scaled(k, lo);
+        const double xe = cx - ek - tk / 2;  // the girder's end
+        shade(q, g, {{cx - lok - tk / 2, cx}, {cx, cx + lk + tk / 2}});
         auto web = [&] {
-            q.line(xe, y1, 320, y1);
-            q.move(xe, y1);
-            q.to(xe, y2);
-            q.to(320, y2);
+            q.line(xe, g.y1, 320, g.y1);
+            q.move(xe, g.y1);
+            q.to(xe, g.y2);
+            q.to(320, g.y2);
         };
-        web();
-        plates(q, y1, y2, bk, tk);
+        outlines(q, g, "TOERIBI EFEKTIIVPINDALA", web, [&] { q.line(320, g.y1 - 20, 320, g.y2 + 20); });
 
-        breakPen(s);
-        s.setFont(labelFont());
-        q.line(320, y1 - 20, 320, y2 + 20);
-
-        thickPen(s);
-        q.text(cx - 60, cy - bk - 50, "TOERIBI EFEKTIIVPINDALA");
-        // The web's outline over the dashed break line.
-        outlinePen(s);
-        web();
-
-        dimensionPen(s);
-        s.setFont(verticalLabelFont());
-        s.setTextColour(dimensionBlue);
-        q.verticalDimension(cx + tk + 15, y2, y2 + bk, label(bs), cx + tk + 20, y2 + bk + 20);
-        q.verticalDimension(300, y1, y2, label(tw), 285, y2 + 30);
-        s.setFont(labelFont());
-        q.horizontalDimension(cx - tk / 2, cx + tk / 2, y1 - bk - 15, label(ts), cx + 15, y1 - bk - 25);
-        const double yd = y1 - 0.65 * bk;
+        plateDimensions(q, g, bs, ts, tw, 20, 15);
+        const double yd = g.y1 - 0.65 * g.bk;
         q.horizontalDimension(cx - lok - tk / 2, cx - tk / 2, yd, label(lo), cx - lok / 2 - 18, yd - 5);
         q.horizontalDimension(cx + tk / 2, cx + tk / 2 + lk, yd, label(l15), cx + lk / 2 - 12, yd - 5);
-        const double ye = y1 + 0.65 * bk;
+        const double ye = g.y1 + 0.65 * g.bk;
         q.horizontalDimension(xe, cx - tk / 2, ye, label(e), cx - ek / 2 - 18, ye - 5);
     });
 }

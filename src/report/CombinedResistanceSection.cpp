@@ -97,17 +97,12 @@ void drawNeedForInteraction(SectionWriter& out, const WorkingRecord& w, const Co
     out.line(x0, {t("N"), sub("Ed"), t(" <= "), t("0,25×N "), sub("pl,Rd"), t(" ja <= 0,5×h"), sub(" w"), t("×t"),
                   sub(" w"), t("×f"), sub(" yk"), t(" / "), greek("g"), sub("M1")});
 
+    // N Ed, then the web's share 0,5·hw·tw·fy/γM1.
     auto webLimitLine = [&](const char* relation) {
-        return Spans{t(" ja N "),
-                     sub(" Ed"),
-                     t(" = "),
-                     num(c.absNEd, relation),
-                     t("0,5×"),
-                     num(c.hw, "%3.1lf×"),
-                     num(w.geoTw, "%3.1lf×"),
-                     num(w.fyk, "%3.1lf / "),
-                     num(w.gammaM1, "%1.3lf = "),
-                     num(c.NB, "%3.1lf kN ")};
+        Spans spans{t(" ja N "), sub(" Ed"), t(" = "), num(c.absNEd, relation)};
+        spans.insert(spans.end(), {t("0,5×"), num(c.hw, "%3.1lf×"), num(w.geoTw, "%3.1lf×"), num(w.fyk, "%3.1lf / "),
+                                   num(w.gammaM1, "%1.3lf = "), num(c.NB, "%3.1lf kN ")});
+        return spans;
     };
     if (c.smallAxialForce) {
         // Each line turns red after its advance: a page begun in between

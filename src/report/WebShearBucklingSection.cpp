@@ -106,26 +106,12 @@ void drawWebShearBuckling(Report& report, DrawingSurface& s)
     };
     auto webLine = [&](bool rigid, double chi, double vbw) {
         const bool bare = !rigid && r.band == 3;  // this one line's subscript has no trailing blank
-        numbers(x0, {t(" V "),
-                     sub(bare ? "bw,Rd" : "bw,Rd "),
-                     t(" = "),
-                     num(chi, "%1.3lf"),
-                     t("×"),
-                     num(fy, "%3.0lf"),
-                     t("×"),
-                     num(r.hw, "%3.1lf"),
-                     t("×10 "),
-                     sup("-3 "),
-                     t("×"),
-                     num(tw, "%3.1lf"),
-                     t("/ ("),
-                     t("3 "),
-                     sup("½ "),
-                     num(w.gammaM1, "%1.2lf"),
-                     t(")"),
-                     t(" = "),
-                     num(vbw, "%3.2lf"),
-                     t(" kN ")});
+        // Two calls split right after a number group the pieces as one call
+        // does, so they print the same line.
+        const int x = numbers(x0, {t(" V "), sub(bare ? "bw,Rd" : "bw,Rd "), t(" = "), num(chi, "%1.3lf")});
+        numbers(x, {t("×"), num(fy, "%3.0lf"), t("×"), num(r.hw, "%3.1lf"), t("×10 "), sup("-3 "), t("×"),
+                    num(tw, "%3.1lf"), t("/ ("), t("3 "), sup("½ "), num(w.gammaM1, "%1.2lf"), t(")"), t(" = "),
+                    num(vbw, "%3.2lf"), t(" kN ")});
     };
     advance(2);
     text10(x0, "Jäiga toeribi korral");
@@ -153,36 +139,11 @@ void drawWebShearBuckling(Report& report, DrawingSurface& s)
     writePieces10(s, x, l.curY, {"h", styleGreek}, {"× f ", 1}, {"yw ", styleSub}, {"× h ", 1}, {"w", styleSub},
                   {"× t /(3 ", 1}, {"½", styleSup}, {" g", styleGreek}, {"M1", styleSub}, {" )", 1});
     advance(1);
-    numbers(x0, {greek("h "),
-                 t("×f "),
-                 sub("yw "),
-                 t("×h "),
-                 sub("w "),
-                 t("×t"),
-                 sub("w "),
-                 t("/(3 "),
-                 t("½ "),
-                 t("×"),
-                 greek("g "),
-                 sub("M1 "),
-                 t("×10 "),
-                 sup("3"),
-                 t(") = "),
-                 num(r.eta, "%1.2lf"),
-                 t("×"),
-                 num(fy, "%3.0lf"),
-                 t("×"),
-                 num(r.hw, "%3.1lf"),
-                 t("×"),
-                 num(tw, "%3.1lf"),
-                 t(" /(3 "),
-                 sup("½ "),
-                 t("×"),
-                 num(w.gammaM1, "%1.2lf"),
-                 t("×"),
-                 t("1000 ) = "),
-                 num(r.VbRdMax, "%3.2lf"),
-                 t(" kN ")});
+    x = numbers(x0, {greek("h "), t("×f "), sub("yw "), t("×h "), sub("w "), t("×t"), sub("w "), t("/(3 "), t("½ "),
+                     t("×"), greek("g "), sub("M1 "), t("×10 "), sup("3"), t(") = "), num(r.eta, "%1.2lf")});
+    numbers(x,
+            {t("×"), num(fy, "%3.0lf"), t("×"), num(r.hw, "%3.1lf"), t("×"), num(tw, "%3.1lf"), t(" /(3 "), sup("½ "),
+             t("×"), num(w.gammaM1, "%1.2lf"), t("×"), t("1000 ) = "), num(r.VbRdMax, "%3.2lf"), t(" kN ")});
     advance(1);
     Spans sum{t(" V "), sub("b,Rd "),           t(" = "), num(r.VbwRdNonRigid, "%3.2lf"),
               t("+"),   num(r.VbfRd, "%3.2lf"), t("= "),  num(r.VbRdSum, "%3.2lf")};

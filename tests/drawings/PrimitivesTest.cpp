@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
 #include <tuple>
 
 #include "drawings/Primitives.h"
@@ -71,6 +73,76 @@ TEST(Primitives, ArcHalvesFollowTheCentre)
     seg = segments(out);
     EXPECT_EQ(std::get<3>(seg[60]), std::get<3>(seg[98]));
     EXPECT_EQ(std::make_pair(std::get<2>(seg[99]), std::get<3>(seg[99])), std::make_pair(200, 10));
+}
+
+TEST(Primitives, DrawingBoxHoldsEveryPointInside)
+{
+    // The box from (50, 100) to (350, 400): a point is held inside it, then cut
+    // towards zero.
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double x, y;
+        int px, py;
+    };
+    const Case cases[] = {
+        {200.9, 250.9, 200, 250},                             // inside: 200.9 -> 200
+        {349.99, 100.5, 349, 100}, {-1e300, 1e300, 50, 400},  // absurd sizes: the nearest edges
+        {inf, -inf, 350, 100},     {nan, nan, 50, 100},       // no number: the left and top edges
+    };
+    for (const Case& c : cases) {
+        RecordingSurface s;
+        DrawingBox box(s, 50, 100, 350, 400);
+        box.line(200, 250, c.x, c.y);
+        EXPECT_EQ(segments(s), (std::vector<Segment>{{200, 250, c.px, c.py}})) << c.x << " " << c.y;
+    }
+}
+
+TEST(Primitives, DimensionPointsKeepClearOfTheBoxEdges)
+{
+    RecordingSurface s;
+    // Ticks reach 10 across the line: 10 in from each edge of (50, 100)-(350, 400).
+    const DrawingBox square(s, 50, 100, 350, 400);
+    EXPECT_EQ(square.dimX(0), 60);
+    EXPECT_EQ(square.dimX(200), 200);
+    EXPECT_EQ(square.dimX(1e9), 340);
+    EXPECT_EQ(square.dimY(-1e9), 110);
+    EXPECT_EQ(square.dimY(1e9), 390);
+    // A box less than 20 across keeps them at its middle: (0 + 12) / 2 = 6.
+    const DrawingBox narrow(s, 0, 0, 12, 8);
+    EXPECT_EQ(narrow.dimX(0), 6);
+    EXPECT_EQ(narrow.dimX(100), 6);
+    EXPECT_EQ(narrow.dimY(-3), 4);
+}
+
+TEST(Primitives, DrawingBoxKeepsTextCellsInside)
+{
+    // Recorded widths are half the cell height a character: 7 for the label
+    // font (14), 6 for the vertical one (12). The box is (50, 100)-(350, 400).
+    struct Case {
+        bool vertical;
+        double x, y;
+        std::string text;
+        int px, py;
+    };
+    const Case cases[] = {
+        {false, 340, 395, "12345", 315, 386},  // 350 - 5·7 = 315, 400 - 14 = 386
+        {false, 10, 10, "12345", 50, 100},
+        {false, 200, 200, std::string(50, '8'), 50, 200},  // 350 wide: no room, from the left edge
+        {true, 345, 105, "1234", 338, 124},                // 350 - 12 = 338; runs up 4·6 = 24 from 124
+        {true, 10, 1e9, "1234", 50, 400},
+    };
+    for (const Case& c : cases) {
+        RecordingSurface s;
+        DrawingBox box(s, 50, 100, 350, 400);
+        s.setFont(c.vertical ? verticalLabelFont() : labelFont());
+        if (c.vertical)
+            box.verticalText(c.x, c.y, c.text);
+        else
+            box.text(c.x, c.y, c.text);
+        ASSERT_EQ(s.texts().size(), 1u);
+        EXPECT_EQ(std::make_pair(s.texts()[0].x1, s.texts()[0].y1), std::make_pair(c.px, c.py)) << c.text;
+    }
 }
 
 TEST(Primitives, FormatNumberIsBounded)

@@ -41,19 +41,24 @@ TEST(InputFields, EveryInputTravelsThroughTheFile)
     base.profileTypeName = "HEA";
     base.profileName = "HEA 200";
     const std::string baseFile = fileOf(base);
+    ProjectRecord channel = base;
+    channel.sectionType = sectionChannel;
+    // A channel's type; a string, as a one-letter literal trips a false
+    // -Wrestrict warning of GCC 12.
+    channel.profileTypeName = std::string(1, 'U');
     for (const InputField& f : inputFields()) {
         SCOPED_TRACE(f.name);
         ProjectRecord changed = base;
         if (f.number)
-            changed.*f.number += 0.5;
+            changed.*f.number = changed.*f.number != 0 ? changed.*f.number / 2 : 0.5;
+        else if (f.text == &ProjectRecord::profileTypeName)
+            changed.profileTypeName = "HEB";
         else if (f.text)
-            changed.*f.text = f.text == &ProjectRecord::profileTypeName ? "HEB" : "muudetud";
+            (changed.*f.text).append("-muudetud");
         else if (f.integer == &ProjectRecord::sectionType)
-            changed.sectionType = sectionChannel;
+            changed = channel;
         else
             changed.*f.integer = 1 - changed.*f.integer;  // indices and flags: 0 ↔ 1
-        if (f.integer == &ProjectRecord::sectionType)
-            changed.profileTypeName = "U";  // a channel's type
         const std::string bytes = fileOf(changed);
         EXPECT_NE(bytes, baseFile);
         ProjectRecord read;
