@@ -548,9 +548,10 @@ void dimensions(Sketch& k, const Layout& d, const Sizes& z)
 
 }  // namespace
 
-void drawSectionSketch(DrawingSurface& s, int type, double zc, double b1, double b2, double t1, double t2, double tw,
-                       double h, double r, double e0, double aw, double gap, int left, int top)
+void drawSectionSketch(DrawingSurface& s, const Plates& p, double zc, double e0, int left, int top)
 {
+    const int type = p.type;
+    const bool welded = type == sectionWeldedI || type == sectionTwoWeb;
     // The square's far corner must be a coordinate at all.
     if (left > INT_MAX - side || top > INT_MAX - side) {
         leaveForTheReport(s);
@@ -561,7 +562,17 @@ void drawSectionSketch(DrawingSurface& s, int type, double zc, double b1, double
     s.rectangle(left, top, left + side, top + side);
     s.setBackgroundColour(white);
 
-    const Sizes sizes{zc, b1, b2, t1, t2, tw, h, r, e0, aw, gap};
+    const Sizes sizes{zc,
+                      p.b1,
+                      p.b2,
+                      p.t1,
+                      p.t2,
+                      p.tw,
+                      p.h,
+                      welded ? 0 : p.w,
+                      welded ? 0 : e0,
+                      welded ? p.w : 0,
+                      type == sectionTwoWeb ? p.gap : 0};
     if (const std::optional<Layout> d = layOut(type, sizes, left, top)) {
         Sketch k(s, left, top);
         const StressPoints points = stressPoints(*d);

@@ -229,11 +229,12 @@ bool Report::prepare(const ProjectRecord& project)
 void Report::drawSketch(DrawingSurface& s, int left, int top)
 {
     const WorkingRecord& w = work;
-    const bool welded = w.geoType == sectionWeldedI || w.geoType == sectionTwoWeb;
+    // A rolled section's plates carry its root radius, a girder's its weld.
+    Plates plates = platesOf(w);
+    if (isRolledSection(w.geoType))
+        plates.w = w.geoR;
     s.beginFigure();
-    drawSectionSketch(s, w.geoType, w.zc, w.geoB1, w.geoB2, w.geoT1, w.geoT2, w.geoTw, w.geoH, welded ? 0 : w.geoR,
-                      welded ? 0 : w.channelE0Mm, welded ? w.geoAw : 0, w.geoType == sectionTwoWeb ? w.geoGap : 0, left,
-                      top);
+    drawSectionSketch(s, plates, w.zc, w.channelE0Mm, left, top);
     s.endFigure();
 }
 

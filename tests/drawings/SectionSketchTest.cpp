@@ -38,7 +38,9 @@ constexpr Rgb magenta{255, 0, 255};
 RecordingSurface draw(const Section& c, int left = 450, int top = 200)
 {
     RecordingSurface s;
-    drawSectionSketch(s, c.type, c.zc, c.b1, c.b2, c.t1, c.t2, c.tw, c.h, c.r, c.e0, c.aw, c.gap, left, top);
+    const bool welded = c.type == sectionWeldedI || c.type == sectionTwoWeb;
+    const Plates plates{c.type, c.h, c.b1, c.b2, c.t1, c.t2, c.tw, welded ? c.aw : c.r, c.gap};
+    drawSectionSketch(s, plates, c.zc, c.e0, left, top);
     return s;
 }
 
