@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 namespace rivo {
 
@@ -78,6 +80,123 @@ double shearBucklingCoefficient(double a, double hw)
 double webShearSlenderness(double hw, double tw, double eps, double kTau)
 {
     return hw / (37.4 * tw * eps * std::sqrt(kTau));
+}
+
+MomentFactors endMomentFactors(double psi)
+{
+    struct Row {
+        double psi, C1, C3;
+    };
+    static constexpr Row rows[] = {
+        {1.00, 1.000, 1.000},  {0.75, 1.141, 0.998},  {0.50, 1.323, 0.992},
+        {0.25, 1.563, 0.977},  {0.00, 1.879, 0.939},  {-0.25, 2.281, 0.855},
+        {-0.50, 2.704, 0.676}, {-0.75, 2.927, 0.366}, {-1.00, 2.752, 0.000},
+    };
+    psi = std::clamp(psi, -1.0, 1.0);
+    for (std::size_t i = 0; i + 1 < std::size(rows); ++i) {
+        const Row& a = rows[i];
+        const Row& b = rows[i + 1];
+        if (psi <= a.psi && psi >= b.psi) {
+            const double t = (a.psi - psi) / (a.psi - b.psi);
+            return {a.C1 + t * (b.C1 - a.C1), 0, a.C3 + t * (b.C3 - a.C3)};
+        }
+    }
+    return {};
+}
+
+double criticalMoment(const MomentFactors& c, double E, double G, double Iz, double It, double Iw, double L, double zg,
+                      double zj)
+{
+    const double euler = pi * pi * E * Iz / (L * L);
+    const double z = c.C2 * zg - c.C3 * zj;
+    return c.C1 * euler * (std::sqrt(Iw / Iz + L * L * G * It / (pi * pi * E * Iz) + z * z) - z);
+}
+
+double monosymmetryZj(double Ifc, double Ift, double hs)
+{
+    const double psiF = (Ifc - Ift) / (Ifc + Ift);
+    return psiF >= 0 ? 0.8 * psiF * hs / 2 : psiF * hs / 2;
+}
+
+double shearModulus(double E, double nu)
+{
+    return E / (2 * (1 + nu));
+}
+
+double ltbPhiRolled(double alphaLT, double lambdaBarLT)
+{
+    return 0.5 * (1 + alphaLT * (lambdaBarLT - 0.4) + 0.75 * lambdaBarLT * lambdaBarLT);
+}
+
+double ltbReductionRolled(double alphaLT, double lambdaBarLT)
+{
+    const double phi = ltbPhiRolled(alphaLT, lambdaBarLT);
+    const double chi = 1 / (phi + std::sqrt(phi * phi - 0.75 * lambdaBarLT * lambdaBarLT));
+    return std::min({chi, 1.0, 1 / (lambdaBarLT * lambdaBarLT)});
+}
+
+double ltbModification(double kc, double lambdaBarLT)
+{
+    const double d = lambdaBarLT - 0.8;
+    return std::min(1.0, 1 - 0.5 * (1 - kc) * (1 - 2 * d * d));
+}
+
+double correctionFactorEndMoments(double psi)
+{
+    return 1 / (1.33 - 0.33 * psi);
+}
+
+double equivalentMomentLinear(double psi)
+{
+    return std::max(0.4, 0.6 + 0.4 * psi);
+}
+
+namespace {
+
+double kyyOf(bool plastic, double Cmy, double lambdaBarY, double ny)
+{
+    if (plastic)
+        return Cmy * std::min(1 + (lambdaBarY - 0.2) * ny, 1 + 0.8 * ny);
+    return Cmy * std::min(1 + 0.6 * lambdaBarY * ny, 1 + 0.6 * ny);
+}
+
+double kzzOf(bool plastic, bool rhsRow, double Cmz, double lambdaBarZ, double nz)
+{
+    if (!plastic)
+        return Cmz * std::min(1 + 0.6 * lambdaBarZ * nz, 1 + 0.6 * nz);
+    if (rhsRow)
+        return Cmz * std::min(1 + (lambdaBarZ - 0.2) * nz, 1 + 0.8 * nz);
+    return Cmz * std::min(1 + (2 * lambdaBarZ - 0.6) * nz, 1 + 1.4 * nz);
+}
+
+}  // namespace
+
+InteractionFactors interactionFactorsClosed(bool plastic, bool rhsRow, double Cmy, double Cmz, double lambdaBarY,
+                                            double lambdaBarZ, double ny, double nz)
+{
+    InteractionFactors k;
+    k.kyy = kyyOf(plastic, Cmy, lambdaBarY, ny);
+    k.kzz = kzzOf(plastic, rhsRow, Cmz, lambdaBarZ, nz);
+    k.kyz = plastic ? 0.6 * k.kzz : k.kzz;
+    k.kzy = plastic ? 0.6 * k.kyy : 0.8 * k.kyy;
+    return k;
+}
+
+InteractionFactors interactionFactorsOpen(bool plastic, double Cmy, double Cmz, double CmLT, double lambdaBarY,
+                                          double lambdaBarZ, double ny, double nz)
+{
+    InteractionFactors k;
+    k.kyy = kyyOf(plastic, Cmy, lambdaBarY, ny);
+    k.kzz = kzzOf(plastic, false, Cmz, lambdaBarZ, nz);
+    k.kyz = plastic ? 0.6 * k.kzz : k.kzz;
+    const double c = plastic ? 0.1 : 0.05;
+    const double lower = 1 - c / (CmLT - 0.25) * nz;
+    const double general = std::max(1 - c * lambdaBarZ / (CmLT - 0.25) * nz, lower);
+    if (plastic && lambdaBarZ < 0.4)
+        k.kzy = std::min(0.6 + lambdaBarZ, 1 - 0.1 * lambdaBarZ / (CmLT - 0.25) * nz);
+    else
+        k.kzy = general;
+    return k;
 }
 
 }  // namespace rivo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <numbers>
+
 namespace rivo {
 
 // The EN 1993 formulas the checks share, each once, named for what it
@@ -8,7 +10,7 @@ namespace rivo {
 // π as the report's buckling and stiffener formulas have always written it.
 inline constexpr double piAsPrinted = 3.14159265;
 // π to double precision, for the formulas that came later.
-inline constexpr double pi = 3.14159265358979323846;
+inline constexpr double pi = std::numbers::pi;
 
 // ε = √(235 / fy), EN 1993-1-1 Table 5.2.
 double epsilon(double fy);
@@ -44,5 +46,56 @@ double bucklingReduction(double alpha, double lambdaBar);
 double shearBucklingCoefficient(double a, double hw);
 // Web slenderness λ̄w for shear, EN 1993-1-5 (5.6).
 double webShearSlenderness(double hw, double tw, double eps, double kTau);
+
+// --- Lateral-torsional buckling, EN 1993-1-1 6.3.2 ---------------------------
+
+// The factors C1, C2, C3 of the three-factor formula for k = kw = 1 (ENV
+// 1993-1-1 Annex F, Tables F.1.1 and F.1.2).
+struct MomentFactors {
+    double C1 = 1, C2 = 0, C3 = 1;
+};
+// End moments M and ψ·M, −1 ≤ ψ ≤ 1, linear between the rows of the table.
+MomentFactors endMomentFactors(double psi);
+// Simply supported span under uniform load, and under a point load at midspan.
+inline constexpr MomentFactors uniformLoadFactors{1.132, 0.459, 0.525};
+inline constexpr MomentFactors midspanPointLoadFactors{1.365, 0.553, 1.730};
+
+// Elastic critical moment M cr (N·mm) by the three-factor formula with
+// k = kw = 1 (ENV 1993-1-1 (F.2)): lengths mm, E and G MPa, zg and zj mm.
+double criticalMoment(const MomentFactors& c, double E, double G, double Iz, double It, double Iw, double L, double zg,
+                      double zj);
+// zj of a monosymmetric I section (ENV 1993-1-1 F.1.4): ψf = (Ifc − Ift)/(Ifc + Ift)
+// of the compressed and the tension flange about z-z, hs between the flanges'
+// mid-planes; 0.8·ψf·hs/2 for ψf ≥ 0, ψf·hs/2 below.
+double monosymmetryZj(double Ifc, double Ift, double hs);
+// G = E / (2·(1 + ν)).
+double shearModulus(double E, double nu);
+// χ LT of rolled and equivalent welded sections, EN 1993-1-1 (6.57), with
+// λ̄LT,0 = 0.4 and β = 0.75: never above 1 nor 1/λ̄LT².
+double ltbReductionRolled(double alphaLT, double lambdaBarLT);
+double ltbPhiRolled(double alphaLT, double lambdaBarLT);
+// f = 1 − 0.5·(1 − kc)·(1 − 2·(λ̄LT − 0.8)²) ≤ 1, EN 1993-1-1 (6.58).
+double ltbModification(double kc, double lambdaBarLT);
+// kc of EN 1993-1-1 Table 6.6 for end moments ψ: 1/(1.33 − 0.33·ψ).
+double correctionFactorEndMoments(double psi);
+
+// --- Bending and compression, EN 1993-1-1 6.3.3 and Annex B ------------------
+
+// Cm = 0.6 + 0.4·ψ ≥ 0.4, EN 1993-1-1 Table B.3 for a linear moment.
+double equivalentMomentLinear(double psi);
+
+// Interaction factors k ij of EN 1993-1-1 Annex B, method 2. `plastic` is the
+// column of classes 1 and 2 (else 3 and 4); n is N Ed/(χ·N Rk/γ M1) of the axis.
+struct InteractionFactors {
+    double kyy = 0, kyz = 0, kzy = 0, kzz = 0;
+};
+// Table B.1: members not susceptible to torsional deformations (closed
+// sections; `rhsRow` picks the RHS row of k zz, else the I-section row).
+InteractionFactors interactionFactorsClosed(bool plastic, bool rhsRow, double Cmy, double Cmz, double lambdaBarY,
+                                            double lambdaBarZ, double ny, double nz);
+// Table B.2: members susceptible to torsional deformations (open sections,
+// I-section row of k zz), with C mLT in k zy.
+InteractionFactors interactionFactorsOpen(bool plastic, double Cmy, double Cmz, double CmLT, double lambdaBarY,
+                                          double lambdaBarZ, double ny, double nz);
 
 }  // namespace rivo

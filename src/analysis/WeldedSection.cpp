@@ -69,6 +69,15 @@ double weldedIt(const Plates& s)
            1.1 * ((b1 - gap) * cube(t1) + (b2 - gap) * cube(t2)) / 3;
 }
 
+double weldedShearCentreOffset(const Plates& s, double zc)
+{
+    const double iz1 = s.t1 * cube(s.b1) / 12;
+    const double iz2 = s.t2 * cube(s.b2) / 12;
+    const double d1 = s.h - zc - s.t1 / 2;
+    const double d2 = zc - s.t2 / 2;
+    return (iz1 * d1 - iz2 * d2) / weldedIz(s);
+}
+
 double weldedIw(const Plates& s, double zc)
 {
     // A closed cell does not fail by lateral-torsional buckling, so no check
@@ -77,10 +86,9 @@ double weldedIw(const Plates& s, double zc)
         return 0;
     const double iz1 = s.t1 * cube(s.b1) / 12;
     const double iz2 = s.t2 * cube(s.b2) / 12;
-    const double izT = weldedIz(s);
     const double d1 = s.h - zc - s.t1 / 2;
     const double d2 = zc - s.t2 / 2;
-    const double e = (iz1 * d1 - iz2 * d2) / izT;  // shear centre above the centroid
+    const double e = weldedShearCentreOffset(s, zc);
     const double h1 = d1 - e;
     const double h2 = d2 + e;
     return iz1 * square(h1) + iz2 * square(h2);

@@ -15,6 +15,9 @@ double weldedIz(const Plates& s);
 // Open section (type 6): sum of b·t³/3; two webs: the closed cell plus the
 // projecting flange parts.
 double weldedIt(const Plates& s);
+// Height of the shear centre above the centroid zc of an I girder: the
+// flanges' own second moments about z-z share the distance between them.
+double weldedShearCentreOffset(const Plates& s, double zc);
 // 0 for the two-web girder, whose closed cell needs none.
 double weldedIw(const Plates& s, double zc);
 // Height of the plastic neutral axis above the bottom fibre: equal plate areas

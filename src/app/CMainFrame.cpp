@@ -590,6 +590,8 @@ void CMainFrame::createMenusAndToolbars()
          letterIcon("M", QColor(200, 90, 40)), [this] { editProject<SiseJnormDlg>(); }},
         {"&Üldstabiilsus", "&Nõtkepikkused", "Varraste nõtkepikkuste sisestus\nNÕTKE",
          letterIcon("L", QColor(150, 80, 160)), [this] { editProject<NotkeDlg>(); }},
+        {"&Üldstabiilsus", "&Kiivepüsivus…", "Kiivepüsivuse andmete sisestus\nKIIVE",
+         letterIcon("LT", QColor(120, 60, 170)), [this] { editProject<KiiveDlg>(); }},
         {"&Jäikusribid", "&Jäikurite andmed", "Jäikusribide andmete sisestus\nJÄIKURID",
          letterIcon("ts", QColor(80, 140, 120)), [this] { editProject<CRibiDlg>(); }},
         {"&Ristlõiked", "&Valtsprofiilid", "Valtsprofiilide valik\nVALTSPROFIILID", sectionIcon(0),
@@ -622,7 +624,7 @@ void CMainFrame::createMenusAndToolbars()
         } else {
             a->setEnabled(false);  // the section dialogs come with their own commands
         }
-        if (index > 0 && !(index == 7))  // the two girder buttons stand together
+        if (index > 0 && !(index == 8))  // the two girder buttons stand together
             input->addSeparator();
         input->addAction(a);
         ++index;

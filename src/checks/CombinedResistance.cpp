@@ -5,6 +5,7 @@
 
 #include "analysis/Classification.h"
 #include "checks/SeparateResistances.h"
+#include "checks/WebShearBuckling.h"
 
 namespace rivo {
 
@@ -55,6 +56,70 @@ Class4Interaction class4Interaction(const WorkingRecord& w, double absNEd)
 
 }  // namespace
 
+std::optional<bool> BendingWithAxialForce::ok() const
+{
+    if (class4)
+        return class4->ok;
+    if (plastic)
+        return MNyOk && MNzOk && biaxialOk;
+    if (elastic)
+        return elasticOk;
+    return std::nullopt;
+}
+
+namespace {
+
+// The shear resistance 6.2.10 compares V z,Ed with: V pl,Rd, or where the web
+// of an I section, channel or girder buckles in shear before it yields
+// (hw/tw > 31ε√kτ/η, EN 1993-1-5 5.1(2)) the shear buckling resistance the web
+// check compares V z,Ed with (EN 1993-1-5 7.1).
+void shearResistance(const WorkingRecord& w, BendingShearAndAxialForce& r)
+{
+    r.VRd = w.VplRd;
+    const int type = w.geoType;
+    if (type != sectionRolledI && type != sectionChannel && type != sectionWeldedI && type != sectionTwoWeb)
+        return;
+    const WebShearBucklingResult web = computeWebShearBuckling(w);
+    if (web.slendernessRatio > web.stiffenedLimit) {
+        r.webBuckling = true;
+        r.slendernessRatio = web.slendernessRatio;
+        r.bucklingLimit = web.stiffenedLimit;
+        r.VRd = web.VbRd;
+    }
+}
+
+BendingShearAndAxialForce computeBendingShearAndAxialForce(const WorkingRecord& w)
+{
+    BendingShearAndAxialForce r;
+    shearResistance(w, r);
+    // EN 1993-1-1 6.2.10(2).
+    r.applies = w.VzEd > 0.5 * r.VRd;
+    if (!r.applies)
+        return r;
+    r.rho = std::pow(2 * w.VzEd / r.VRd - 1, 2);
+    r.fyReduced = (1 - r.rho) * w.fyk;
+    r.shearAlone = !(r.rho < 1);
+    if (r.shearAlone) {
+        r.ok = false;
+        return r;
+    }
+    // (1 − ρ)·fy in place of fy throughout; the classes, the effective
+    // section and the shares a, aw, af stay as computed with fy.
+    WorkingRecord& reduced = r.reduced.emplace(w);
+    const double factor = 1 - r.rho;
+    reduced.fyk = r.fyReduced;
+    reduced.NplRd *= factor;
+    reduced.MplyRd *= factor;
+    reduced.MplzRd *= factor;
+    reduced.MelyRd *= factor;
+    reduced.MelzRd *= factor;
+    r.check = computeBendingWithAxialForce(reduced);
+    r.ok = r.check->ok();
+    return r;
+}
+
+}  // namespace
+
 CombinedResistance computeCombinedResistance(const WorkingRecord& w)
 {
     CombinedResistance c;
@@ -81,7 +146,14 @@ CombinedResistance computeCombinedResistance(const WorkingRecord& w)
         c.MyVOk = c.MyVRd / 1e6 >= w.MyEd;
     }
 
-    // Bending with axial force
+    static_cast<BendingWithAxialForce&>(c) = computeBendingWithAxialForce(w);
+    c.withShear = computeBendingShearAndAxialForce(w);
+    return c;
+}
+
+BendingWithAxialForce computeBendingWithAxialForce(const WorkingRecord& w)
+{
+    BendingWithAxialForce c;
     c.absNEd = std::fabs(w.NEd);
     c.hw = w.geoH - w.geoT1 - w.geoT2;
     c.NA = 0.25 * w.NplRd / 1000;

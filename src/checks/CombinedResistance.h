@@ -20,24 +20,10 @@ struct Class4Interaction {
     bool ok = false;
 };
 
-// Interaction of the internal forces in the cross-section: bending with shear,
-// bending with axial force (reduced plastic moments and the biaxial criterion of
-// doubly symmetric class 1 and 2 sections, the elastic stresses of the others,
-// (6.44) for class 4).
-struct CombinedResistance {
-    // Bending with shear
-    std::string classTextMy;
-    bool classOk = false;      // class I or II
-    bool symmetricOk = false;  // b1·t1 = b2·t2
-    bool shearOk = false;      // VEd > 0.5·Vpl,Rd, so shear must be allowed for
-    bool noShearReduction = false;
-    double halfVplRd = 0;  // kN
-    double MyRd = 0;       // kNm, when no reduction is made
-    double rho = 0, Aw = 0, tw = 0;
-    double MyVRd = 0;  // N·mm
-    bool MyVOk = false;
-
-    // Bending with axial force
+// Bending with axial force: reduced plastic moments and the biaxial criterion
+// of doubly symmetric class 1 and 2 sections, the elastic stresses of the
+// others, (6.44) for class 4. EN 1993-1-1 6.2.9.
+struct BendingWithAxialForce {
     double absNEd = 0;      // kN
     double NA = 0, NB = 0;  // kN: 0.25·Npl,Rd and 0.5·hw·tw·fy/γM1
     double hw = 0;
@@ -63,7 +49,46 @@ struct CombinedResistance {
     int compressionPoint = 0, tensionPoint = 0;  // 0: no point is in compression (tension)
     double largest = 0, smallest = 0, sigmaMax = 0;
     bool elasticOk = false;
+
+    // The verdict of the check that runs; none where the axial force is small.
+    std::optional<bool> ok() const;
 };
+
+// Bending, shear and axial force, EN 1993-1-1 6.2.10: where the shear force
+// exceeds half the shear resistance, the M–N check again with the reduced
+// yield strength (1 − ρ)·fy throughout, which is on the safe side of
+// 6.2.10(3) (that reduces the shear area only).
+struct BendingShearAndAxialForce {
+    bool applies = false;                            // V z,Ed > 0.5·V Rd
+    double VRd = 0;                                  // kN: V pl,Rd, or the web's shear buckling resistance
+    bool webBuckling = false;                        // V Rd is the shear buckling resistance (EN 1993-1-5 7.1)
+    double slendernessRatio = 0, bucklingLimit = 0;  // hw/tw and 31ε√kτ/η where the web buckles
+    double rho = 0, fyReduced = 0;                   // MPa
+    bool shearAlone = false;                         // ρ ≥ 1: V z,Ed ≥ V Rd
+    std::optional<WorkingRecord> reduced;            // the section with (1 − ρ)·fy
+    std::optional<BendingWithAxialForce> check;      // the M–N check with it
+    std::optional<bool> ok;
+};
+
+// Interaction of the internal forces in the cross-section: bending with shear,
+// bending with axial force (this struct's base), and all three.
+struct CombinedResistance : BendingWithAxialForce {
+    // Bending with shear
+    std::string classTextMy;
+    bool classOk = false;      // class I or II
+    bool symmetricOk = false;  // b1·t1 = b2·t2
+    bool shearOk = false;      // VEd > 0.5·Vpl,Rd, so shear must be allowed for
+    bool noShearReduction = false;
+    double halfVplRd = 0;  // kN
+    double MyRd = 0;       // kNm, when no reduction is made
+    double rho = 0, Aw = 0, tw = 0;
+    double MyVRd = 0;  // N·mm
+    bool MyVOk = false;
+
+    BendingShearAndAxialForce withShear;
+};
+
+BendingWithAxialForce computeBendingWithAxialForce(const WorkingRecord& w);
 
 CombinedResistance computeCombinedResistance(const WorkingRecord& w);
 

@@ -7,8 +7,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
+#include "dialogs/GirderDialogs.h"
+#include "drawings/MomentDiagram.h"
 #include "project/ProjectFile.h"
 #include "project/TextCodec.h"
 
@@ -172,6 +175,105 @@ NotkeDlg::NotkeDlg(const ProjectRecord& project, QWidget* parent)
 void NotkeDlg::copyInto(ProjectRecord& p) const
 {
     copyInputs(values, p);
+}
+
+// --- Lateral-torsional buckling ----------------------------------------------
+
+KiiveDlg::KiiveDlg(const ProjectRecord& project, QWidget* parent)
+    : NumberDialog(QStringLiteral("VARDA KIIVEPÜSIVUS"), parent)
+    , values(project)
+{
+    auto* outer = new QHBoxLayout(this);
+    auto* grid = new QGridLayout;
+    outer->addLayout(grid);
+    lltField = addInput(values, "LLT", QStringLiteral("Survevöö külgtugede vahekaugus"));
+    psiField = addInput(values, "psi", QStringLiteral("Otsamomentide suhe y-y telje ümber, -1 … 1"));
+    psiZField = addInput(values, "psiZ", QStringLiteral("Otsamomentide suhe z-z telje ümber, -1 … 1"));
+
+    diagramBox = new QComboBox(this);
+    diagramBox->addItems({QStringLiteral("Konstantne moment"), QStringLiteral("Otsamomendid (ψ)"),
+                          QStringLiteral("Ühtlane koormus"), QStringLiteral("Koondatud jõud keskel")});
+    diagramBox->setCurrentIndex(std::clamp(values.diagram, 0, 3));
+    diagramBox->setToolTip(QStringLiteral("Momendiepüür y-y telje ümber külgtugede vahel"));
+    loadLevelBox = new QComboBox(this);
+    loadLevelBox->addItems(
+        {QStringLiteral("Ülemisel vööl"), QStringLiteral("Nihkekeskmes"), QStringLiteral("Alumisel vööl")});
+    loadLevelBox->setCurrentIndex(std::clamp(values.loadLevel, 0, 2));
+    loadLevelBox->setToolTip(QStringLiteral("Põikkoormuse rakenduskoht"));
+
+    auto* lltLabel = subscriptLabel(QStringLiteral("L"), QStringLiteral("LT"));
+    lltLabel->setBuddy(lltField);
+    row(grid, 0, 0, lltLabel, lltField, unitOf("LLT"));
+    auto* diagramLabel = new QLabel(QStringLiteral("&Momendiepüür"), this);
+    diagramLabel->setBuddy(diagramBox);
+    grid->addWidget(diagramLabel, 1, 0);
+    grid->addWidget(diagramBox, 1, 1, 1, 2);
+    row(grid, 2, 0, subscriptLabel(QStringLiteral("ψ"), QString()), psiField, unitOf("psi"));
+    auto* levelLabel = new QLabel(QStringLiteral("&Koormuse asukoht"), this);
+    levelLabel->setBuddy(loadLevelBox);
+    grid->addWidget(levelLabel, 3, 0);
+    grid->addWidget(loadLevelBox, 3, 1, 1, 2);
+    row(grid, 4, 0, subscriptLabel(QStringLiteral("ψ"), QStringLiteral("z")), psiZField, unitOf("psiZ"));
+    addButtons(grid, 5, 3);
+
+    auto* preview = new PreviewFrame([this](DrawingSurface& s, int w, int h) {
+        double psi = values.psi;
+        parseNumber(psiField->text(), psi);
+        drawMomentDiagram(s, w, h, diagramBox->currentIndex(), std::clamp(psi, -1.0, 1.0),
+                          loadLevelBox->currentIndex());
+    });
+    preview->setMinimumSize(260, 180);
+    outer->addWidget(preview);
+    preview_ = preview;
+
+    auto changed = [this] {
+        enableFields();
+        preview_->update();
+    };
+    connect(diagramBox, &QComboBox::currentIndexChanged, this, changed);
+    connect(loadLevelBox, &QComboBox::currentIndexChanged, this, changed);
+    connect(psiField, &QLineEdit::textChanged, this, changed);
+    enableFields();
+}
+
+void KiiveDlg::enableFields()
+{
+    const int diagram = diagramBox->currentIndex();
+    psiField->setEnabled(diagram == diagramEndMoments);
+    loadLevelBox->setEnabled(diagram == diagramUniformLoad || diagram == diagramMidspanPointLoad);
+}
+
+std::pair<QLineEdit*, QString> KiiveDlg::outOfRange() const
+{
+    // Each value within its range, whatever the diagram: the file keeps them all.
+    if (!(values.LLT > 0))
+        return {lltField, QStringLiteral("Külgtugede vahekaugus L LT peab olema suurem kui 0 m.")};
+    if (!(values.psi >= -1 && values.psi <= 1))
+        return {psiField, QStringLiteral("Otsamomentide suhe ψ peab olema vahemikus −1 … 1.")};
+    if (!(values.psiZ >= -1 && values.psiZ <= 1))
+        return {psiZField, QStringLiteral("Otsamomentide suhe ψ z peab olema vahemikus −1 … 1.")};
+    return {nullptr, QString()};
+}
+
+bool KiiveDlg::takeValues()
+{
+    if (!NumberDialog::takeValues())
+        return false;
+    if (const auto [field, why] = outOfRange(); field) {
+        QMessageBox::warning(this, windowTitle(), why);
+        field->setEnabled(true);
+        field->setFocus();
+        field->selectAll();
+        return false;
+    }
+    return true;
+}
+
+void KiiveDlg::copyInto(ProjectRecord& p) const
+{
+    copyInputs(values, p);
+    p.diagram = diagramBox->currentIndex();
+    p.loadLevel = loadLevelBox->currentIndex();
 }
 
 // --- Stiffeners --------------------------------------------------------------

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <array>
+#include <utility>
 
 #include "dialogs/DialogKit.h"
 #include "project/ProjectRecord.h"
@@ -52,6 +54,35 @@ public:
     explicit NotkeDlg(const ProjectRecord& project, QWidget* parent = nullptr);
     ProjectRecord values;
     void copyInto(ProjectRecord& project) const;
+};
+
+// "VARDA KIIVEPÜSIVUS": the length between lateral restraints, the moment
+// diagram about y-y over it with ψ of its end moments, where a transverse load
+// acts, and ψ z of the end moments about z-z, with a sketch of the diagram.
+class KiiveDlg : public NumberDialog {
+    Q_OBJECT
+public:
+    explicit KiiveDlg(const ProjectRecord& project, QWidget* parent = nullptr);
+    ProjectRecord values;
+    void copyInto(ProjectRecord& project) const;
+
+    QComboBox* diagramBox = nullptr;
+    QComboBox* loadLevelBox = nullptr;
+    QLineEdit* lltField = nullptr;
+    QLineEdit* psiField = nullptr;
+    QLineEdit* psiZField = nullptr;
+
+    // After takeNumbers(): the first field whose value is out of its range and
+    // why, or a null field when every value fits.
+    std::pair<QLineEdit*, QString> outOfRange() const;
+
+protected:
+    bool takeValues() override;
+
+private:
+    QWidget* preview_ = nullptr;
+    // ψ only for end moments, the load level only for transverse loads.
+    void enableFields();
 };
 
 // "Toe- ja põikribide andmed": the ten stiffener values.

@@ -245,7 +245,7 @@ ExtensionValue textValue(const char* name)
     return {ExtensionValue::text, f.description, f.text, {}};
 }
 // A number as on lines 5-14: numberValue("psi").
-[[maybe_unused]] ExtensionValue numberValue(const char* name)
+ExtensionValue numberValue(const char* name)
 {
     const NumberField number = field(name);
     return {ExtensionValue::number, number.name, nullptr, number};
@@ -258,6 +258,9 @@ struct ExtensionLine {
     // Why the line's values do not go with the rest of the file; empty when
     // they do. Checked after the whole file is read, and before saving.
     std::string (*fits)(const ProjectRecord&) = nullptr;
+    // A file without the line: after its values took their defaults, those
+    // that follow other inputs of the file.
+    void (*absent)(ProjectRecord&) = nullptr;
 };
 
 // A rolled profile's identity names a type of its own section type.
@@ -272,6 +275,22 @@ std::string profileFits(const ProjectRecord& r)
     return {};
 }
 
+// The member line's values within their ranges, whatever the diagram.
+std::string memberFits(const ProjectRecord& r)
+{
+    if (!(r.LLT > 0))
+        return "the lateral-torsional buckling length must be above 0";
+    if (r.diagram < diagramConstant || r.diagram > diagramMidspanPointLoad)
+        return "the moment diagram must be 0 to 3, not " + std::to_string(r.diagram);
+    if (r.loadLevel < loadTopFlange || r.loadLevel > loadBottomFlange)
+        return "the load level must be 0 to 2, not " + std::to_string(r.loadLevel);
+    if (!(r.psi >= -1 && r.psi <= 1))
+        return "the end-moment ratio psi must lie between -1 and 1";
+    if (!(r.psiZ >= -1 && r.psiZ <= 1))
+        return "the end-moment ratio psiZ must lie between -1 and 1";
+    return {};
+}
+
 const std::vector<ExtensionLine>& extensionLines()
 {
     using R = ProjectRecord;
@@ -282,6 +301,15 @@ const std::vector<ExtensionLine>& extensionLines()
          {wordValue("profileTypeName"), textValue("profileName")},
          [](const R& r) { return isRolledSection(r.sectionType); },
          profileFits},
+        // Member stability, `member 6.000000 0 1.000000 1 1.000000 `: the
+        // length between lateral restraints, the moment diagram, ψ, the load
+        // level and ψ z. Older files take L LT = L z.
+        {"member",
+         {numberValue("LLT"), numberValue("diagram"), numberValue("psi"), numberValue("loadLevel"),
+          numberValue("psiZ")},
+         [](const R&) { return true; },
+         memberFits,
+         [](R& r) { r.LLT = r.Lz; }},
     };
     return lines;
 }
@@ -442,6 +470,8 @@ public:
                 else
                     record.*value.numberField.number = defaults.*value.numberField.number;
             }
+            if (rows[i].absent)
+                rows[i].absent(record);
         }
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (givenOn[i] != 0 && rows[i].fits)

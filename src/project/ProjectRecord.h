@@ -6,6 +6,19 @@
 
 namespace rivo {
 
+enum MomentDiagram : int {
+    diagramConstant = 0,
+    diagramEndMoments = 1,
+    diagramUniformLoad = 2,
+    diagramMidspanPointLoad = 3,
+};
+
+enum LoadLevel : int {
+    loadTopFlange = 0,
+    loadShearCentre = 1,
+    loadBottomFlange = 2,
+};
+
 // All inputs of one project. Plain data: nothing here computes anything.
 // Units: forces kN, moments kNm, stresses MPa, lengths mm, buckling lengths m.
 struct ProjectRecord {
@@ -36,6 +49,16 @@ struct ProjectRecord {
     // Buckling lengths (m)
     double Ly = 6;
     double Lz = 6;
+
+    // Lateral-torsional buckling and bending with compression: the length
+    // between lateral restraints of the compression flange (m, a new project
+    // takes Lz), the moment diagram about y-y over it, ψ of its end moments,
+    // where a transverse load acts, and ψ of the end moments about z-z.
+    double LLT = 6;
+    int diagram = 0;  // MomentDiagram
+    double psi = 1;
+    int loadLevel = 1;  // LoadLevel
+    double psiZ = 1;
 
     // Welded I girder (section type 6)
     double h = 1000;

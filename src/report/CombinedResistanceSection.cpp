@@ -81,12 +81,14 @@ void drawBendingWithShear(SectionWriter& out, const WorkingRecord& w, const Comb
 }
 
 // Bending with axial force: whether the force must be allowed for.
-void drawNeedForInteraction(SectionWriter& out, const WorkingRecord& w, const CombinedResistance& c)
+void drawNeedForInteraction(SectionWriter& out, const WorkingRecord& w, const BendingWithAxialForce& c, bool heading)
 {
     const int x0 = out.x0();
-    out.advance();
-    out.advance();
-    out.line(x0, {t("RISTLÕIKE RIVOVUVOVO M JA N KOOSMÕJUL")}, Weight::Bold);
+    if (heading) {
+        out.advance();
+        out.advance();
+        out.line(x0, {t("RISTLÕIKE RIVOVUVOVO M JA N KOOSMÕJUL")}, Weight::Bold);
+    }
     out.advance();
     out.line(x0, {t("M "), sub("N,Rd "), t(" arvutuse eeldus: ")}, Weight::Bold);
     out.advance();
@@ -131,7 +133,7 @@ void drawNeedForInteraction(SectionWriter& out, const WorkingRecord& w, const Co
 
 // Doubly symmetric class 1 and 2 sections: the reduced plastic moments and the
 // biaxial criterion.
-void drawPlasticInteraction(SectionWriter& out, const WorkingRecord& w, const CombinedResistance& c)
+void drawPlasticInteraction(SectionWriter& out, const WorkingRecord& w, const BendingWithAxialForce& c)
 {
     const int x0 = out.x0();
     out.advance();
@@ -235,7 +237,7 @@ void drawPlasticInteraction(SectionWriter& out, const WorkingRecord& w, const Co
 }
 
 // The largest elastic stress of the six points of the sketch.
-void drawElasticStresses(SectionWriter& out, const WorkingRecord& w, const CombinedResistance& c)
+void drawElasticStresses(SectionWriter& out, const WorkingRecord& w, const BendingWithAxialForce& c)
 {
     const int x0 = out.x0();
     out.advance();
@@ -270,7 +272,7 @@ void drawElasticStresses(SectionWriter& out, const WorkingRecord& w, const Combi
 }
 
 // Class 4: EN 1993-1-1 (6.44) with the effective section.
-void drawClass4Interaction(SectionWriter& out, const WorkingRecord& w, const CombinedResistance& c)
+void drawClass4Interaction(SectionWriter& out, const WorkingRecord& w, const BendingWithAxialForce& c)
 {
     const int x0 = out.x0();
     const Class4Interaction& k = *c.class4;
@@ -305,6 +307,82 @@ void drawClass4Interaction(SectionWriter& out, const WorkingRecord& w, const Com
                 k.ok ? Spans{t("   <= 1"), t("   Korras!")} : Spans{t("   > 1"), t("   Ei rahulda!")});
 }
 
+// The M–N check of a section: whether it is needed, then the interaction the
+// classes call for.
+void drawBendingWithAxialForce(SectionWriter& out, const WorkingRecord& w, const BendingWithAxialForce& c, bool heading)
+{
+    drawNeedForInteraction(out, w, c, heading);
+    if (c.plastic)
+        drawPlasticInteraction(out, w, c);
+    if (c.elastic)
+        drawElasticStresses(out, w, c);
+    if (c.class4)
+        drawClass4Interaction(out, w, c);
+}
+
+// EN 1993-1-1 6.2.10: the shear force against half the shear resistance and,
+// above it, the M–N check again with the reduced yield strength.
+void drawBendingShearAndAxialForce(SectionWriter& out, const WorkingRecord& w, const BendingShearAndAxialForce& r)
+{
+    const int x0 = out.x0();
+    const std::string resistanceSub = r.webBuckling ? "b,Rd" : "pl,Rd";
+    if (r.webBuckling) {
+        out.advance();
+        out.line(x0, {t("h"),
+                      sub("w"),
+                      t(" / t"),
+                      sub("w"),
+                      t(" = "),
+                      num(r.slendernessRatio, "%3.2lf"),
+                      t(" > 31 × "),
+                      greek("e"),
+                      t(" × √k"),
+                      sub(""),
+                      greek("t"),
+                      t(" / "),
+                      greek("h"),
+                      t(" = "),
+                      num(r.bucklingLimit, "%3.2lf"),
+                      t(":  V"),
+                      sub("Rd"),
+                      t(" = V"),
+                      sub("b,Rd"),
+                      t(" = "),
+                      num(r.VRd, "%3.2lf"),
+                      t(" kN  (seina nihkestabiilsus)")});
+        out.equation("EN 1993-1-5 7.1");
+    }
+    out.advance();
+    if (!r.applies) {
+        out.line(x0, {t("V"), sub("z,Ed"), t(" = "), num(w.VzEd, "%3.1lf"), t(" kN <= 0,5 × V"), sub(resistanceSub),
+                      t(" = "), num(0.5 * r.VRd, "%3.1lf"), t(" kN:  nihkejõud ei vähenda M ja N kandevõimet")});
+        out.equation("6.2.10(2)");
+        return;
+    }
+    out.line(x0, {t("V"), sub("z,Ed"), t(" = "), num(w.VzEd, "%3.1lf"), t(" kN > 0,5 × V"), sub(resistanceSub),
+                  t(" = "), num(0.5 * r.VRd, "%3.1lf"), t(" kN:  kontroll vähendatud voolavuspiiriga")});
+    out.equation("6.2.10(3)");
+    out.advance();
+    out.numbers(x0, {greek("r"), t(" = (2 × V"), sub("z,Ed"), t(" / V"), sub(resistanceSub), t(" − 1)"), sup("2"),
+                     t(" = (2 × "), num(w.VzEd, "%3.1lf"), t(" / "), num(r.VRd, "%3.1lf"), t(" − 1)"), sup("2"),
+                     t(" = "), num(r.rho, "%1.4lf")});
+    out.equation("6.2.8(3)");
+    out.advance();
+    out.numbers(x0, {t("f"), sub("y,red"), t(" = (1 − "), greek("r"), t(") × f"), sub("yk"), t(" = (1 − "),
+                     num(r.rho, "%1.4lf"), t(") × "), num(w.fyk, "%3.1lf"), t(" = "), num(r.fyReduced, "%3.2lf"),
+                     t(" MPa")});
+    if (r.shearAlone) {
+        out.advance();
+        out.verdict({t("V"), sub("z,Ed"), t(" >= V"), sub(resistanceSub)}, false,
+                    {t(":  nihkejõud üksi ületab nihkekandevõime"), t("   Ei rahulda!")});
+        return;
+    }
+    out.advance();
+    out.line(x0, {t("M ja N koosmõju kontroll f"), sub("y,red"), t("-ga kogu ristlõikes (klassid, a, a"), sub("w"),
+                  t(", a"), sub("f"), t(" ja efektiivne ristlõige f"), sub("yk"), t(" järgi):")});
+    drawBendingWithAxialForce(out, *r.reduced, *r.check, false);
+}
+
 }  // namespace
 
 void drawCombinedResistance(Report& report, DrawingSurface& s)
@@ -314,18 +392,13 @@ void drawCombinedResistance(Report& report, DrawingSurface& s)
 
     SectionWriter out(report, s);
     drawBendingWithShear(out, w, c);
-    drawNeedForInteraction(out, w, c);
-    if (c.plastic)
-        drawPlasticInteraction(out, w, c);
-    if (c.elastic)
-        drawElasticStresses(out, w, c);
-    if (c.class4)
-        drawClass4Interaction(out, w, c);
+    drawBendingWithAxialForce(out, w, c, true);
 
     // The heading of the full interaction of M, N and V.
     out.advance();
     out.advance();
     out.line(out.x0(), {t("RISTLÕIKE RIVOVUVOVO M, N ja V KOOSMÕJUL")}, Weight::Bold);
+    drawBendingShearAndAxialForce(out, w, c.withShear);
     report.layout.curX = out.x0();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,19 @@ public:
         value(key, std::string(v));
     }
     void null(const std::string& key);
+    // A value a case does not compute is null.
+    void value(const std::string& key, const std::optional<double>& v)
+    {
+        v ? value(key, *v) : null(key);
+    }
+    void value(const std::string& key, const std::optional<bool>& v)
+    {
+        v ? value(key, *v) : null(key);
+    }
+    void value(const std::string& key, const std::optional<int>& v)
+    {
+        v ? value(key, *v) : null(key);
+    }
 
     // The finished document: two-space indent, a final newline, bytes that are
     // not UTF-8 replaced by U+FFFD. Throws while an object is still open.

@@ -5,6 +5,7 @@
 
 #include "analysis/Classification.h"
 #include "report/LineWriter.h"
+#include "report/MemberStabilitySection.h"
 #include "report/Report.h"
 #include "report/SectionWriter.h"
 
@@ -74,6 +75,10 @@ void drawMemberBuckling(Report& report, DrawingSurface& s)
     block(r.y, true);
     advance();  // one blank line: the z-z block begins with its own advance
     block(r.z, false);
+    if (const auto& ltb = report.results.lateralTorsional)
+        drawLateralTorsionalBuckling(out, w, *ltb);
+    if (const auto& interaction = report.results.memberInteraction)
+        drawMemberInteraction(out, w, *interaction);
     advance();
     l.curX = x0;
 }

@@ -209,7 +209,9 @@ bool Report::prepare(const ProjectRecord& project)
         }
     }
     if (w.showMemberBuckling == 1) {
-        results.memberBuckling = computeMemberBuckling(w, w.Ly, w.Lz);
+        const MemberBucklingResult& buckling = *(results.memberBuckling = computeMemberBuckling(w, w.Ly, w.Lz));
+        const LateralTorsionalBucklingResult& ltb = *(results.lateralTorsional = computeLateralTorsionalBuckling(w));
+        results.memberInteraction = computeMemberInteraction(w, buckling, ltb);
     }
     // Web shear buckling and stiffeners concern the webs of I sections,
     // channels and girders.

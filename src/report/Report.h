@@ -4,7 +4,9 @@
 
 #include "analysis/WorkingRecord.h"
 #include "checks/CombinedResistance.h"
+#include "checks/LateralTorsionalBuckling.h"
 #include "checks/MemberBuckling.h"
+#include "checks/MemberInteraction.h"
 #include "checks/SeparateResistances.h"
 #include "checks/Stiffeners.h"
 #include "checks/WebShearBuckling.h"
@@ -49,6 +51,8 @@ struct ReportResults {
     std::optional<SeparateResistances> separate;
     std::optional<CombinedResistance> combined;
     std::optional<MemberBucklingResult> memberBuckling;
+    std::optional<LateralTorsionalBucklingResult> lateralTorsional;
+    std::optional<MemberInteractionResult> memberInteraction;
     std::optional<WebShearBucklingResult> webShear;
     std::optional<StiffenersResult> stiffeners;
 };

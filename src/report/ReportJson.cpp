@@ -112,6 +112,146 @@ void writeSeparate(JsonWriter& j, const SeparateResistances& r, const WorkingRec
     j.endObject();
 }
 
+// Every key of the M–N block at one level, null where its branch does not run
+// (or where there is no check at all).
+void writeBendingWithAxialForceFlat(JsonWriter& j, const BendingWithAxialForce* m)
+{
+    using D = std::optional<double>;
+    using B = std::optional<bool>;
+    using I = std::optional<int>;
+    const bool runs = m && !m->smallAxialForce;
+    const bool plastic = m && m->plastic, elastic = m && m->elastic;
+    const bool closed = plastic && m->closedSection, open = plastic && !m->closedSection;
+    j.value("absNEd", m ? D(m->absNEd) : D());
+    j.value("quarterNplRd", m ? D(m->NA) : D());
+    j.value("webLimit", m ? D(m->NB) : D());
+    j.value("smallAxialForce", m ? B(m->smallAxialForce) : B());
+    j.value("doublySymmetric", m ? B(m->doublySymmetric) : B());
+    j.value("classNy", runs ? I(m->classNy) : I());
+    j.value("classNz", runs ? I(m->classNz) : I());
+    j.value("plastic", runs ? B(m->plastic) : B());
+    j.value("elastic", runs ? B(m->elastic) : B());
+    j.value("n", plastic ? D(m->n) : D());
+    j.value("aw", closed ? D(m->aw) : D());
+    j.value("awUsed", closed ? D(m->awUsed) : D());
+    j.value("af", closed ? D(m->af) : D());
+    j.value("afUsed", closed ? D(m->afUsed) : D());
+    j.value("a", open ? D(m->a) : D());
+    j.value("aUsed", open ? D(m->aUsed) : D());
+    j.value("nAboveA", open ? B(m->nAboveA) : B());
+    j.value("MNyRd", plastic ? D(m->MNyRd) : D());
+    j.value("MNzRd", plastic ? D(m->MNzRd) : D());
+    j.value("MNyOk", plastic ? B(m->MNyOk) : B());
+    j.value("MNzOk", plastic ? B(m->MNzOk) : B());
+    j.value("biaxial", plastic ? D(m->u) : D());
+    j.value("biaxialOk", plastic ? B(m->biaxialOk) : B());
+    for (std::size_t i = 0; i < 6; ++i)
+        j.value("sigma" + std::to_string(i + 1), elastic ? D(m->sigma[i]) : D());
+    j.value("tensionPoint", elastic ? I(m->tensionPoint) : I());
+    j.value("largestTension", elastic ? D(m->smallest) : D());
+    j.value("compressionPoint", elastic ? I(m->compressionPoint) : I());
+    j.value("largestCompression", elastic ? D(m->largest) : D());
+    j.value("sigmaMax", elastic ? D(m->sigmaMax) : D());
+    j.value("elasticOk", elastic ? B(m->elasticOk) : B());
+}
+
+void writeClass4(JsonWriter& j, const Class4Interaction& k)
+{
+    j.beginObject("class4");
+    j.value("NRd", k.NRd);
+    j.value("MyRd", k.MyRd);
+    j.value("MzRd", k.MzRd);
+    j.value("eNy", k.eNy);
+    j.value("eNz", k.eNz);
+    j.value("ratio", k.ratio);
+    j.value("ok", k.ok);
+    j.endObject();
+}
+
+// EN 1993-1-1 6.2.10; keys always present.
+void writeWithShear(JsonWriter& j, const BendingShearAndAxialForce& r)
+{
+    using D = std::optional<double>;
+    const bool repeated = r.check.has_value();
+    j.beginObject("withShear");
+    j.value("applies", r.applies);
+    j.value("VRd", repeated ? D(r.VRd) : D());
+    j.value("rho", r.applies ? D(r.rho) : D());
+    j.value("fyReduced", r.applies ? D(r.fyReduced) : D());
+    writeBendingWithAxialForceFlat(j, repeated ? &*r.check : nullptr);
+    if (repeated && r.check->class4)
+        writeClass4(j, *r.check->class4);
+    else
+        j.null("class4");
+    j.value("ok", r.ok);
+    j.endObject();
+}
+
+void writeLateralTorsional(JsonWriter& j, const LateralTorsionalBucklingResult& r, const WorkingRecord& w)
+{
+    using D = std::optional<double>;
+    using B = std::optional<bool>;
+    using I = std::optional<int>;
+    const bool open = !r.closedSection;
+    j.beginObject("lateralTorsionalBuckling");
+    j.value("LLT", w.LLT);
+    j.value("diagram", w.diagram);
+    j.value("psi", w.psi);
+    j.value("loadLevel", w.loadLevel);
+    j.value("compressedFlange", open ? I(r.compressedFlange) : I());
+    j.value("C1", open ? D(r.factors.C1) : D());
+    j.value("C2", open ? D(r.factors.C2) : D());
+    j.value("C3", open ? D(r.factors.C3) : D());
+    j.value("zg", open ? D(r.zg) : D());
+    j.value("zj", open ? D(r.zj) : D());
+    j.value("G", open ? D(r.G) : D());
+    j.value("Mcr", open ? D(r.Mcr) : D());
+    j.value("Wy", open ? D(r.Wy) : D());
+    j.value("lambdaBarLT", open ? D(r.lambdaBarLT) : D());
+    j.value("lambdaBarLT0", open ? D(r.lambdaBarLT0) : D());
+    j.value("alphaLT", r.alphaLT);
+    j.value("PhiLT", r.PhiLT);
+    j.value("chiLT", r.chiLT);
+    j.value("kc", r.kc);
+    j.value("f", r.f);
+    j.value("chiLTmod", r.chiLTmod);
+    j.value("MbRd", r.MbRd);
+    j.value("ignored", open ? B(r.ignored) : B());
+    j.value("closedSection", r.closedSection);
+    j.value("ok", r.ok);
+    j.endObject();
+}
+
+void writeMemberInteraction(JsonWriter& j, const MemberInteractionResult& r)
+{
+    using D = std::optional<double>;
+    using B = std::optional<bool>;
+    const bool a = r.applies;
+    j.beginObject("memberInteraction");
+    j.value("applies", r.applies);
+    j.value("NRk", a ? D(r.NRk) : D());
+    j.value("MyRk", a ? D(r.MyRk) : D());
+    j.value("MzRk", a ? D(r.MzRk) : D());
+    j.value("deltaMyEd", a ? D(r.deltaMyEd) : D());
+    j.value("deltaMzEd", a ? D(r.deltaMzEd) : D());
+    j.value("chiy", a ? D(r.chiy) : D());
+    j.value("chiz", a ? D(r.chiz) : D());
+    j.value("chiLT", a ? D(r.chiLT) : D());
+    j.value("Cmy", a ? D(r.Cmy) : D());
+    j.value("Cmz", a ? D(r.Cmz) : D());
+    j.value("CmLT", a ? D(r.CmLT) : D());
+    j.value("ny", a ? D(r.ny) : D());
+    j.value("nz", a ? D(r.nz) : D());
+    j.value("kyy", a ? D(r.k.kyy) : D());
+    j.value("kyz", a ? D(r.k.kyz) : D());
+    j.value("kzy", a ? D(r.k.kzy) : D());
+    j.value("kzz", a ? D(r.k.kzz) : D());
+    j.value("eq661", a ? D(r.eq661) : D());
+    j.value("eq662", a ? D(r.eq662) : D());
+    j.value("ok", a ? B(r.ok) : B());
+    j.endObject();
+}
+
 void writeCombined(JsonWriter& j, const CombinedResistance& c)
 {
     j.beginObject("combinedResistance");
@@ -175,18 +315,9 @@ void writeCombined(JsonWriter& j, const CombinedResistance& c)
     }
     j.endObject();
 
-    if (c.class4) {
-        const Class4Interaction& k = *c.class4;
-        j.beginObject("class4");
-        j.value("NRd", k.NRd);
-        j.value("MyRd", k.MyRd);
-        j.value("MzRd", k.MzRd);
-        j.value("eNy", k.eNy);
-        j.value("eNz", k.eNz);
-        j.value("ratio", k.ratio);
-        j.value("ok", k.ok);
-        j.endObject();
-    }
+    if (c.class4)
+        writeClass4(j, *c.class4);
+    writeWithShear(j, c.withShear);
     j.endObject();
 }
 
@@ -304,6 +435,10 @@ void writeChecks(JsonWriter& j, const Report& report)
         writeCombined(j, *r.combined);
     if (r.memberBuckling)
         writeBuckling(j, *r.memberBuckling);
+    if (r.lateralTorsional)
+        writeLateralTorsional(j, *r.lateralTorsional, w);
+    if (r.memberInteraction)
+        writeMemberInteraction(j, *r.memberInteraction);
     if (r.webShear)
         writeWebShear(j, *r.webShear);
     if (r.stiffeners)

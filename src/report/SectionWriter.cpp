@@ -1,5 +1,7 @@
 #include "report/SectionWriter.h"
 
+#include <algorithm>
+
 #include "report/Report.h"
 
 namespace rivo {
@@ -65,6 +67,18 @@ int SectionWriter::numbersInRed(int x, const Spans& spans)
     const int end = numbers(x, spans);
     s_.setTextColour(black);
     return end;
+}
+
+void SectionWriter::equation(const std::string& number)
+{
+    // Right-aligned against the frame's right edge, clear of the line's end.
+    constexpr int rightEdge = 840;
+    ReportLayout& l = report_.layout;
+    const int end = l.curX;
+    s_.setFont({faceTimes, 19, weightNormal, 0});
+    const int x = std::max(rightEdge - s_.textWidth(number), end + 10);
+    writeWeightedLine(s_, x, l.curY, {t(number)}, Weight::Normal);
+    l.curX = end;
 }
 
 int SectionWriter::verdict(const Spans& head, bool ok, const Spans& tail)

@@ -100,23 +100,29 @@ TEST(ExportFiles, ATargetThatIsNotARegularFileIsRefusedAndKept)
 
 TEST(ExportFiles, PagesOfALongerEarlierExportGo)
 {
-    QTemporaryDir dir;
-    const fs::path root = dir.path().toStdString();
-    // The example has fewer than nine pages; 9 and 10 follow on, 12 does not.
-    for (const char* name : {"out-9.png", "out-10.png", "out-12.png"})
-        std::ofstream(root / name) << "old page";
-    const Outcome r = runScript("exec \"$0\" --export out.png '" + example + "'", dir.path());
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // How many pages the example has, from an export of its own.
+    QTemporaryDir first;
+    const fs::path counted = first.path().toStdString();
+    ASSERT_EQ(runScript("exec \"$0\" --export out.png '" + example + "'", first.path()).exitCode, 0);
     int pages = 0;
-    while (fs::exists(root / ("out-" + std::to_string(pages + 1) + ".png")))
+    while (fs::exists(counted / ("out-" + std::to_string(pages + 1) + ".png")))
         ++pages;
     ASSERT_GT(pages, 1);
-    ASSERT_LT(pages, 9);
-    EXPECT_EQ(contents(root / ("out-" + std::to_string(pages) + ".png")).substr(1, 3), "PNG");
-    EXPECT_FALSE(fs::exists(root / "out-9.png"));
-    EXPECT_FALSE(fs::exists(root / "out-10.png"));
-    EXPECT_TRUE(fs::exists(root / "out-12.png"));
-    EXPECT_EQ(r.err, "rivovuvovo: removed \"out-9.png\" to \"out-10.png\", left from an earlier export.\n");
+
+    // Pages N + 1 and N + 2 of an earlier export follow on; N + 4 does not.
+    QTemporaryDir dir;
+    const fs::path root = dir.path().toStdString();
+    auto page = [&](int n) { return root / ("out-" + std::to_string(n) + ".png"); };
+    for (int n : {pages + 1, pages + 2, pages + 4})
+        std::ofstream(page(n)) << "old page";
+    const Outcome r = runScript("exec \"$0\" --export out.png '" + example + "'", dir.path());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(contents(page(pages)).substr(1, 3), "PNG");
+    EXPECT_FALSE(fs::exists(page(pages + 1)));
+    EXPECT_FALSE(fs::exists(page(pages + 2)));
+    EXPECT_TRUE(fs::exists(page(pages + 4)));
+    EXPECT_EQ(r.err, "rivovuvovo: removed \"out-" + std::to_string(pages + 1) + ".png\" to \"out-" +
+                         std::to_string(pages + 2) + ".png\", left from an earlier export.\n");
 }
 
 TEST(ExportFiles, NamesThatAreNotUtf8)

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CheckFixtures.h"
+#include "checks/WebShearBuckling.h"
 #include "report/CombinedResistanceSection.h"
 #include "report/ReportJson.h"
 
@@ -423,7 +424,7 @@ TEST(CombinedResistance, EachFailingPreconditionOfBendingWithShear)
         EXPECT_TRUE(pass.report.results.combined->noShearReduction);
         // No reduction: the unreduced resistance of the class, without a verdict.
         EXPECT_TRUE(pass.hasPrefix("M  y,V,Rd = "));
-        EXPECT_FALSE(pass.hasPrefix("ρ = "));
+        EXPECT_FALSE(pass.hasPrefix("ρ = (2×V"));
     }
     const Pass low(lowShear, &ProjectRecord::showCombined);
     EXPECT_TRUE(
@@ -588,6 +589,70 @@ TEST(CombinedResistance, RedLinesStayRedAcrossAPageBreak)
             redLines += c.colour == red && (c.text == "N " || c.text == " ja N " || c.text == " Pikijõu N  mõju M");
         EXPECT_EQ(redLines, 3) << posOnPage;
     }
+}
+
+}  // namespace rivo
+
+namespace rivo {
+
+TEST(CombinedResistance, BendingShearAndAxialForceWithTheReducedYieldStrength)
+{
+    // h 600, flanges 300 × 20, web 560 × 16, S355, γ M0 = γ M1 = 1: A = 20 960 mm²,
+    // V pl,Rd = 560·16·355/√3 = 1 836.44 kN. The web, hw/tw = 35, stays below
+    // 31ε√kτ/η = 52.4 (a = 1 200 mm): V Rd = V pl,Rd.
+    ProjectRecord p = stocky(2500);
+    p.VzEd = 1400;
+    const CombinedResistance c = computeCombinedResistance(loaded(p));
+    const BendingShearAndAxialForce& s = c.withShear;
+    ASSERT_TRUE(s.applies);
+    EXPECT_FALSE(s.webBuckling);
+    EXPECT_NEAR(s.VRd, 1836.436, 1e-3);
+    // ρ = (2·1 400/1 836.436 − 1)² = 0.275302; f y,red = 0.724698·355 = 257.268 MPa
+    EXPECT_NEAR(s.rho, 0.275302, 1e-6);
+    EXPECT_NEAR(s.fyReduced, 257.268, 1e-3);
+    ASSERT_TRUE(s.check.has_value());
+    const BendingWithAxialForce& m = *s.check;
+    // N pl,Rd = 20 960·257.268 = 5 392.33 kN: n = 2 500/5 392.33 = 0.463621;
+    // a = 8 960/20 960 = 0.427481 (as with fy); the web limit 0.5·560·16·257.268 = 1 152.56 kN.
+    EXPECT_NEAR(m.NB, 1152.559, 1e-3);
+    ASSERT_TRUE(m.plastic);
+    EXPECT_NEAR(m.n, 0.463621, 1e-6);
+    EXPECT_NEAR(m.aUsed, 0.427481, 1e-6);
+    // W pl,y = 2·6 000·290 + 16·560²/4 = 4 734 400 mm³: M pl,y,Rd = 1 218.01 kNm and
+    // M N,y,Rd = 1 218.01·(1 − 0.463621)/(1 − 0.5·0.427481) = 830.91 kNm.
+    EXPECT_NEAR(m.MNyRd / 1e6, 830.913, 1e-3);
+    EXPECT_EQ(s.ok, m.ok());
+    // The check with fy itself is unchanged by the shear.
+    EXPECT_NEAR(c.n, 2500 / (20960 * 355 / 1000.0), 1e-12);
+
+    // Half the resistance or less: no reduction (6.2.10(2)).
+    p.VzEd = 900;
+    const BendingShearAndAxialForce low = computeCombinedResistance(loaded(p)).withShear;
+    EXPECT_FALSE(low.applies);
+    EXPECT_FALSE(low.check.has_value());
+    EXPECT_FALSE(low.ok.has_value());
+
+    // The shear force alone at or above the resistance: ρ ≥ 1, no check, not ok.
+    p.VzEd = 1900;
+    const BendingShearAndAxialForce alone = computeCombinedResistance(loaded(p)).withShear;
+    EXPECT_TRUE(alone.shearAlone);
+    EXPECT_FALSE(alone.check.has_value());
+    EXPECT_EQ(alone.ok, std::optional<bool>(false));
+}
+
+TEST(CombinedResistance, ASlenderWebTakesItsShearBucklingResistance)
+{
+    // h 1000, web 960 × 8: hw/tw = 120 > 31ε√kτ/η, so V Rd is the shear buckling
+    // resistance of the web check (EN 1993-1-5 7.1), not V pl,Rd.
+    ProjectRecord p = slender(500);
+    p.VzEd = 700;
+    const WorkingRecord w = loaded(p);
+    const WebShearBucklingResult web = computeWebShearBuckling(w);
+    const BendingShearAndAxialForce s = computeCombinedResistance(w).withShear;
+    EXPECT_TRUE(s.webBuckling);
+    EXPECT_DOUBLE_EQ(s.VRd, web.VbRd);
+    EXPECT_LT(s.VRd, w.VplRd);
+    EXPECT_DOUBLE_EQ(s.bucklingLimit, web.stiffenedLimit);
 }
 
 }  // namespace rivo

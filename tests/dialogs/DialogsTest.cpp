@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 
 #include "FieldWithTip.h"
@@ -108,6 +109,62 @@ TEST(Dialogs, BucklingLengthsAndStiffeners)
     EXPECT_EQ(project.a, 1500);
     EXPECT_EQ(project.stiffVs, -1);
     EXPECT_EQ(project.stiffR, 1560);
+}
+
+TEST(Dialogs, LateralTorsionalBucklingInputAndItsRanges)
+{
+    ProjectRecord project;
+    project.Lz = 4.5;
+    project.LLT = 4.5;
+    KiiveDlg dialog(project);
+    EXPECT_EQ(dialog.windowTitle(), "VARDA KIIVEPÜSIVUS");
+    EXPECT_EQ(dialog.lltField->text(), "4.5");
+    EXPECT_EQ(dialog.diagramBox->count(), 4);
+    EXPECT_EQ(dialog.diagramBox->itemText(1), "Otsamomendid (ψ)");
+    EXPECT_EQ(dialog.loadLevelBox->itemText(0), "Ülemisel vööl");
+    // Constant moment: neither ψ nor a load level applies.
+    EXPECT_FALSE(dialog.psiField->isEnabled());
+    EXPECT_FALSE(dialog.loadLevelBox->isEnabled());
+    dialog.diagramBox->setCurrentIndex(diagramEndMoments);
+    EXPECT_TRUE(dialog.psiField->isEnabled());
+    EXPECT_FALSE(dialog.loadLevelBox->isEnabled());
+    dialog.diagramBox->setCurrentIndex(diagramUniformLoad);
+    EXPECT_TRUE(dialog.loadLevelBox->isEnabled());
+
+    // Out of range, each with a message that names it and its range.
+    struct Case {
+        QLineEdit* field;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {dialog.lltField, "0", "Külgtugede vahekaugus L LT peab olema suurem kui 0 m."},
+        {dialog.psiField, "1.5", "Otsamomentide suhe ψ peab olema vahemikus −1 … 1."},
+        {dialog.psiZField, "-1,01", "Otsamomentide suhe ψ z peab olema vahemikus −1 … 1."},
+    };
+    for (const Case& c : cases) {
+        const QString before = c.field->text();
+        c.field->setText(QString::fromUtf8(c.text));
+        ASSERT_EQ(dialog.takeNumbers(), nullptr);
+        const auto [field, why] = dialog.outOfRange();
+        EXPECT_EQ(field, c.field) << c.text;
+        EXPECT_EQ(why, QString::fromUtf8(c.message));
+        c.field->setText(before);
+    }
+
+    dialog.lltField->setText("7,5");
+    dialog.psiField->setText("-0.5");
+    dialog.loadLevelBox->setCurrentIndex(loadTopFlange);
+    ASSERT_EQ(dialog.takeNumbers(), nullptr);
+    EXPECT_EQ(dialog.outOfRange().first, nullptr);
+    dialog.copyInto(project);
+    EXPECT_EQ(project.LLT, 7.5);
+    EXPECT_EQ(project.diagram, diagramUniformLoad);
+    EXPECT_EQ(project.psi, -0.5);
+    EXPECT_EQ(project.loadLevel, loadTopFlange);
+    EXPECT_EQ(project.psiZ, 1);
+    // L LT is its own: the buckling length about z-z does not move it.
+    EXPECT_EQ(project.Lz, 4.5);
 }
 
 TEST(Dialogs, JobTextsAreLimitedToWhatTheFileHolds)

@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What a new project is saved as; "töö" is t F6 F6 in Windows-1257.
+// The fifteen lines of a new project, all a file held before the extension
+// lines; "töö" is t F6 F6 in Windows-1257.
 const std::string defaultFileBytes =
     "....(arvutaja) \r\n"
     "....(t\xF6\xF6 nimi) \r\n"
@@ -43,6 +44,9 @@ const std::string defaultFileBytes =
     "1560.000000 850.000000 0.000000 120.000000 12.000000 240.000000 250.000000 75.000000 8.000000 1200.000000 \r\n"
     "0 0 0 0 0 0 0 0 0 \r\n"
     " \r\n";
+
+// The member stability line of a new project, always written.
+const std::string defaultMemberLine = "member 6.000000 0 1.000000 1 1.000000 ";
 
 // Every field the file holds differs from the default, so reading into one
 // and comparing with the other shows that each field is really read.
@@ -88,6 +92,11 @@ ProjectRecord alteredRecord()
     r.sectionType = 61;
     r.Ly = 4.5;
     r.Lz = 2.25;
+    r.LLT = 3.5;
+    r.diagram = diagramUniformLoad;
+    r.psi = -0.25;
+    r.loadLevel = loadTopFlange;
+    r.psiZ = 0.5;
     r.stiffR = 900;
     r.stiffVs = 400;
     r.stiffPs = 12.5;
@@ -179,8 +188,9 @@ ProjectRecord withProfile(ProjectRecord r, int sectionType, const std::string& t
 
 TEST(ProjectFileFormat, DefaultRecordIsWrittenAndReadBack)
 {
-    EXPECT_EQ(formatted(ProjectRecord{}), defaultFileBytes);
+    EXPECT_EQ(formatted(ProjectRecord{}), defaultFileBytes + defaultMemberLine + "\r\n");
 
+    // A fifteen-line file gives a new project's values, L LT its L z.
     ProjectRecord record = alteredRecord();
     const FileResult result = parseProjectFile(defaultFileBytes, "x.osl", record);
     ASSERT_TRUE(result.ok) << result.message;
@@ -224,12 +234,20 @@ TEST(ProjectFileFormat, FieldsAreWrittenAsTheseBytes)
          },
          14, "1 0 0 0 0 0 0 0 1 "},
         {[](ProjectRecord& r) { r.profileNorm = "EN 10365"; }, 15, "EN 10365 "},
+        {[](ProjectRecord& r) {
+             r.LLT = 3.75;
+             r.diagram = diagramEndMoments;
+             r.psi = -0.5;
+             r.loadLevel = loadTopFlange;
+             r.psiZ = 0.25;
+         },
+         16, "member 3.750000 1 -0.500000 0 0.250000 "},
     };
     for (const Case& c : cases) {
         ProjectRecord record;
         c.change(record);
         const std::vector<std::string> lines = splitLines(formatted(record));
-        ASSERT_EQ(lines.size(), 15u);
+        ASSERT_EQ(lines.size(), 16u);
         // Line 5 cases check only the first number, fyk.
         const std::string& line = lines[static_cast<std::size_t>(c.line - 1)];
         EXPECT_EQ(c.line == 5 ? line.substr(0, line.find(' ')) : line, c.expected) << "line " << c.line;
@@ -253,13 +271,19 @@ TEST(ProjectFileFormat, CommaDecimalLocaleChangesNothing)
     std::string bytes;
     const FileResult written = formatProjectFile(ProjectRecord{}, "x.osl", bytes);
     ProjectRecord record = alteredRecord();
-    const FileResult read = parseProjectFile(defaultFileBytes, "x.osl", record);
+    const FileResult read = parseProjectFile(defaultFileBytes + "member 6.5 1 -0.25 0 0.5\r\n", "x.osl", record);
     std::setlocale(LC_ALL, previous.c_str());
 
     EXPECT_TRUE(written.ok) << written.message;
-    EXPECT_EQ(bytes, defaultFileBytes);
+    EXPECT_EQ(bytes, defaultFileBytes + defaultMemberLine + "\r\n");
     EXPECT_TRUE(read.ok) << read.message;
-    EXPECT_EQ(record, ProjectRecord{});
+    ProjectRecord expected;
+    expected.LLT = 6.5;
+    expected.diagram = diagramEndMoments;
+    expected.psi = -0.25;
+    expected.loadLevel = loadTopFlange;
+    expected.psiZ = 0.5;
+    EXPECT_EQ(record, expected);
 }
 
 TEST(ProjectFileFormat, AlteredRecordRoundTripsAndOtherFieldsStay)
@@ -448,9 +472,11 @@ TEST(ProjectFileExtension, ProfileLineIsWrittenAsTheseBytesAndReadBack)
         const ProjectRecord saved = withProfile(alteredRecord(), c.sectionType, c.typeName, c.entry);
         const std::string bytes = formatted(saved);
         const std::vector<std::string> lines = splitLines(bytes);
-        ASSERT_EQ(lines.size(), 16u) << c.entry;
+        ASSERT_EQ(lines.size(), 17u) << c.entry;
         EXPECT_EQ(lines[15], c.line16);
-        EXPECT_EQ(bytes.substr(bytes.size() - c.line16.size() - 4), "\r\n" + c.line16 + "\r\n");
+        EXPECT_EQ(lines[16], "member 3.500000 2 -0.250000 0 0.500000 ");
+        EXPECT_EQ(bytes.substr(bytes.size() - c.line16.size() - 4 - lines[16].size() - 2),
+                  "\r\n" + c.line16 + "\r\n" + lines[16] + "\r\n");
 
         ProjectRecord opened;
         const FileResult result = parseProjectFile(bytes, "x.osl", opened);
@@ -458,8 +484,10 @@ TEST(ProjectFileExtension, ProfileLineIsWrittenAsTheseBytesAndReadBack)
         EXPECT_EQ(opened, saved) << c.entry;
     }
 
-    // Nothing but a rolled profile has the line: the default project stays fifteen lines.
-    EXPECT_EQ(splitLines(formatted(withProfile(ProjectRecord{}, 6, "HEA", "HEA 200"))).size(), 15u);
+    // Nothing but a rolled profile has the line: a girder has the member line only.
+    const std::vector<std::string> girder = splitLines(formatted(withProfile(ProjectRecord{}, 6, "HEA", "HEA 200")));
+    ASSERT_EQ(girder.size(), 16u);
+    EXPECT_EQ(girder[15], defaultMemberLine);
 }
 
 TEST(ProjectFileExtension, HandWrittenProfileLines)
@@ -541,6 +569,67 @@ TEST(ProjectFileExtension, RefusedNamingFileAndLine)
         EXPECT_EQ(result.message, c.message);
         EXPECT_EQ(record, alteredRecord()) << c.message;
     }
+}
+
+TEST(ProjectFileExtension, MemberLineReadAndItsDefaults)
+{
+    // A fifteen-line file with Lz 2.25: L LT takes it, the rest the defaults.
+    ProjectRecord old = alteredRecord();
+    ASSERT_TRUE(parseProjectFile(defaultFileWith({{12, "4.5 2.25"}}), "x.osl", old).ok);
+    EXPECT_DOUBLE_EQ(old.LLT, 2.25);
+    EXPECT_EQ(old.diagram, diagramConstant);
+    EXPECT_EQ(old.loadLevel, loadShearCentre);
+    EXPECT_DOUBLE_EQ(old.psi, 1);
+    EXPECT_DOUBLE_EQ(old.psiZ, 1);
+
+    // Written by hand: any blanks, LF, a sign, the limits of the ranges.
+    ProjectRecord record;
+    ASSERT_TRUE(parseProjectFile(defaultFileBytes + "\tmember  7.5 3 -1 2 +1\n", "x.osl", record).ok);
+    EXPECT_DOUBLE_EQ(record.LLT, 7.5);
+    EXPECT_EQ(record.diagram, diagramMidspanPointLoad);
+    EXPECT_DOUBLE_EQ(record.psi, -1);
+    EXPECT_EQ(record.loadLevel, loadBottomFlange);
+    EXPECT_DOUBLE_EQ(record.psiZ, 1);
+    // L LT is stored: it does not follow L z.
+    EXPECT_DOUBLE_EQ(record.Lz, 6);
+}
+
+TEST(ProjectFileExtension, MemberLineRefusedNamingFileAndLine)
+{
+    const std::string file = defaultFileBytes;
+    const std::string at16 = "Project file \"x.osl\", line 16: ";
+    struct Case {
+        std::string line;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"member 0 0 1 1 1", at16 + "the lateral-torsional buckling length must be above 0."},
+        {"member -3 0 1 1 1", at16 + "the lateral-torsional buckling length must be above 0."},
+        {"member 6 4 1 1 1", at16 + "the moment diagram must be 0 to 3, not 4."},
+        {"member 6 -1 1 1 1", at16 + "the moment diagram must be 0 to 3, not -1."},
+        {"member 6 1 1 3 1", at16 + "the load level must be 0 to 2, not 3."},
+        {"member 6 1 1.01 1 1", at16 + "the end-moment ratio psi must lie between -1 and 1."},
+        {"member 6 1 1 1 -1.5", at16 + "the end-moment ratio psiZ must lie between -1 and 1."},
+        {"member 6 0.5 1 1 1", at16 + "expected a whole number, found \"0.5\"."},
+        {"member 6 0 1 1", at16 + "the member line has no end-moment ratio psiZ."},
+        {"member 6 0 1 1 1 1", at16 + "the member line has more than its 5 values."},
+        {"member 6 0 x 1 1", at16 + "\"x\" is not a number."},
+        {"member 6 0 1 1 1\r\nmember 6 0 1 1 1",
+         "Project file \"x.osl\", line 17: \"member\" is given twice (first on line 16)."},
+    };
+    for (const Case& c : cases) {
+        ProjectRecord record = alteredRecord();
+        const FileResult result = parseProjectFile(file + c.line + "\r\n", "x.osl", record);
+        EXPECT_FALSE(result.ok) << c.line;
+        EXPECT_EQ(result.message, c.message);
+        EXPECT_EQ(record, alteredRecord()) << c.line;
+    }
+
+    // Saving refuses what the reader would refuse.
+    ProjectRecord bad;
+    bad.psi = 2;
+    std::string bytes;
+    EXPECT_FALSE(formatProjectFile(bad, "x.osl", bytes).ok);
 }
 
 // --- Files on disk -------------------------------------------------------------

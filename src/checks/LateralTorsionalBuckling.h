@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "analysis/EnFormulas.h"
+#include "analysis/WorkingRecord.h"
+
+namespace rivo {
+
+// Lateral-torsional buckling of the member between lateral restraints of the
+// compression flange, EN 1993-1-1 6.3.2. The file keeps |M y,Ed| only, so
+// either flange may be the compressed one: M cr is the smaller of the two
+// cases (flange 1 on a tie).
+struct LateralTorsionalBucklingResult {
+    bool closedSection = false;  // tubes and two-web girders: χ LT = 1, nothing else computed
+    int compressedFlange = 1;    // 1 top, 2 bottom: the governing case
+    MomentFactors factors;
+    double zg = 0, zj = 0;  // mm, positive towards the compressed flange
+    double zs = 0;          // mm, shear centre above the bottom fibre
+    double G = 0;           // MPa
+    double Mcr = 0;         // kNm
+    // The terms under the root of the governing M cr: I w/I z and
+    // L LT²·G·I t/(π²·E·I z) (mm²), and B = C2·z g − C3·z j (mm).
+    double warpingTerm = 0, torsionTerm = 0, B = 0;
+    double eulerForce = 0;  // kN, π²·E·I z/L LT²
+    double Wy = 0;          // mm³, by the class in y-y bending
+    double lambdaBarLT = 0;
+    double lambdaBarLT0 = 0;    // 0.4 (rolled and welded I), 0.2 (channels)
+    bool ignored = false;       // 6.3.2.2(4): no reduction needed
+    bool channelTwist = false;  // a load off a channel's shear centre also twists it
+    // Not computed where ignored (or, for channels, where the general case has none).
+    std::optional<double> alphaLT, PhiLT, chiLT, kc, f, chiLTmod;
+    std::optional<double> MbRd;  // kNm
+    std::optional<bool> ok;
+
+    // χ LT as bending with compression takes it: the modified one where there
+    // is one, 1 for closed sections and where the check is ignored.
+    double chiForInteraction() const;
+};
+
+LateralTorsionalBucklingResult computeLateralTorsionalBuckling(const WorkingRecord& w);
+
+}  // namespace rivo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "analysis/EnFormulas.h"
+#include "analysis/WorkingRecord.h"
+#include "checks/LateralTorsionalBuckling.h"
+#include "checks/MemberBuckling.h"
+
+namespace rivo {
+
+// Members in bending and axial compression, EN 1993-1-1 6.3.3 (6.61) and
+// (6.62) with the interaction factors of Annex B. The member is taken as
+// braced against sway.
+struct MemberInteractionResult {
+    bool applies = false;                 // N Ed > 0
+    int sectionClass = 0;                 // max(class N, class My, class Mz): the column of Tables B.1/B.2
+    bool closedTable = false;             // Table B.1 (closed sections), else Table B.2
+    double NRk = 0;                       // kN
+    double MyRk = 0, MzRk = 0;            // kNm
+    double deltaMyEd = 0, deltaMzEd = 0;  // kNm, N Ed·|e N| of a class 4 section
+    double chiy = 0, chiz = 0, lambdaBarY = 0, lambdaBarZ = 0, chiLT = 1;
+    double Cmy = 0, Cmz = 0, CmLT = 0;
+    double ny = 0, nz = 0;  // N Ed/(χ·N Rk/γ M1)
+    InteractionFactors k;
+    double eq661 = 0, eq662 = 0;
+    bool ok661 = false, ok662 = false, ok = false;
+};
+
+// `buckling` and `ltb` are the flexural and lateral-torsional buckling results
+// of the same pass.
+MemberInteractionResult computeMemberInteraction(const WorkingRecord& w, const MemberBucklingResult& buckling,
+                                                 const LateralTorsionalBucklingResult& ltb);
+
+}  // namespace rivo
