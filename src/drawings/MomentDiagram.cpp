@@ -90,9 +90,11 @@ void drawMomentDiagram(DrawingSurface& s, int width, int height, int diagram, do
     f.surface().setTextColour(diagramColour);
     f.surface().setFont({faceArial, 14, weightNormal, 0});
     if (diagram == diagramConstant || diagram == diagramEndMoments) {
-        f.text(left + 4, base + depth * moment(0) + 2, "M");
+        // Each label on the outer side of its end: below a positive moment, above a negative one.
+        auto labelY = [&](double m) { return m < 0 ? base + depth * m - 18 : base + depth * m + 2; };
+        f.text(left + 4, labelY(moment(0)), "M");
         const std::string end = diagram == diagramConstant ? std::string("M") : psiLabel(psi);
-        f.text(right - f.surface().textWidth(end) - 4, base + depth * moment(1) + 2, end);
+        f.text(right - f.surface().textWidth(end) - 4, labelY(moment(1)), end);
     } else {
         f.text((left + right) / 2 + 4, base + depth + 2, "M");
     }
