@@ -24,9 +24,11 @@ double equivalentMomentY(int diagram, double psi)
     }
 }
 
+// Members not susceptible to torsional deformations (Table B.1): hollow
+// sections, round ones included, and the two-web girder.
 bool isClosedSection(int type)
 {
-    return isBoxTube(type) || type == sectionTwoWeb;
+    return isBoxTube(type) || type == sectionCircularTube || type == sectionTwoWeb;
 }
 
 }  // namespace

@@ -367,16 +367,17 @@ void drawBendingShearAndAxialForce(SectionWriter& out, const WorkingRecord& w, c
                      t(" = (2 × "), num(w.VzEd, "%3.1lf"), t(" / "), num(r.VRd, "%3.1lf"), t(" − 1)"), sup("2"),
                      t(" = "), num(r.rho, "%1.4lf")});
     out.equation("6.2.8(3)");
-    out.advance();
-    out.numbers(x0, {t("f"), sub("y,red"), t(" = (1 − "), greek("r"), t(") × f"), sub("yk"), t(" = (1 − "),
-                     num(r.rho, "%1.4lf"), t(") × "), num(w.fyk, "%3.1lf"), t(" = "), num(r.fyReduced, "%3.2lf"),
-                     t(" MPa")});
     if (r.shearAlone) {
+        // ρ ≥ 1 leaves no yield strength to repeat the check with.
         out.advance();
         out.verdict({t("V"), sub("z,Ed"), t(" >= V"), sub(resistanceSub)}, false,
                     {t(":  nihkejõud üksi ületab nihkekandevõime"), t("   Ei rahulda!")});
         return;
     }
+    out.advance();
+    out.numbers(x0, {t("f"), sub("y,red"), t(" = (1 − "), greek("r"), t(") × f"), sub("yk"), t(" = (1 − "),
+                     num(r.rho, "%1.4lf"), t(") × "), num(w.fyk, "%3.1lf"), t(" = "), num(r.fyReduced, "%3.2lf"),
+                     t(" MPa")});
     out.advance();
     out.line(x0, {t("M ja N koosmõju kontroll f"), sub("y,red"), t("-ga kogu ristlõikes (klassid, a, a"), sub("w"),
                   t(", a"), sub("f"), t(" ja efektiivne ristlõige f"), sub("yk"), t(" järgi):")});

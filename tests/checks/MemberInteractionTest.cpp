@@ -111,6 +111,24 @@ TEST(MemberInteraction, FactorTablesByColumnAndRow)
     EXPECT_DOUBLE_EQ(equivalentMomentLinear(0.5), 0.8);
 }
 
+TEST(MemberInteraction, HollowSectionsAndTheTwoWebGirderTakeTableB1)
+{
+    // Round tubes too: EN 1993-1-1 Table B.1, RHS row of k zz, k zy = 0.6·k yy
+    // in classes 1 and 2 (Table B.2 would give 0.944178 here).
+    for (int type : {sectionSquareTube, sectionRectangularTube, sectionCircularTube, sectionTwoWeb}) {
+        WorkingRecord w = beamColumn();
+        w.geoType = type;
+        const MemberInteractionResult r = computeMemberInteraction(w, buckling(), ltb());
+        EXPECT_TRUE(r.closedTable) << type;
+        // k zz = 0.6·min(1 + (1.0 − 0.2)·0.307022, 1 + 0.8·0.307022) = 0.747370
+        EXPECT_NEAR(r.k.kzz, 0.747370, 1e-6) << type;
+        EXPECT_DOUBLE_EQ(r.k.kzy, 0.6 * r.k.kyy) << type;
+    }
+    WorkingRecord channel = beamColumn();
+    channel.geoType = sectionChannel;
+    EXPECT_FALSE(computeMemberInteraction(channel, buckling(), ltb()).closedTable);
+}
+
 TEST(MemberInteraction, TensionAndClass4)
 {
     WorkingRecord tension = beamColumn();
