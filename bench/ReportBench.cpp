@@ -1,12 +1,23 @@
 // What a repaint and an export cost: the full drawing pass on each surface.
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <string>
 #include <vector>
 
 #include "project/ProjectFile.h"
@@ -73,11 +84,17 @@ struct FloorOp {
     QBrush brush;
     QColor background;
     double angle = 0;
+    QRectF bounds;  // where a drawing op can leave ink, in report units; null: anywhere
 };
 
-std::vector<FloorOp> floorOps(const ProjectRecord& project, QImage& image)
+struct FloorRecording {
+    std::vector<FloorOp> ops;
+    int pages = 1;
+};
+
+// Fonts are made for the painter's device, as the surface would make them.
+FloorRecording floorRecording(const ProjectRecord& project, QPainter& painter, const DrawOptions& options = {})
 {
-    QPainter painter(&image);
     QPainterSurface real(painter);
     RecordingSurface recording;
     recording.measure = [&real](const FontSpec& font, const std::string& text) {
@@ -85,7 +102,7 @@ std::vector<FloorOp> floorOps(const ProjectRecord& project, QImage& image)
         return real.textWidth(text);
     };
     Report report;
-    report.draw(recording, project);
+    report.draw(recording, project, options);
 
     std::vector<FloorOp> ops;
     using Op = RecordingSurface::Op;
@@ -117,31 +134,46 @@ std::vector<FloorOp> floorOps(const ProjectRecord& project, QImage& image)
             f.to = c.font.escapement != 0 ? QPointF(0, font.ascent) : QPointF(c.x1, c.y1 + font.ascent);
             f.pen = QPen(QColor(c.colour.r, c.colour.g, c.colour.b));
             f.background = QColor(c.background.r, c.background.g, c.background.b);
+            if (c.font.escapement == 0)
+                f.bounds = f.rect.adjusted(-c.font.height, -c.font.height, c.font.height, c.font.height);
             break;
         }
         case Op::LineTo:
             if (c.x1 == c.x2 && c.y1 == c.y2)
                 continue;
             f.line = QLine(c.x1, c.y1, c.x2, c.y2);
+            f.bounds = QRectF(QPointF(c.x1, c.y1), QPointF(c.x2, c.y2)).normalized();
             break;
         case Op::Rectangle:
-        case Op::Ellipse: f.rect = QRectF(c.x1, c.y1, c.x2 - c.x1, c.y2 - c.y1); break;
+        case Op::Ellipse:
+            f.rect = QRectF(c.x1, c.y1, c.x2 - c.x1, c.y2 - c.y1);
+            f.bounds = f.rect.normalized();
+            break;
         default: continue;  // colours travel with the calls; moves draw nothing
         }
+        if (!f.bounds.isNull())
+            f.bounds.adjust(-c.penWidth - 2, -c.penWidth - 2, c.penWidth + 2, c.penWidth + 2);
         ops.push_back(std::move(f));
     }
-    return ops;
+    return {std::move(ops), report.pageCount()};
 }
 
-void drawFloor(QImage& image, const std::vector<FloorOp>& ops)
+std::vector<FloorOp> floorOps(const ProjectRecord& project, QImage& image)
+{
+    QPainter painter(&image);
+    return floorRecording(project, painter).ops;
+}
+
+// Draws the ops; with a band, only those that can leave ink inside it.
+void drawFloorOn(QPainter& painter, const std::vector<FloorOp>& ops, const QRectF& band = QRectF())
 {
     using Op = RecordingSurface::Op;
-    image.fill(Qt::white);
-    QPainter painter(&image);
     QPen linePen(Qt::black, 0);
     painter.setPen(linePen);
     painter.setBrush(Qt::white);
     for (const FloorOp& f : ops) {
+        if (!band.isNull() && !f.bounds.isNull() && !f.bounds.intersects(band))
+            continue;
         switch (f.op) {
         case Op::Font: painter.setFont(f.font); break;
         case Op::Pen:
@@ -172,6 +204,13 @@ void drawFloor(QImage& image, const std::vector<FloorOp>& ops)
         default: break;
         }
     }
+}
+
+void drawFloor(QImage& image, const std::vector<FloorOp>& ops)
+{
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    drawFloorOn(painter, ops);
 }
 
 void BM_DrawFloorZoom1(benchmark::State& state)
@@ -246,6 +285,163 @@ void BM_ExportPdf(benchmark::State& state)
     QFile::remove(path);
 }
 BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond);
+
+// A4 with 5 mm margins at 1200 dpi, as the export writes it.
+void setUpPdf(QPdfWriter& writer)
+{
+    writer.setResolution(1200);
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
+}
+
+// Qt's own part of a PDF export: the pages of a floor recording drawn straight
+// onto a QPdfWriter, each page given only the ops that lie on it, the document
+// made in memory and written to `path`.
+void writeFloorPdf(const FloorRecording& recording, const QString& path)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        setUpPdf(writer);
+        QPainter painter(&writer);
+        const double scale =
+            std::min(writer.width() / double(reportPageWidth), writer.height() / double(reportPageHeight));
+        for (int page = 0; page < recording.pages; ++page) {
+            if (page > 0)
+                writer.newPage();
+            const QRectF band(0, page * reportPageHeight, reportPageWidth, reportPageHeight);
+            painter.save();
+            painter.translate((writer.width() - reportPageWidth * scale) / 2, 0);
+            painter.scale(scale, scale);
+            painter.translate(0, -band.top());
+            painter.setClipRect(band.adjusted(-1, 0, 1, 0));
+            drawFloorOn(painter, recording.ops, band);
+            painter.restore();
+        }
+    }
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(buffer.data());
+}
+
+// The whole PDF export in this process (every section of the welded girder)
+// against Qt's own part of it, alternately in one loop. `ratio` is export /
+// floor: what the calculation, the recording and the surface add.
+void BM_PdfExportAgainstFloor(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    const ProjectRecord project = example();
+    DrawOptions options;
+    options.allSections = true;
+    FloorRecording recording;
+    {
+        // Fonts for the PDF's resolution: measured on a writer like the export's.
+        QBuffer scratch;
+        scratch.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&scratch);
+        setUpPdf(writer);
+        QPainter painter(&writer);
+        recording = floorRecording(project, painter, options);
+    }
+    const QString dir = QDir::temp().filePath(QStringLiteral("rivovuvovo-bench"));
+    QDir().mkpath(dir);
+    const std::string exportPath = (dir + QStringLiteral("/export.pdf")).toStdString();
+    const QString floorPath = dir + QStringLiteral("/floor.pdf");
+    double exported = 0, floor = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const FileResult written = exportReport(project, options, exportPath);
+        const auto t1 = Clock::now();
+        writeFloorPdf(recording, floorPath);
+        const auto t2 = Clock::now();
+        if (!written.ok) {
+            state.SkipWithError(written.message.c_str());
+            break;
+        }
+        exported += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        floor += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    const double n = std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["export_ms"] = exported / n;
+    state.counters["floor_ms"] = floor / n;
+    state.counters["ratio"] = floor > 0 ? exported / floor : 0;
+    state.counters["pages"] = recording.pages;
+    QDir(dir).removeRecursively();
+}
+BENCHMARK(BM_PdfExportAgainstFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One run of a program as a child process: its wall time and the processor
+// time it used (user + system), which the load of other processes on the
+// machine moves far less than the wall time.
+struct ChildRun {
+    bool ok = false;
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+ChildRun runChild(std::vector<std::string> args)
+{
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ChildRun run;
+    const auto t0 = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return run;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return run;
+    const auto t1 = std::chrono::steady_clock::now();
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.wallMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
+    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    run.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
+    return run;
+}
+
+// The whole program exporting every section of the welded girder to PDF, as a
+// user starts it, against a bare Qt program that starts and writes a one-page
+// PDF (bare_qt_pdf), alternately in one loop so that the machine's load falls
+// on both alike. `ratio` is export / bare in wall time, `cpu_ratio` the same in
+// processor time.
+void BM_ProcessExportAgainstBareQt(benchmark::State& state)
+{
+    const std::string dir = QDir::temp().filePath(QStringLiteral("rivovuvovo-bench")).toStdString();
+    QDir().mkpath(QString::fromStdString(dir));
+    const std::string exportPdf = dir + "/export.pdf";
+    const std::string barePdf = dir + "/bare.pdf";
+    const std::vector<std::string> exportArgs{RIVOVUVOVO_BIN, "--all-sections", "--export", exportPdf,
+                                              RIVO_SOURCE_DIR "/examples/welded-girder.osl"};
+    const std::vector<std::string> bareArgs{BARE_QT_PDF_BIN, barePdf};
+    double exportWall = 0, exportCpu = 0, bareWall = 0, bareCpu = 0;
+    for (auto _ : state) {
+        const ChildRun exported = runChild(exportArgs);
+        const ChildRun bare = runChild(bareArgs);
+        if (!exported.ok || !bare.ok) {
+            state.SkipWithError(!exported.ok ? "rivovuvovo --export failed" : "bare_qt_pdf failed");
+            break;
+        }
+        exportWall += exported.wallMs;
+        exportCpu += exported.cpuMs;
+        bareWall += bare.wallMs;
+        bareCpu += bare.cpuMs;
+        state.SetIterationTime(exported.wallMs / 1000.0);
+    }
+    const double n = std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["export_ms"] = exportWall / n;
+    state.counters["bare_ms"] = bareWall / n;
+    state.counters["ratio"] = bareWall > 0 ? exportWall / bareWall : 0;
+    state.counters["export_cpu_ms"] = exportCpu / n;
+    state.counters["bare_cpu_ms"] = bareCpu / n;
+    state.counters["cpu_ratio"] = bareCpu > 0 ? exportCpu / bareCpu : 0;
+    QDir(QString::fromStdString(dir)).removeRecursively();
+}
+BENCHMARK(BM_ProcessExportAgainstBareQt)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
@@ -196,12 +197,79 @@ RecordedReport recordReport(QPainter& painter, const ProjectRecord& project, con
     return recorded;
 }
 
+namespace {
+
+// Whether a drawing call of the recording can leave ink inside `band` (report
+// units). The margins are generous: a call is left out only when it lies
+// wholly outside the page, where the clip would hide it anyway.
+bool mayShow(const RecordingSurface::Call& c, const QRectF& band)
+{
+    using Op = RecordingSurface::Op;
+    int left = std::min(c.x1, c.x2), right = std::max(c.x1, c.x2);
+    int top = std::min(c.y1, c.y2), bottom = std::max(c.y1, c.y2);
+    int margin = c.penWidth + 2;
+    switch (c.op) {
+    case Op::Text:
+        left = right = c.x1;
+        top = bottom = c.y1;
+        if (c.font.escapement != 0) {
+            // Turned text swings about its reference point: any direction,
+            // as far as its length and height reach.
+            margin = (c.x2 - c.x1) + 2 * c.font.height;
+        } else {
+            right = c.x2;
+            bottom = c.y1 + c.font.height;
+            margin = c.font.height;
+        }
+        break;
+    case Op::LineTo:
+    case Op::Rectangle:
+    case Op::Ellipse: break;
+    default: return true;
+    }
+    return right + margin >= band.left() && left - margin <= band.right() && bottom + margin >= band.top() &&
+           top - margin <= band.bottom();
+}
+
+// replay() for one page: what lies wholly outside the page is not played. The
+// recording holds the whole report, and a PDF page would otherwise carry,
+// compress and clip every line of every other page.
+void replayPage(const std::vector<RecordingSurface::Call>& calls, DrawingSurface& target, const QRectF& band)
+{
+    using Op = RecordingSurface::Op;
+    for (const RecordingSurface::Call& c : calls) {
+        if (!mayShow(c, band)) {
+            // A line left out still moves the pen to its end.
+            if (c.op == Op::LineTo)
+                target.moveTo(c.x2, c.y2);
+            continue;
+        }
+        switch (c.op) {
+        case Op::Font: target.setFont(c.font); break;
+        case Op::Pen: target.setPen(c.penStyle, c.penWidth, c.colour); break;
+        case Op::SolidBrush: target.setSolidBrush(c.colour); break;
+        case Op::HollowBrush: target.setHollowBrush(); break;
+        case Op::TextColour: target.setTextColour(c.colour); break;
+        case Op::BackgroundColour: target.setBackgroundColour(c.colour); break;
+        case Op::Text: target.textOut(c.x1, c.y1, c.text); break;
+        case Op::MoveTo: target.moveTo(c.x1, c.y1); break;
+        case Op::LineTo: target.lineTo(c.x2, c.y2); break;
+        case Op::Rectangle: target.rectangle(c.x1, c.y1, c.x2, c.y2); break;
+        case Op::Ellipse: target.ellipse(c.x1, c.y1, c.x2, c.y2); break;
+        case Op::BeginFigure: target.beginFigure(); break;
+        case Op::EndFigure: target.endFigure(); break;
+        }
+    }
+}
+
+}  // namespace
+
 void playReportPage(QPainter& painter, const RecordedReport& recorded, int page, const QRectF& target)
 {
     painter.save();
     setUpPage(painter, page, target);
     QPainterSurface surface(painter);
-    replay(recorded.calls, surface);
+    replayPage(recorded.calls, surface, QRectF(0, page * reportPageHeight, reportPageWidth, reportPageHeight));
     painter.restore();
 }
 

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "analysis/WeldedSection.h"
+#include "project/ProjectFile.h"
 #include "qt/QPainterSurface.h"
 #include "qt/ReportExport.h"
 
@@ -28,6 +34,113 @@ std::pair<int, int> inkRows(const QImage& image)
             }
     return {first, last};
 }
+
+// A paint device that draws nothing and keeps, in device units, the bounds of
+// every line, shape and text that a painter sends to it: what a PDF page
+// would be given to write.
+class BoundsEngine : public QPaintEngine {
+public:
+    std::vector<QRectF> drawn;
+
+    // Every feature, so the painter hands over coordinates untransformed,
+    // with its transform, as it does to the PDF engine.
+    BoundsEngine()
+        : QPaintEngine(AllFeatures)
+    {
+    }
+
+    bool begin(QPaintDevice*) override
+    {
+        return true;
+    }
+    bool end() override
+    {
+        return true;
+    }
+    Type type() const override
+    {
+        return User;
+    }
+    void updateState(const QPaintEngineState& state) override
+    {
+        if (state.state() & DirtyTransform)
+            transform_ = state.transform();
+    }
+    void drawLines(const QLineF* lines, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            keep(QRectF(lines[i].p1(), lines[i].p2()).normalized());
+    }
+    void drawRects(const QRectF* rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            keep(rects[i]);
+    }
+    void drawEllipse(const QRectF& rect) override
+    {
+        keep(rect);
+    }
+    void drawPath(const QPainterPath& path) override
+    {
+        keep(path.boundingRect());
+    }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override
+    {
+        keep(QPolygonF(QList<QPointF>(points, points + count)).boundingRect());
+    }
+    void drawTextItem(const QPointF& p, const QTextItem& item) override
+    {
+        keep(QRectF(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent()));
+    }
+    void drawPixmap(const QRectF& rect, const QPixmap&, const QRectF&) override
+    {
+        keep(rect);
+    }
+
+private:
+    QTransform transform_;
+    void keep(const QRectF& rect)
+    {
+        drawn.push_back(transform_.mapRect(rect));
+    }
+};
+
+class BoundsDevice : public QPaintDevice {
+public:
+    BoundsDevice(int width, int height)
+        : width_(width)
+        , height_(height)
+    {
+    }
+    QPaintEngine* paintEngine() const override
+    {
+        return &engine;
+    }
+    mutable BoundsEngine engine;
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return width_;
+        case PdmHeight: return height_;
+        case PdmWidthMM: return width_ * 254 / 960;
+        case PdmHeightMM: return height_ * 254 / 960;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    int width_, height_;
+};
 
 }  // namespace
 
@@ -160,6 +273,41 @@ TEST(ReportExport, RecordedPagesPlayBackAsTheyAreDrawn)
             playReportPage(painter, recorded, page, QRectF(QPointF(0, 0), QSizeF(size)));
         }
         EXPECT_EQ(direct, played) << "page " << page + 1;
+    }
+}
+
+TEST(ReportExport, APlayedPageSendsNothingThatLiesOffItsSheet)
+{
+    // The recording holds the whole report. A page played from it must not
+    // hand the device the lines and shapes of the other pages to clip away: a
+    // PDF would write and compress them on every sheet.
+    ProjectRecord project;
+    ASSERT_TRUE(readProjectFile(RIVO_SOURCE_DIR "/examples/welded-girder.osl", project).ok);
+    DrawOptions options;
+    options.allSections = true;
+    const QSize size(850, 1229);  // one device unit per report unit
+    QImage probe(size, QImage::Format_RGB32);
+    QPainter measuring(&probe);
+    const RecordedReport recorded = recordReport(measuring, project, options);
+    measuring.end();
+    ASSERT_GT(recorded.pages, 2);
+    const QRectF sheet(QPointF(0, 0), QSizeF(size));
+    for (int page = 0; page < recorded.pages; ++page) {
+        BoundsDevice device(size.width(), size.height());
+        {
+            QPainter painter(&device);
+            playReportPage(painter, recorded, page, sheet);
+        }
+        ASSERT_FALSE(device.engine.drawn.empty()) << "page " << page + 1;
+        // The next page's content starts a whole sheet (1229 units) away; 50
+        // units leave room for any pen and for the frame at the sheet's edge.
+        std::vector<QRectF> off;
+        for (const QRectF& r : device.engine.drawn)
+            if (!r.adjusted(-50, -50, 50, 50).intersects(sheet))
+                off.push_back(r);
+        EXPECT_TRUE(off.empty()) << "page " << page + 1 << " sends " << off.size()
+                                 << " pieces off its sheet, the first at " << off.front().x() << ", "
+                                 << off.front().y();
     }
 }
 
