@@ -234,9 +234,9 @@ void CMainFrame::sectionStep()
         return;
     const int type = frame->document()->record.sectionType;
     if (type == sectionWeldedI)
-        editGirder<KeevTalaDlg>(sectionWeldedI, false);
+        editGirder<KeevTalaDlg>(sectionWeldedI);
     else if (type == sectionTwoWeb)
-        editGirder<KaskSeinDlg>(sectionTwoWeb, true);
+        editGirder<KaskSeinDlg>(sectionTwoWeb);
     else if (isRolledSection(type))
         editProfile();
 }
@@ -437,23 +437,25 @@ void CMainFrame::editProject()
     Dialog dialog(doc->record, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    const ProjectRecord before = doc->record;
     dialog.copyInto(doc->record);
-    doc->setModified(true);
+    // OK without a change leaves the project as it was, unmodified.
+    if (doc->record != before)
+        doc->setModified(true);
 }
 
 template <typename Dialog>
-void CMainFrame::editGirder(int sectionType, bool redrawOnCancel)
+void CMainFrame::editGirder(int sectionType)
 {
     CChildFrame* frame = activeChild();
     if (!frame)
         return;
     COstrelDoc* doc = frame->document();
-    const bool switched = doc->record.sectionType != sectionType;
+    const ProjectRecord before = doc->record;
     const bool ok = girderCommand<Dialog>(
         doc->record, sectionType, [](Dialog& d) { return d.exec() == QDialog::Accepted; }, this);
-    // A cancelled dialog still switched the section; the project has changed then.
-    if (ok || switched || redrawOnCancel)
-        doc->setModified(ok || switched || doc->isModified());
+    if (ok && doc->record != before)
+        doc->setModified(true);
 }
 
 void CMainFrame::editProfile()
@@ -470,8 +472,10 @@ void CMainFrame::editProfile()
     }
     if (dialog.exec() != QDialog::Accepted)
         return;
+    const ProjectRecord before = doc->record;
     dialog.copyInto(doc->record);
-    doc->setModified(true);
+    if (doc->record != before)
+        doc->setModified(true);
 }
 
 void CMainFrame::newWindow()
@@ -597,9 +601,9 @@ void CMainFrame::createMenusAndToolbars()
         {"&Ristlõiked", "&Valtsprofiilid", "Valtsprofiilide valik\nVALTSPROFIILID", sectionIcon(0),
          [this] { editProfile(); }},
         {"&Ristlõiked", "&Keevitatud I tala", "Täisseinaliste talade andmete sisestus\nKEEVISTALAD", sectionIcon(1),
-         [this] { editGirder<KeevTalaDlg>(6, false); }},
+         [this] { editGirder<KeevTalaDlg>(sectionWeldedI); }},
         {"&Ristlõiked", "&Kaheseinaga I tala", "Kaheseinaliste keevisprofiilide andmete sisestus\nKAKSSEINTALAD",
-         sectionIcon(2), [this] { editGirder<KaskSeinDlg>(61, true); }},
+         sectionIcon(2), [this] { editGirder<KaskSeinDlg>(sectionTwoWeb); }},
         {"&Tulemused", "&Tulemuste valik", "Arvutustulemuste valik\nTULEMUSED", letterIcon("✓", QColor(40, 150, 70)),
          [this] { editProject<COstrelsValikDlg>(); }},
     };

@@ -102,10 +102,10 @@ private:
     // marks the project changed and redraws the report.
     template <typename Dialog>
     void editProject();
-    // The girder commands: the girder becomes the active section as the dialog
-    // opens; OK computes its properties.
+    // The girder commands: OK computes the girder's properties and makes it the
+    // active section; Cancel changes nothing.
     template <typename Dialog>
-    void editGirder(int sectionType, bool redrawOnCancel);
+    void editGirder(int sectionType);
     // The rolled profile command: the profile picked becomes the section on OK.
     void editProfile();
 };

@@ -83,15 +83,14 @@ public:
     double previewCentroid() const;
 };
 
-// A girder command around its dialog: the girder of `type` becomes the active
-// section as the dialog opens, even if it is cancelled; on OK the plates are
-// written back and the section properties computed. `run` shows the dialog
-// and says whether it ended with OK.
+// A girder command around its dialog: on OK the plates are written back, the
+// section properties computed and the girder of `type` becomes the active
+// section; Cancel changes nothing. `run` shows the dialog and says whether it
+// ended with OK.
 template <typename Dialog>
 bool girderCommand(ProjectRecord& project, int type, const std::function<bool(Dialog&)>& run, QWidget* parent = nullptr)
 {
     Dialog dialog(project, parent);
-    project.sectionType = type;
     if (!run(dialog))
         return false;
     dialog.copyInto(project);

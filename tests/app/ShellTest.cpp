@@ -9,6 +9,8 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
 #include "app/CMainFrame.h"
 #include "app/COstrelDoc.h"
@@ -16,6 +18,7 @@
 #include "app/Looks.h"
 #include "app/ZoomState.h"
 #include "dialogs/CValtsProfiilDlg.h"
+#include "dialogs/InputDialogs.h"
 
 namespace rivo {
 
@@ -250,6 +253,71 @@ TEST(Shell, AProfileTheLibraryLacksIsSaidAndThenChosen)
         }
         frame.activeChild()->document()->setModified(false);  // closes without asking
     }
+}
+
+}  // namespace rivo
+
+namespace rivo {
+
+// Only a real change marks a project modified; Cancel changes nothing.
+TEST(Shell, OnlyARealChangeMarksTheProjectModified)
+{
+    CMainFrame frame(library);
+    frame.show();
+    // What each modal window gets: the next answer in the list, the fields
+    // left as they are unless the answer changes one.
+    std::vector<std::function<void(QWidget*)>> answers;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || answers.empty())
+            return;
+        const auto answer = answers.front();
+        answers.erase(answers.begin());
+        answer(dialog);
+    });
+    poll.start(10);
+    auto accept = [](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); };
+    auto reject = [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); };
+    auto action = [&](const QString& text) {
+        for (QAction* a : frame.findChildren<QAction*>())
+            if (a->text() == text)
+                return a;
+        return static_cast<QAction*>(nullptr);
+    };
+
+    // Opening shows the girder's dialog; OK on it unchanged changes nothing.
+    answers = {accept};
+    ASSERT_TRUE(frame.openFile(example));
+    COstrelDoc* doc = frame.activeChild()->document();
+    EXPECT_FALSE(doc->isModified());
+    const ProjectRecord opened = doc->record;
+
+    // The two-web girder's dialog cancelled: the section stays the welded I girder.
+    QAction* twoWebs = action(QStringLiteral("&Kaheseinaga I tala"));
+    ASSERT_TRUE(twoWebs);
+    answers = {reject};
+    twoWebs->trigger();
+    EXPECT_EQ(doc->record, opened);
+    EXPECT_FALSE(doc->isModified());
+
+    // The steel dialog confirmed unchanged, then with a new yield strength.
+    QAction* steel = action(QStringLiteral("&Teras"));
+    ASSERT_TRUE(steel);
+    answers = {accept};
+    steel->trigger();
+    EXPECT_FALSE(doc->isModified());
+    answers = {[](QWidget* w) {
+        auto* d = qobject_cast<TerMatDlg*>(w);
+        d->values.fyk = 235;
+        d->showNumbers();
+        d->accept();
+    }};
+    steel->trigger();
+    EXPECT_TRUE(doc->isModified());
+    EXPECT_EQ(doc->record.fyk, 235);
+    poll.stop();
+    doc->setModified(false);  // closes without asking
 }
 
 }  // namespace rivo

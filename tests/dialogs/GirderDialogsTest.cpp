@@ -8,17 +8,19 @@
 
 namespace rivo {
 
-TEST(GirderDialogs, CancelSwitchesTheSectionWithoutComputingIt)
+TEST(GirderDialogs, CancelChangesNothing)
 {
     ProjectRecord project;
     project.sectionType = 1;
     project.secA = 14910;  // an HEB 300 confirmed before
-    EXPECT_FALSE(girderCommand<KeevTalaDlg>(project, 6, [](KeevTalaDlg&) { return false; }));
-    EXPECT_EQ(project.sectionType, 6);
-    EXPECT_EQ(project.secA, 14910);
-
+    const ProjectRecord before = project;
+    EXPECT_FALSE(girderCommand<KeevTalaDlg>(project, 6, [](KeevTalaDlg& d) {
+        fieldWithTip(d, "Tala seina paksus")->setText("10");
+        return false;
+    }));
+    EXPECT_EQ(project, before);
     EXPECT_FALSE(girderCommand<KaskSeinDlg>(project, 61, [](KaskSeinDlg&) { return false; }));
-    EXPECT_EQ(project.sectionType, 61);
+    EXPECT_EQ(project, before);
 }
 
 TEST(GirderDialogs, OkWritesThePlatesAndComputesTheSection)
