@@ -67,16 +67,29 @@ QLineEdit* NumberDialog::addNumber(double* value, const QString& tooltip)
 QLineEdit* NumberDialog::addInput(ProjectRecord& values, const char* name, const QString& tooltip)
 {
     const InputField& field = inputField(name);
-    inputs_.push_back(&field);
-    return addNumber(&(values.*field.number), tooltip);
+    QLineEdit* edit = addNumber(&(values.*field.number), tooltip);
+    inputs_.push_back({&field, edit});
+    inputValues_ = &values;
+    return edit;
 }
 
 void NumberDialog::copyInputs(const ProjectRecord& values, ProjectRecord& project) const
 {
-    for (const InputField* field : inputs_) {
-        const double value = values.*field->number;
-        project.*field->number = field->magnitude ? std::fabs(value) : value;
+    for (const Input& input : inputs_) {
+        const double value = values.*input.field->number;
+        project.*input.field->number = input.field->magnitude ? std::fabs(value) : value;
     }
+}
+
+std::pair<QLineEdit*, QString> NumberDialog::inputOutOfRange(const ProjectRecord& values) const
+{
+    for (const Input& input : inputs_) {
+        const InputField& f = *input.field;
+        if (!f.range.contains(values.*f.number))
+            return {input.edit, QStringLiteral("%1 peab olema %2.")
+                                    .arg(QString::fromUtf8(f.label), QString::fromStdString(f.range.estonian()))};
+    }
+    return {nullptr, QString()};
 }
 
 void NumberDialog::showNumbers()
@@ -106,6 +119,15 @@ bool NumberDialog::takeValues()
         bad->setFocus();
         bad->selectAll();
         return false;
+    }
+    // A value that would make the report meaningless is refused by name.
+    if (inputValues_) {
+        if (const auto [field, why] = inputOutOfRange(*inputValues_); field) {
+            QMessageBox::warning(this, windowTitle(), why);
+            field->setFocus();
+            field->selectAll();
+            return false;
+        }
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "project/InputFields.h"
@@ -40,6 +41,9 @@ public:
     // The inputs added with addInput from `values` into `project`, moments and
     // shear forces as absolute values.
     void copyInputs(const ProjectRecord& values, ProjectRecord& project) const;
+    // After takeNumbers(): the first input outside the values it may take, with
+    // the message that names it and its range; a null field when all fit.
+    std::pair<QLineEdit*, QString> inputOutOfRange(const ProjectRecord& values) const;
 
     // The fields into their values, in order; the first field that holds no
     // number, or nullptr when all did (then every value is written).
@@ -64,7 +68,12 @@ private:
         double* value;
     };
     std::vector<Field> fields_;
-    std::vector<const InputField*> inputs_;
+    struct Input {
+        const InputField* field;
+        QLineEdit* edit;
+    };
+    std::vector<Input> inputs_;
+    const ProjectRecord* inputValues_ = nullptr;
 };
 
 }  // namespace rivo

@@ -1,5 +1,6 @@
 #include "project/InputFields.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace rivo {
@@ -11,6 +12,37 @@ using R = ProjectRecord;
 InputField real(const char* name, const char* unit, const char* description, double R::*member)
 {
     return {name, unit, description, member, nullptr, nullptr, false};
+}
+
+constexpr InputRange positive{InputRange::aboveLow, 0, false, 0};
+constexpr InputRange nonNegative{InputRange::atLeastLow, 0, false, 0};
+// Poisson's ratio of an isotropic material: 0 ≤ ν < 0.5.
+constexpr InputRange poisson{InputRange::atLeastLow, 0, true, 0.5};
+
+InputField limited(InputField field, InputRange range, const char* label)
+{
+    field.range = range;
+    field.label = label;
+    return field;
+}
+
+// Numbers as the dialogs write them: a decimal comma.
+std::string estonianNumber(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    std::string s = text;
+    for (char& c : s)
+        if (c == '.')
+            c = ',';
+    return s;
+}
+
+std::string englishNumber(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
 }
 InputField magnitude(const char* name, const char* unit, const char* description, double R::*member)
 {
@@ -34,14 +66,14 @@ const std::vector<InputField>& inputFields()
         text("client", "the client", &R::client),
         text("calculatedBy", "the \"calculated by\" text", &R::calculatedBy),
         text("programOwner", "the program owner", &R::programOwner),
-        real("fyk", "MPa", "fyk", &R::fyk),
-        real("fuk", "MPa", "fuk", &R::fuk),
-        real("E", "MPa", "E", &R::E),
-        real("nu", "", "Poisson's ratio", &R::nu),
-        real("rho", "kg/m³", "density", &R::rho),
-        real("gammaM0", "", "gammaM0", &R::gammaM0),
-        real("gammaM1", "", "gammaM1", &R::gammaM1),
-        real("gammaM2", "", "gammaM2", &R::gammaM2),
+        limited(real("fyk", "MPa", "fyk", &R::fyk), positive, "Voolavuspiir f yk"),
+        limited(real("fuk", "MPa", "fuk", &R::fuk), positive, "Tõmbetugevus f uk"),
+        limited(real("E", "MPa", "E", &R::E), positive, "Elastsusmoodul E"),
+        limited(real("nu", "", "Poisson's ratio", &R::nu), poisson, "Poissoni tegur µ"),
+        limited(real("rho", "kg/m³", "density", &R::rho), positive, "Mahumass"),
+        limited(real("gammaM0", "", "gammaM0", &R::gammaM0), positive, "Osavarutegur γ M0"),
+        limited(real("gammaM1", "", "gammaM1", &R::gammaM1), positive, "Osavarutegur γ M1"),
+        limited(real("gammaM2", "", "gammaM2", &R::gammaM2), positive, "Osavarutegur γ M2"),
         magnitude("MyEd", "kNm", "MyEd", &R::MyEd),
         magnitude("MzEd", "kNm", "MzEd", &R::MzEd),
         magnitude("VyEd", "kN", "VyEd", &R::VyEd),
@@ -54,31 +86,33 @@ const std::vector<InputField>& inputFields()
         real("psi", "", "end-moment ratio psi", &R::psi),
         whole("loadLevel", "load level", &R::loadLevel),
         real("psiZ", "", "end-moment ratio psiZ", &R::psiZ),
-        real("h", "mm", "girder height h", &R::h),
-        real("b1", "mm", "girder flange width b1", &R::b1),
-        real("b2", "mm", "girder flange width b2", &R::b2),
-        real("t1", "mm", "girder flange thickness t1", &R::t1),
-        real("t2", "mm", "girder flange thickness t2", &R::t2),
-        real("tw", "mm", "girder web thickness tw", &R::tw),
-        real("aw", "mm", "girder weld aw", &R::aw),
-        real("boxH", "mm", "two-web girder height h", &R::boxH),
-        real("boxB1", "mm", "two-web girder flange width b1", &R::boxB1),
-        real("boxB2", "mm", "two-web girder flange width b2", &R::boxB2),
-        real("boxT1", "mm", "two-web girder flange thickness t1", &R::boxT1),
-        real("boxT2", "mm", "two-web girder flange thickness t2", &R::boxT2),
-        real("boxTw", "mm", "two-web girder web thickness tw", &R::boxTw),
-        real("boxGap", "mm", "two-web girder web gap", &R::boxGap),
-        real("boxAw", "mm", "two-web girder weld aw", &R::boxAw),
+        limited(real("h", "mm", "girder height h", &R::h), positive, "Tala kõrgus h"),
+        limited(real("b1", "mm", "girder flange width b1", &R::b1), positive, "Ülemise vöö laius b f1"),
+        limited(real("b2", "mm", "girder flange width b2", &R::b2), positive, "Alumise vöö laius b f2"),
+        limited(real("t1", "mm", "girder flange thickness t1", &R::t1), positive, "Ülemise vöö paksus t f1"),
+        limited(real("t2", "mm", "girder flange thickness t2", &R::t2), positive, "Alumise vöö paksus t f2"),
+        limited(real("tw", "mm", "girder web thickness tw", &R::tw), positive, "Seina paksus t w"),
+        limited(real("aw", "mm", "girder weld aw", &R::aw), nonNegative, "Keevise kaatet"),
+        limited(real("boxH", "mm", "two-web girder height h", &R::boxH), positive, "Tala kõrgus h"),
+        limited(real("boxB1", "mm", "two-web girder flange width b1", &R::boxB1), positive, "Ülemise vöö laius b f1"),
+        limited(real("boxB2", "mm", "two-web girder flange width b2", &R::boxB2), positive, "Alumise vöö laius b f2"),
+        limited(real("boxT1", "mm", "two-web girder flange thickness t1", &R::boxT1), positive,
+                "Ülemise vöö paksus t f1"),
+        limited(real("boxT2", "mm", "two-web girder flange thickness t2", &R::boxT2), positive,
+                "Alumise vöö paksus t f2"),
+        limited(real("boxTw", "mm", "two-web girder web thickness tw", &R::boxTw), positive, "Seina paksus t w"),
+        limited(real("boxGap", "mm", "two-web girder web gap", &R::boxGap), positive, "Seinte välisservade vahe"),
+        limited(real("boxAw", "mm", "two-web girder weld aw", &R::boxAw), nonNegative, "Keevise kaatet"),
         real("stiffR", "kN", "support reaction R", &R::stiffR),
-        real("stiffBs", "mm", "stiffener width bs", &R::stiffBs),
-        real("stiffTs", "mm", "stiffener thickness ts", &R::stiffTs),
+        limited(real("stiffBs", "mm", "stiffener width bs", &R::stiffBs), positive, "Toeribi laius b s"),
+        limited(real("stiffTs", "mm", "stiffener thickness ts", &R::stiffTs), positive, "Toeribi paksus t s"),
         real("stiffEp", "mm", "stiffener ep", &R::stiffEp),
         real("stiffE", "mm", "stiffener e", &R::stiffE),
         real("stiffVs", "kN", "stiffener force Vs", &R::stiffVs),
         real("stiffPs", "kN", "stiffener force Ps", &R::stiffPs),
-        real("stiffBsr", "mm", "stiffener width bsr", &R::stiffBsr),
-        real("stiffTsr", "mm", "stiffener thickness tsr", &R::stiffTsr),
-        real("a", "mm", "stiffener spacing a", &R::a),
+        limited(real("stiffBsr", "mm", "stiffener width bsr", &R::stiffBsr), positive, "Põikribi laius b sr"),
+        limited(real("stiffTsr", "mm", "stiffener thickness tsr", &R::stiffTsr), positive, "Põikribi paksus t sr"),
+        limited(real("a", "mm", "stiffener spacing a", &R::a), positive, "Põikribide vahekaugus a"),
         whole("profileTypeIndex", "profile type", &R::profileTypeIndex),
         whole("profileNumberIndex", "profile number", &R::profileNumberIndex),
         real("r", "mm", "profile radius r", &R::r),
@@ -97,6 +131,35 @@ const std::vector<InputField>& inputFields()
         whole("selectAll", "everything selected", &R::selectAll),
     };
     return fields;
+}
+
+bool InputRange::contains(double v) const
+{
+    if (low == aboveLow && !(v > lowValue))
+        return false;
+    if (low == atLeastLow && !(v >= lowValue))
+        return false;
+    return !belowHigh || v < highValue;
+}
+
+std::string InputRange::english() const
+{
+    std::string text = low == aboveLow     ? "above " + englishNumber(lowValue)
+                       : low == atLeastLow ? "at least " + englishNumber(lowValue)
+                                           : std::string();
+    if (belowHigh)
+        text += (text.empty() ? "below " : " and below ") + englishNumber(highValue);
+    return text;
+}
+
+std::string InputRange::estonian() const
+{
+    std::string text = low == aboveLow     ? "suurem kui " + estonianNumber(lowValue)
+                       : low == atLeastLow ? "vähemalt " + estonianNumber(lowValue)
+                                           : std::string();
+    if (belowHigh)
+        text += (text.empty() ? "väiksem kui " : " ja väiksem kui ") + estonianNumber(highValue);
+    return text;
 }
 
 const InputField& inputField(std::string_view name)

@@ -8,6 +8,22 @@
 
 namespace rivo {
 
+// The values an input may take: above or at least `low`, below `high` where
+// given. Values outside make the report meaningless (a zero γ M0, a negative
+// thickness), so the dialogs and the file refuse them.
+struct InputRange {
+    enum Low { none, aboveLow, atLeastLow } low = none;
+    double lowValue = 0;
+    bool belowHigh = false;
+    double highValue = 0;
+
+    bool contains(double v) const;
+    // "above 0", "at least 0 and below 0.5": for the file's messages.
+    std::string english() const;
+    // "suurem kui 0", "vähemalt 0 ja väiksem kui 0,5": for the dialogs.
+    std::string estonian() const;
+};
+
 // One input of a project: the name the JSON export gives it, its unit as the
 // dialogs show it, how the file's messages name it, and where the record keeps
 // it (exactly one of the three members). The project file, the JSON export, the
@@ -20,6 +36,8 @@ struct InputField {
     int ProjectRecord::*integer = nullptr;
     std::string ProjectRecord::*text = nullptr;
     bool magnitude = false;  // kept as an absolute value: moments and shear forces
+    InputRange range{};
+    const char* label = "";  // the dialogs' name of it, Estonian
 };
 
 // Every input, in the order of the JSON export.

@@ -74,6 +74,7 @@ struct NumberField {
     double ProjectRecord::*number = nullptr;
     int ProjectRecord::*integer = nullptr;
     bool magnitude = false;  // moments and shear forces are kept as absolute values
+    InputRange range{};
 };
 
 struct NumberLine {
@@ -89,7 +90,7 @@ struct NumberLine {
 NumberField field(const char* name)
 {
     const InputField& f = inputField(name);
-    return {f.description, f.number, f.integer, f.magnitude};
+    return {f.description, f.number, f.integer, f.magnitude, f.range};
 }
 
 NumberLine numberLine(int line, std::initializer_list<const char*> names)
@@ -204,6 +205,8 @@ FileResult appendNumberField(std::string& out, const NumberField& field, const P
     const double value = record.*field.number;
     if (!std::isfinite(value))
         return saveRefused(fileName, std::string(field.name) + " is not a finite number");
+    if (!field.range.contains(value))
+        return saveRefused(fileName, std::string(field.name) + " must be " + field.range.english());
     appendNumber(out, field.magnitude ? std::fabs(value) : value);
     return {};
 }
@@ -421,6 +424,13 @@ public:
                                                   (numberLine.integers() ? " whole numbers" : " numbers") + ", found " +
                                                   std::to_string(tokens.size()));
 
+        // Nothing is written before every value of the line is known to fit.
+        for (std::size_t i = 0; i < numberLine.fields.size(); ++i) {
+            const NumberField& field = numberLine.fields[i];
+            if (field.number && !field.range.contains(numbers[i]))
+                return lineError(numberLine.line, std::string(field.name) + " must be " + field.range.english() +
+                                                      ", not " + shownToken(tokens[i]));
+        }
         for (std::size_t i = 0; i < numberLine.fields.size(); ++i) {
             const NumberField& field = numberLine.fields[i];
             if (field.integer)

@@ -42,17 +42,39 @@ TEST(Dialogs, SteelExchangeAndOkOnly)
     EXPECT_EQ(dialog.windowTitle(), "TERASE ANDMED");
 
     fyk->setText("460");
-    g0->setText("0");  // accepted: no range checks
     nu->setText("abc");
     EXPECT_EQ(dialog.takeNumbers(), nu);  // "Enter a number." for this field
     ProjectRecord untouched = project;
     EXPECT_EQ(project, untouched);
 
+    // Values that would make the report meaningless, each refused by name.
+    struct Refused {
+        QLineEdit* field;
+        const char* text;
+        const char* message;
+    };
+    const Refused refused[] = {
+        {g0, "0", "Osavarutegur γ M0 peab olema suurem kui 0."},
+        {fyk, "-355", "Voolavuspiir f yk peab olema suurem kui 0."},
+        {nu, "0,5", "Poissoni tegur µ peab olema vähemalt 0 ja väiksem kui 0,5."},
+    };
     nu->setText("0,3");
+    for (const Refused& r : refused) {
+        const QString before = r.field->text();
+        r.field->setText(QString::fromUtf8(r.text));
+        ASSERT_EQ(dialog.takeNumbers(), nullptr) << r.text;
+        const auto [field, why] = dialog.inputOutOfRange(dialog.values);
+        EXPECT_EQ(field, r.field) << r.text;
+        EXPECT_EQ(why, QString::fromUtf8(r.message));
+        r.field->setText(before);
+    }
+
+    g0->setText("1,05");
     ASSERT_EQ(dialog.takeNumbers(), nullptr);
+    EXPECT_EQ(dialog.inputOutOfRange(dialog.values).first, nullptr);
     dialog.copyInto(project);
     EXPECT_EQ(project.fyk, 460);
-    EXPECT_EQ(project.gammaM0, 0);
+    EXPECT_EQ(project.gammaM0, 1.05);
     EXPECT_EQ(project.nu, 0.3);
     EXPECT_EQ(project.fuk, 510);
 }

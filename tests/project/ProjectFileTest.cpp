@@ -210,11 +210,11 @@ TEST(ProjectFileFormat, FieldsAreWrittenAsTheseBytes)
         {[](ProjectRecord& r) { r.jobName = "a\r\nb\nc\rd"; }, 2, "a  b c d "},
         {[](ProjectRecord& r) { r.client = "end "; }, 3, "end  "},
         {[](ProjectRecord& r) { r.programOwner = "OÜ Teras"; }, 4, "O\xDC Teras  "},
-        {[](ProjectRecord& r) { r.fyk = -0.0; }, 5, "-0.000000"},
-        {[](ProjectRecord& r) { r.fyk = 0.1 + 0.2; }, 5, "0.300000"},
-        {[](ProjectRecord& r) { r.fyk = 2.0 / 3.0; }, 5, "0.666667"},
-        {[](ProjectRecord& r) { r.fyk = -1234.5678949; }, 5, "-1234.567895"},
-        {[](ProjectRecord& r) { r.fyk = 1e20; }, 5, "100000000000000000000.000000"},
+        {[](ProjectRecord& r) { r.Ly = -0.0; }, 12, "-0.000000"},
+        {[](ProjectRecord& r) { r.Ly = 0.1 + 0.2; }, 12, "0.300000"},
+        {[](ProjectRecord& r) { r.Ly = 2.0 / 3.0; }, 12, "0.666667"},
+        {[](ProjectRecord& r) { r.Ly = -1234.5678949; }, 12, "-1234.567895"},
+        {[](ProjectRecord& r) { r.Ly = 1e20; }, 12, "100000000000000000000.000000"},
         {[](ProjectRecord& r) {
              r.MyEd = -350;
              r.MzEd = -50;
@@ -248,9 +248,9 @@ TEST(ProjectFileFormat, FieldsAreWrittenAsTheseBytes)
         c.change(record);
         const std::vector<std::string> lines = splitLines(formatted(record));
         ASSERT_EQ(lines.size(), 16u);
-        // Line 5 cases check only the first number, fyk.
+        // Line 12 cases check only the first number, Ly.
         const std::string& line = lines[static_cast<std::size_t>(c.line - 1)];
-        EXPECT_EQ(c.line == 5 ? line.substr(0, line.find(' ')) : line, c.expected) << "line " << c.line;
+        EXPECT_EQ(c.line == 12 ? line.substr(0, line.find(' ')) : line, c.expected) << "line " << c.line;
     }
 }
 
@@ -630,6 +630,44 @@ TEST(ProjectFileExtension, MemberLineRefusedNamingFileAndLine)
     bad.psi = 2;
     std::string bytes;
     EXPECT_FALSE(formatProjectFile(bad, "x.osl", bytes).ok);
+}
+
+TEST(ProjectFileRead, ValuesThatMakeTheReportMeaninglessAreRefused)
+{
+    const std::string at = "Project file \"x.osl\", line ";
+    struct Case {
+        int line;
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {5, "0 510 210000 0.3 7850 1 1 1.25", at + "5: fyk must be above 0, not \"0\"."},
+        {5, "355 510 -210000 0.3 7850 1 1 1.25", at + "5: E must be above 0, not \"-210000\"."},
+        {5, "355 510 210000 0.5 7850 1 1 1.25",
+         at + "5: Poisson's ratio must be at least 0 and below 0.5, not \"0.5\"."},
+        {5, "355 510 210000 -0.1 7850 1 1 1.25",
+         at + "5: Poisson's ratio must be at least 0 and below 0.5, not \"-0.1\"."},
+        {5, "355 510 210000 0.3 0 1 1 1.25", at + "5: density must be above 0, not \"0\"."},
+        {5, "355 510 210000 0.3 7850 0 1 1.25", at + "5: gammaM0 must be above 0, not \"0\"."},
+        {5, "355 510 210000 0.3 7850 1 -1 1.25", at + "5: gammaM1 must be above 0, not \"-1\"."},
+        {7, "1000 300 300 0 20 8", at + "7: girder flange thickness t1 must be above 0, not \"0\"."},
+        {9, "100 100 100 2 2 -2 100", at + "9: two-web girder web thickness tw must be above 0, not \"-2\"."},
+        {13, "1560 850 0 120 0 240 250 75 8 1200", at + "13: stiffener thickness ts must be above 0, not \"0\"."},
+    };
+    for (const Case& c : cases) {
+        ProjectRecord record = alteredRecord();
+        const FileResult result = parseProjectFile(defaultFileWith({{c.line, c.text}}), "x.osl", record);
+        EXPECT_FALSE(result.ok) << c.text;
+        EXPECT_EQ(result.message, c.message);
+        EXPECT_EQ(record, alteredRecord()) << c.text;
+    }
+    // Saving refuses them too: the file must open again.
+    ProjectRecord zero;
+    zero.gammaM0 = 0;
+    std::string bytes;
+    const FileResult saved = formatProjectFile(zero, "x.osl", bytes);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_EQ(saved.message, "Cannot save \"x.osl\": gammaM0 must be above 0.");
 }
 
 // --- Files on disk -------------------------------------------------------------
