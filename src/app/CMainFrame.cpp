@@ -244,10 +244,11 @@ void CMainFrame::sectionStep()
 void CMainFrame::openRecent(const QString& file)
 {
     if (!QFileInfo::exists(file)) {
-        const auto answer = QMessageBox::question(
+        const auto answer = askEstonian(
             this, QStringLiteral("RIVOVUVOVO"),
             QStringLiteral("Faili \"%1\" ei ole enam olemas.\nKas eemaldada see hiljutiste failide loetelust?")
-                .arg(QDir::toNativeSeparators(file)));
+                .arg(QDir::toNativeSeparators(file)),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         if (answer == QMessageBox::Yes) {
             QStringList files = recentFiles();
             files.removeAll(file);
@@ -301,9 +302,9 @@ bool CMainFrame::confirmClose(CChildFrame* frame)
         return true;
     const QString name =
         frame->document()->fileTitle().isEmpty() ? QStringLiteral("Rivovuvovo") : frame->document()->fileTitle();
-    const auto answer = QMessageBox::question(
-        this, QStringLiteral("RIVOVUVOVO"), QStringLiteral("Kas salvestada muudatused projektis \"%1\"?").arg(name),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    const auto answer = askEstonian(this, QStringLiteral("RIVOVUVOVO"),
+                                    QStringLiteral("Kas salvestada muudatused projektis \"%1\"?").arg(name),
+                                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Cancel)
         return false;
     if (answer == QMessageBox::Save)

@@ -42,6 +42,23 @@ QLabel* subscriptLabel(const QString& letter, const QString& subscript, QWidget*
     return label;
 }
 
+QMessageBox::StandardButton askEstonian(QWidget* parent, const QString& title, const QString& text,
+                                        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(QMessageBox::Question, title, text, buttons, parent);
+    const std::pair<QMessageBox::StandardButton, const char*> names[] = {
+        {QMessageBox::Save, "&Salvesta"}, {QMessageBox::Discard, "Ä&ra salvesta"},
+        {QMessageBox::Cancel, "Loobu"},   {QMessageBox::Yes, "&Jah"},
+        {QMessageBox::No, "&Ei"},         {QMessageBox::Ok, "OK"},
+    };
+    for (const auto& [button, name] : names)
+        if (QAbstractButton* b = box.button(button))
+            b->setText(QString::fromUtf8(name));
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 QString unitOf(const char* name)
 {
     return QString::fromUtf8(inputField(name).unit);
@@ -115,7 +132,7 @@ QLineEdit* NumberDialog::takeNumbers()
 bool NumberDialog::takeValues()
 {
     if (QLineEdit* bad = takeNumbers()) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("Enter a number."));
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("Sisestage arv."));
         bad->setFocus();
         bad->selectAll();
         return false;

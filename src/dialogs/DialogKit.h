@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -16,6 +17,13 @@ namespace rivo {
 // What the input dialogs share: number fields that accept what the C locale
 // reads (and a decimal comma, as Estonian users type it), labels with real
 // subscripts, tooltips, and OK that refuses a field that holds no number.
+
+// A question with Estonian buttons (Qt has no Estonian translation of its
+// own): "&Salvesta", "Ä&ra salvesta", "Loobu", "&Jah", "&Ei". Returns the
+// button chosen; Escape gives Cancel where there is one, else No.
+QMessageBox::StandardButton askEstonian(QWidget* parent, const QString& title, const QString& text,
+                                        QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
 // The unit of the input `name` as the dialogs show it.
 QString unitOf(const char* name);

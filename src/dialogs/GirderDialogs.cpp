@@ -35,7 +35,7 @@ void PreviewFrame::paintEvent(QPaintEvent*)
 void GirderDialog::refresh(bool tell)
 {
     if (QLineEdit* bad = takeNumbers(); bad && tell) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("Enter a number."));
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("Sisestage arv."));
         bad->setFocus();
     }
     if (preview_)

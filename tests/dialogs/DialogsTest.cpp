@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 
 #include "FieldWithTip.h"
 
@@ -43,7 +47,7 @@ TEST(Dialogs, SteelExchangeAndOkOnly)
 
     fyk->setText("460");
     nu->setText("abc");
-    EXPECT_EQ(dialog.takeNumbers(), nu);  // "Enter a number." for this field
+    EXPECT_EQ(dialog.takeNumbers(), nu);  // "Sisestage arv." for this field
     ProjectRecord untouched = project;
     EXPECT_EQ(project, untouched);
 
@@ -243,6 +247,27 @@ TEST(Dialogs, SelectAllDrivesTheEightBoxes)
         d.boxes[8]->click();
         EXPECT_EQ(project, before);
     }
+}
+
+TEST(Dialogs, QuestionsHaveEstonianButtons)
+{
+    QStringList seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton* b : box->buttons())
+            seen << b->text();
+        box->button(QMessageBox::Discard)->click();
+    });
+    poll.start(10);
+    const auto answer = askEstonian(nullptr, "RIVOVUVOVO", "Kas salvestada?",
+                                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    poll.stop();
+    EXPECT_EQ(answer, QMessageBox::Discard);
+    seen.sort();
+    EXPECT_EQ(seen, QStringList({"&Salvesta", "Loobu", "Ä&ra salvesta"}));
 }
 
 }  // namespace rivo
