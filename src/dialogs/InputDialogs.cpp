@@ -330,7 +330,6 @@ InfoUusDlg::InfoUusDlg(const ProjectRecord& project, QWidget* parent)
         const std::string& text = project.*inputField(jobTextInputs[i]).text;
         grid->addWidget(new QLabel(QString::fromUtf8(labels[i])), i, 0);
         fields[static_cast<std::size_t>(i)] = new QLineEdit(QString::fromStdString(text), this);
-        fields[static_cast<std::size_t>(i)]->setMaxLength(maxFileTextLength);
         fields[static_cast<std::size_t>(i)]->setMinimumWidth(360);
         grid->addWidget(fields[static_cast<std::size_t>(i)], i, 1);
     }
@@ -339,15 +338,23 @@ InfoUusDlg::InfoUusDlg(const ProjectRecord& project, QWidget* parent)
 
 QString InfoUusDlg::problem() const
 {
-    for (QLineEdit* field : fields) {
+    const char* const names[] = {"Töö nimi", "Tellija", "Arvutaja", "Omanik"};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const QString text = fields[i]->text();
         std::string encoded;
-        if (!utf8ToCp1257(field->text().toStdString(), encoded)) {
-            for (const QChar c : field->text()) {
+        if (!utf8ToCp1257(text.toStdString(), encoded)) {
+            for (const QChar c : text) {
                 std::string one;
                 if (!utf8ToCp1257(QString(c).toStdString(), one))
                     return QStringLiteral("Märki \"%1\" ei saa projektifaili salvestada.").arg(c);
             }
         }
+        // One byte per character in the file: a longer text would not be kept.
+        if (encoded.size() > static_cast<std::size_t>(maxFileTextLength))
+            return QStringLiteral("%1 on %2 märki pikk; projektifail mahutab kuni %3 märki.")
+                .arg(QString::fromUtf8(names[i]))
+                .arg(encoded.size())
+                .arg(maxFileTextLength);
     }
     return {};
 }

@@ -198,7 +198,6 @@ TEST(Dialogs, JobTextsAreLimitedToWhatTheFileHolds)
     ProjectRecord project;
     InfoUusDlg dialog(project);
     EXPECT_EQ(dialog.fields[0]->text(), "....(töö nimi)");
-    EXPECT_EQ(dialog.fields[0]->maxLength(), 998);
     dialog.fields[0]->setText("Sild üle Pärnu jõe");
     dialog.fields[3]->setText("");  // empty texts are fine
     EXPECT_TRUE(dialog.problem().isEmpty());
@@ -209,6 +208,14 @@ TEST(Dialogs, JobTextsAreLimitedToWhatTheFileHolds)
 
     dialog.fields[1]->setText(QStringLiteral("Tellija 中"));
     EXPECT_TRUE(dialog.problem().contains(QStringLiteral("中")));
+
+    // Longer than the file keeps: refused with the limit, nothing cut.
+    dialog.fields[1]->setText(QStringLiteral("Tellija"));
+    dialog.fields[0]->setText(QString(998, QChar(u'õ')));
+    EXPECT_TRUE(dialog.problem().isEmpty());
+    dialog.fields[0]->setText(QString(999, QChar(u'õ')));
+    EXPECT_EQ(dialog.fields[0]->text().size(), 999);
+    EXPECT_EQ(dialog.problem(), "Töö nimi on 999 märki pikk; projektifail mahutab kuni 998 märki.");
 }
 
 TEST(Dialogs, SelectAllDrivesTheEightBoxes)
