@@ -17,6 +17,8 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QSettings>
 #include <QSlider>
 #include <QStatusBar>
 #include <QStyle>
@@ -28,6 +30,7 @@
 #include "app/COstrelDoc.h"
 #include "app/COstrelView.h"
 #include "app/Looks.h"
+#include "app/WindowPlacement.h"
 #include "dialogs/CValtsProfiilDlg.h"
 #include "dialogs/GirderDialogs.h"
 #include "dialogs/InputDialogs.h"
@@ -39,6 +42,8 @@ namespace rivo {
 namespace {
 
 const QString mainTitle = QStringLiteral("VERUZOZIZOZODUDA VEDIROR");
+const QString geometryKey = QStringLiteral("MainWindow/geometry");
+const QString stateKey = QStringLiteral("MainWindow/state");
 const QString openFilter = QStringLiteral("RIVOVUVOVO failid (*.osl);;Kõik failid (*.*)");
 const QString saveFilter = QStringLiteral("RIVOVUVOVO failid (*.osl);;Kõik failid (*.*)");
 const QString saveAsFilter = QStringLiteral("ZOREVIVUVA failid (*.osl);;Kõik failid (*.*)");
@@ -141,7 +146,13 @@ CMainFrame::CMainFrame(QString profileFolder, QWidget* parent)
     connect(area_, &QMdiArea::subWindowActivated, this, [this] { updateActions(); });
     setLook(storedLook());
     updateActions();
-    resize(1100, 850);
+    // The size and place of the last run, else a size the screen has room for.
+    QSettings settings;
+    if (!restoreGeometry(settings.value(geometryKey).toByteArray()))
+        resizeWithinScreen(this, QSize(1100, 850));
+    else
+        resize(fittingSize(size(), screen() ? screen()->availableGeometry() : QRect()));
+    restoreState(settings.value(stateKey).toByteArray());
 }
 
 CMainFrame::~CMainFrame()
@@ -207,9 +218,10 @@ void CMainFrame::chooseMissingProfile(CChildFrame* frame)
 
 void CMainFrame::openDialog()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Ava"), QString(), openFilter);
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Ava"), lastFolder(), openFilter);
     if (file.isEmpty())
         return;
+    rememberFolderOf(file);
     openIntoActive(file);
 }
 
@@ -291,8 +303,11 @@ bool CMainFrame::saveAs(CChildFrame* frame)
     dialog.setDefaultSuffix(QStringLiteral("osl"));
     if (!frame->document()->path().isEmpty())
         dialog.selectFile(frame->document()->path());
+    else
+        dialog.setDirectory(lastFolder());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;  // cancelled: nothing is written
+    rememberFolderOf(dialog.selectedFiles().first());
     return saveTo(frame, dialog.selectedFiles().first());
 }
 
@@ -325,6 +340,9 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     for (QMdiSubWindow* w : area_->subWindowList())
         if (auto* frame = qobject_cast<CChildFrame*>(w))
             frame->document()->setModified(false);
+    QSettings settings;
+    settings.setValue(geometryKey, saveGeometry());
+    settings.setValue(stateKey, saveState());
     event->accept();
 }
 
@@ -393,7 +411,7 @@ void CMainFrame::printPreview()
         printer->setFromTo(0, 0);
         frame->view()->printReport(*printer);
     });
-    preview.resize(900, 1000);
+    resizeWithinScreen(&preview, QSize(900, 1000));
     preview.exec();
 }
 
@@ -405,10 +423,13 @@ void CMainFrame::exportPdf()
     QString suggestion = frame->document()->path();
     if (!suggestion.isEmpty())
         suggestion = QFileInfo(suggestion).path() + '/' + QFileInfo(suggestion).completeBaseName() + ".pdf";
+    else
+        suggestion = lastFolder();
     const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Salvesta PDF-ina..."), suggestion,
                                                       QStringLiteral("PDF (*.pdf)"));
     if (file.isEmpty())
         return;
+    rememberFolderOf(file);
     const QString target = file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? file : file + ".pdf";
     const FileResult r = exportReport(frame->document()->record, {}, fileNameBytes(target));
     if (!r.ok)

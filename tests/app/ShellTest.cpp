@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QScreen>
 #include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -16,6 +19,7 @@
 #include "app/COstrelDoc.h"
 #include "app/COstrelView.h"
 #include "app/Looks.h"
+#include "app/WindowPlacement.h"
 #include "app/ZoomState.h"
 #include "dialogs/CValtsProfiilDlg.h"
 #include "dialogs/InputDialogs.h"
@@ -318,6 +322,53 @@ TEST(Shell, OnlyARealChangeMarksTheProjectModified)
     EXPECT_EQ(doc->record.fyk, 235);
     poll.stop();
     doc->setModified(false);  // closes without asking
+}
+
+}  // namespace rivo
+
+namespace rivo {
+
+TEST(WindowPlacement, WindowsFitTheScreenTheyOpenOn)
+{
+    // 1920 × 1040 available (a task bar below): the main window's 1100 × 850 fits;
+    // at scale 2 the same screen offers 960 × 520 and the window shrinks to it,
+    // less the frame's margin of 40.
+    struct Case {
+        QSize wanted;
+        QRect available;
+        QSize expected;
+    };
+    const Case cases[] = {
+        {{1100, 850}, {0, 0, 1920, 1040}, {1100, 850}},
+        {{1100, 850}, {0, 0, 960, 520}, {920, 480}},
+        {{900, 1000}, {0, 0, 1280, 984}, {900, 944}},
+        {{900, 1000}, {0, 0, 100, 100}, {200, 150}},  // never below a usable minimum
+        {{900, 1000}, {}, {900, 1000}},               // no screen known
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fittingSize(c.wanted, c.available), c.expected) << c.available.width();
+}
+
+TEST(WindowPlacement, GeometryAndTheLastFolderAreKeptBetweenRuns)
+{
+    QSettings().remove(QStringLiteral("MainWindow"));
+    QSettings().remove(QStringLiteral("Files"));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        CMainFrame frame(library);
+        EXPECT_LE(frame.width(), available.width());
+        EXPECT_LE(frame.height(), available.height());
+        frame.show();
+        frame.resize(640, 480);
+        frame.close();
+    }
+    CMainFrame again(library);
+    EXPECT_EQ(again.size(), QSize(640, 480));
+
+    QTemporaryDir dir;
+    EXPECT_EQ(lastFolder(), QDir::homePath());
+    rememberFolderOf(dir.filePath("project.osl"));
+    EXPECT_EQ(lastFolder(), QFileInfo(dir.path()).absoluteFilePath());
 }
 
 }  // namespace rivo
