@@ -107,17 +107,27 @@ QIcon sectionIcon(int kind)
 
 }  // namespace
 
-CChildFrame::CChildFrame(COstrelDoc* doc, QWidget* parent)
+CChildFrame::CChildFrame(COstrelDoc* doc, QString untitledName, QWidget* parent)
     : QMdiSubWindow(parent)
     , doc_(doc)
     , view_(new COstrelView(doc, this))
+    , untitledName_(std::move(untitledName))
 {
     doc_->setParent(this);
     setWidget(view_);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(doc_->fileTitle());
-    connect(doc_, &COstrelDoc::changed, this, [this] { setWindowTitle(doc_->fileTitle()); });
+    auto caption = [this] {
+        setWindowTitle(projectName() + QStringLiteral("[*]"));
+        setWindowModified(doc_->isModified());
+    };
+    caption();
+    connect(doc_, &COstrelDoc::changed, this, caption);
     resize(900, 700);
+}
+
+QString CChildFrame::projectName() const
+{
+    return doc_->fileTitle().isEmpty() ? untitledName_ : doc_->fileTitle();
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event)
@@ -143,7 +153,10 @@ CMainFrame::CMainFrame(QString profileFolder, QWidget* parent)
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks);
     createMenusAndToolbars();
     statusBar()->showMessage(QStringLiteral("Valmis"));
-    connect(area_, &QMdiArea::subWindowActivated, this, [this] { updateActions(); });
+    connect(area_, &QMdiArea::subWindowActivated, this, [this] {
+        updateActions();
+        updateTitle();
+    });
     setLook(storedLook());
     updateActions();
     // The size and place of the last run, else a size the screen has room for.
@@ -153,6 +166,20 @@ CMainFrame::CMainFrame(QString profileFolder, QWidget* parent)
     else
         resize(fittingSize(size(), screen() ? screen()->availableGeometry() : QRect()));
     restoreState(settings.value(stateKey).toByteArray());
+}
+
+QString CMainFrame::title() const
+{
+    // The current window, even while the program itself is not the active one.
+    auto* frame = area_ ? qobject_cast<CChildFrame*>(area_->currentSubWindow()) : nullptr;
+    return frame ? frame->projectName() + QStringLiteral("[*] - ") + mainTitle : mainTitle;
+}
+
+void CMainFrame::updateTitle()
+{
+    auto* frame = qobject_cast<CChildFrame*>(area_->currentSubWindow());
+    setWindowTitle(title());
+    setWindowModified(frame && frame->document()->isModified());
 }
 
 CMainFrame::~CMainFrame()
@@ -168,12 +195,14 @@ CChildFrame* CMainFrame::activeChild() const
 
 CChildFrame* CMainFrame::newProject()
 {
-    auto* frame = new CChildFrame(new COstrelDoc, area_);
+    auto* frame = new CChildFrame(new COstrelDoc, QStringLiteral("Nimetu %1").arg(++untitledCount_), area_);
+    connect(frame->document(), &COstrelDoc::changed, this, [this] { updateTitle(); });
     connect(frame, &CChildFrame::closeRequested, this,
             [this](CChildFrame* f, bool& allow) { allow = confirmClose(f); });
     area_->addSubWindow(frame);
     frame->showMaximized();
     updateActions();
+    updateTitle();
     return frame;
 }
 
@@ -348,9 +377,10 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 void CMainFrame::changeEvent(QEvent* event)
 {
-    // A maximised project window would add its name; the program's title stays.
-    if (event->type() == QEvent::WindowTitleChange && windowTitle() != mainTitle)
-        setWindowTitle(mainTitle);
+    // A maximised project window would add its name in brackets; the title
+    // stays as updateTitle() makes it.
+    if (event->type() == QEvent::WindowTitleChange && windowTitle() != title())
+        setWindowTitle(title());
     QMainWindow::changeEvent(event);
 }
 
@@ -510,7 +540,7 @@ void CMainFrame::newWindow()
     auto* view = new COstrelView(frame->document(), sub);
     sub->setWidget(view);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setWindowTitle(frame->document()->fileTitle());
+    sub->setWindowTitle(frame->projectName());
     connect(frame, &QObject::destroyed, sub, &QMdiSubWindow::close);
     area_->addSubWindow(sub);
     sub->show();

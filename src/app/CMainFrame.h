@@ -14,11 +14,14 @@ class COstrelDoc;
 class COstrelView;
 
 // The child window of one project: one report view; its caption is the
-// project's file title (empty until the project has a file).
+// project's file title, "Nimetu N" until the project has a file, with the
+// modified mark.
 class CChildFrame : public QMdiSubWindow {
     Q_OBJECT
 public:
-    CChildFrame(COstrelDoc* doc, QWidget* parent = nullptr);
+    CChildFrame(COstrelDoc* doc, QString untitledName, QWidget* parent = nullptr);
+    // The project's name as captions show it.
+    QString projectName() const;
     COstrelView* view() const
     {
         return view_;
@@ -38,6 +41,7 @@ protected:
 private:
     COstrelDoc* doc_;
     COstrelView* view_;
+    QString untitledName_;
 };
 
 class CMainFrame : public QMainWindow {
@@ -67,12 +71,16 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The program's title with the active project's name and modified mark.
+    QString title() const;
+    void updateTitle();
 
 private:
     QString profileFolder_;
     std::string profileFolderBytes_;
     QMdiArea* area_ = nullptr;
     QSlider* slider_ = nullptr;
+    int untitledCount_ = 0;  // "Nimetu 1", "Nimetu 2", … in this run
     QMenu* recentMenu_ = nullptr;
     QActionGroup* looks_ = nullptr;
     QList<QAction*> documentActions_;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMdiArea>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QScreen>
@@ -27,6 +28,10 @@
 namespace rivo {
 
 namespace {
+QMdiArea* area(const CMainFrame& frame)
+{
+    return frame.findChild<QMdiArea*>();
+}
 const QString example = QStringLiteral(RIVO_SOURCE_DIR "/examples/welded-girder.osl");
 const QString library = QStringLiteral(RIVO_SOURCE_DIR "/Profiilid");
 }  // namespace
@@ -106,10 +111,19 @@ TEST(Shell, SliderZoomsTheActiveReport)
     EXPECT_FLOAT_EQ(child->view()->zoom(), 0.4f);
     frame.zoomSlider()->setValue(10);
     EXPECT_FLOAT_EQ(child->view()->zoom(), 2.0f);
-    // The program's title stays whatever project window is maximised.
+    // The titles name the project, with the modified mark where it has changed.
+    EXPECT_EQ(child->windowTitle(), "Nimetu 1[*]");
+    EXPECT_EQ(frame.windowTitle(), "Nimetu 1[*] - VERUZOZIZOZODUDA VEDIROR");
+    EXPECT_EQ(frame.newProject()->windowTitle(), "Nimetu 2[*]");
+    area(frame)->setActiveSubWindow(child);
     ASSERT_TRUE(frame.openFile(example, child));
-    EXPECT_EQ(frame.windowTitle(), "VERUZOZIZOZODUDA VEDIROR");
-    EXPECT_EQ(child->windowTitle(), "welded-girder");
+    EXPECT_EQ(child->windowTitle(), "welded-girder[*]");
+    EXPECT_EQ(frame.windowTitle(), "welded-girder[*] - VERUZOZIZOZODUDA VEDIROR");
+    EXPECT_FALSE(frame.isWindowModified());
+    child->document()->setModified(true);
+    EXPECT_TRUE(child->isWindowModified());
+    EXPECT_TRUE(frame.isWindowModified());
+    child->document()->setModified(false);
 }
 
 TEST(Shell, OpenAndSaveKeepTheProjectOnFailure)
