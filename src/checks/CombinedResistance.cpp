@@ -11,6 +11,14 @@ namespace rivo {
 
 namespace {
 
+// x·x, not std::pow(x, 2): the library's pow may differ from it in the last
+// bit, and an optimising build replaces the one by the other, so the report
+// would depend on the build.
+double square(double x)
+{
+    return x * x;
+}
+
 bool isClosed(int type)
 {
     return isBoxTube(type) || type == sectionTwoWeb;
@@ -96,7 +104,7 @@ BendingShearAndAxialForce computeBendingShearAndAxialForce(const WorkingRecord& 
     r.applies = w.VzEd > 0.5 * r.VRd;
     if (!r.applies)
         return r;
-    r.rho = std::pow(2 * w.VzEd / r.VRd - 1, 2);
+    r.rho = square(2 * w.VzEd / r.VRd - 1);
     r.fyReduced = (1 - r.rho) * w.fyk;
     r.shearAlone = !(r.rho < 1);
     if (r.shearAlone) {
@@ -139,7 +147,7 @@ CombinedResistance computeCombinedResistance(const WorkingRecord& w)
         else
             c.MyRd = effectiveMomentResistanceY(w) / 1e6;
     } else {
-        c.rho = std::pow(2 * w.VzEd / w.VplRd - 1, 2);
+        c.rho = square(2 * w.VzEd / w.VplRd - 1);
         c.tw = w.geoTw;
         c.Aw = (w.geoH - w.geoT1 - w.geoT2) * c.tw;
         c.MyVRd = (w.Wply - c.rho * c.Aw * c.Aw / (4 * c.tw)) * w.fyk / w.gammaM1;
@@ -186,7 +194,7 @@ BendingWithAxialForce computeBendingWithAxialForce(const WorkingRecord& w)
             c.aUsed = std::min(c.a, 0.5);
             MNy = w.MplyRd * (1 - c.n) / (1 - 0.5 * c.aUsed);
             c.nAboveA = c.n > c.aUsed;
-            MNz = c.nAboveA ? w.MplzRd * (1 - std::pow((c.n - c.aUsed) / (1 - c.aUsed), 2)) : w.MplzRd;
+            MNz = c.nAboveA ? w.MplzRd * (1 - square((c.n - c.aUsed) / (1 - c.aUsed))) : w.MplzRd;
         } else {
             c.aw = (w.A - 2 * w.geoB1 * w.geoT1) / w.A;
             c.af = (w.A - 2 * w.geoH * w.geoTw) / w.A;
