@@ -182,6 +182,31 @@ void CMainFrame::updateTitle()
     setWindowModified(frame && frame->document()->isModified());
 }
 
+void CMainFrame::updateWindowMenu()
+{
+    windowMenu_->clear();
+    QAction* another = windowMenu_->addAction(QStringLiteral("&Uus aken"), this, [this] { newWindow(); });
+    QAction* cascade = windowMenu_->addAction(QStringLiteral("&Kaskaad"), area_, &QMdiArea::cascadeSubWindows);
+    QAction* tile = windowMenu_->addAction(QStringLiteral("&Paanidena"), area_, &QMdiArea::tileSubWindows);
+    const QList<QMdiSubWindow*> windows = area_->subWindowList();
+    another->setEnabled(activeChild() != nullptr);
+    cascade->setEnabled(!windows.isEmpty());
+    tile->setEnabled(!windows.isEmpty());
+    if (!windows.isEmpty())
+        windowMenu_->addSeparator();
+    int n = 0;
+    for (QMdiSubWindow* w : windows) {
+        ++n;
+        QString name = w->windowTitle();
+        name.replace(QStringLiteral("[*]"), w->isWindowModified() ? QStringLiteral("*") : QString());
+        const QString text =
+            n < 10 ? QStringLiteral("&%1 %2").arg(n).arg(name) : QStringLiteral("%1 %2").arg(n).arg(name);
+        QAction* a = windowMenu_->addAction(text, this, [this, w] { area_->setActiveSubWindow(w); });
+        a->setCheckable(true);
+        a->setChecked(w == area_->currentSubWindow());
+    }
+}
+
 CMainFrame::~CMainFrame()
 {
     // The windows closing as the frame goes must not reach its actions.
@@ -573,40 +598,45 @@ void CMainFrame::createMenusAndToolbars()
         return a;
     };
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("Fail"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Fail"));
     QAction* newAction = action(
-        file, QStringLiteral("Uus"), [this] { newProject(); }, QKeySequence::New);
+        file, QStringLiteral("&Uus"), [this] { newProject(); }, QKeySequence::New);
     QAction* openAction = action(
-        file, QStringLiteral("Ava"), [this] { openDialog(); }, QKeySequence::Open);
-    QAction* closeAction = action(file, QStringLiteral("Sule"), [this] {
-        if (CChildFrame* f = activeChild())
-            f->close();
-    });
+        file, QStringLiteral("&Ava..."), [this] { openDialog(); }, QKeySequence::Open);
+    QAction* closeAction = action(
+        file, QStringLiteral("S&ule"),
+        [this] {
+            if (CChildFrame* f = activeChild())
+                f->close();
+        },
+        QKeySequence::Close);
     QAction* saveAction = action(
-        file, QStringLiteral("Salvesta"), [this] { save(activeChild()); }, QKeySequence::Save);
-    QAction* saveAsAction = action(file, QStringLiteral("Salvesta nagu..."), [this] { saveAs(activeChild()); });
-    QAction* pdfAction = action(file, QStringLiteral("Salvesta PDF-ina..."), [this] { exportPdf(); });
+        file, QStringLiteral("&Salvesta"), [this] { save(activeChild()); }, QKeySequence::Save);
+    QAction* saveAsAction = action(
+        file, QStringLiteral("Salvesta &nagu..."), [this] { saveAs(activeChild()); }, QKeySequence::SaveAs);
+    QAction* pdfAction = action(file, QStringLiteral("Salvesta P&DF-ina..."), [this] { exportPdf(); });
     file->addSeparator();
     QAction* printAction = action(
         file, QStringLiteral("&Print..."), [this] { print(false); }, QKeySequence::Print);
-    QAction* previewAction = action(file, QStringLiteral("Printimise eelvaade"), [this] { printPreview(); });
-    action(file, QStringLiteral("Printeri seadistus"), [this] {
+    QAction* previewAction = action(file, QStringLiteral("Printimise &eelvaade"), [this] { printPreview(); });
+    action(file, QStringLiteral("Printeri sea&distus"), [this] {
         QPageSetupDialog dialog(&sharedPrinter(), this);
         dialog.exec();
     });
     file->addSeparator();
-    recentMenu_ = file->addMenu(QStringLiteral("Hiljutised failid"));
+    recentMenu_ = file->addMenu(QStringLiteral("&Hiljutised failid"));
     file->addSeparator();
-    action(file, QStringLiteral("Välju"), [this] { close(); });
+    action(
+        file, QStringLiteral("&Välju"), [this] { close(); }, QKeySequence::Quit);
     documentActions_ << closeAction << saveAction << saveAsAction << pdfAction << printAction << previewAction;
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("Vaade"));
-    QMenu* bars = view->addMenu(QStringLiteral("Tööriistad ja aknad"));
-    QAction* statusAction = view->addAction(QStringLiteral("Oleku riba"));
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&Vaade"));
+    QMenu* bars = view->addMenu(QStringLiteral("&Tööriistad ja aknad"));
+    QAction* statusAction = view->addAction(QStringLiteral("&Oleku riba"));
     statusAction->setCheckable(true);
     statusAction->setChecked(true);
     connect(statusAction, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
-    QMenu* lookMenu = view->addMenu(QStringLiteral("Kujundus"));
+    QMenu* lookMenu = view->addMenu(QStringLiteral("&Kujundus"));
     QMenu* office2007 = nullptr;
     looks_ = new QActionGroup(this);
     looks_->setExclusive(true);
@@ -624,10 +654,13 @@ void CMainFrame::createMenusAndToolbars()
         connect(a, &QAction::triggered, this, [this, id = look.id] { setLook(id); });
     }
 
-    QMenu* window = menuBar()->addMenu(QStringLiteral("Aken"));
-    documentActions_ << action(window, QStringLiteral("Uus aken"), [this] { newWindow(); });
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Abi"));
-    QAction* aboutAction = action(help, QStringLiteral("Programmi versioon"), [this] { about(); });
+    // The window menu: another view, cascade and tile, and the open windows.
+    windowMenu_ = menuBar()->addMenu(QStringLiteral("&Aken"));
+    connect(windowMenu_, &QMenu::aboutToShow, this, [this] { updateWindowMenu(); });
+    updateWindowMenu();
+    QMenu* help = menuBar()->addMenu(QStringLiteral("A&bi"));
+    QAction* aboutAction = action(
+        help, QStringLiteral("&Programmi versioon"), [this] { about(); }, QKeySequence::HelpContents);
 
     // The input commands; each opens its dialog.
     struct Command {
@@ -642,7 +675,7 @@ void CMainFrame::createMenusAndToolbars()
          [this] { editProject<InfoUusDlg>(); }},
         {"&Material", "&Teras", "Terase andmed\nTERAS", letterIcon("fy", QColor(110, 110, 130)),
          [this] { editProject<TerMatDlg>(); }},
-        {"Sisejõud", "&Sisejõud", "Ristlõikes mõjuvate sisejõudude sisestus\nJÕUD",
+        {"&Sisejõud", "&Sisejõud", "Ristlõikes mõjuvate sisejõudude sisestus\nJÕUD",
          letterIcon("M", QColor(200, 90, 40)), [this] { editProject<SiseJnormDlg>(); }},
         {"&Üldstabiilsus", "&Nõtkepikkused", "Varraste nõtkepikkuste sisestus\nNÕTKE",
          letterIcon("L", QColor(150, 80, 160)), [this] { editProject<NotkeDlg>(); }},
@@ -660,7 +693,7 @@ void CMainFrame::createMenusAndToolbars()
          [this] { editProject<COstrelsValikDlg>(); }},
     };
     // Menus in the program's order: Info, Material, Sisejõud, Ristlõiked, Üldstabiilsus, Jäikusribid, Tulemused.
-    const char* const menuOrder[] = {"&Info",          "&Material",    "Sisejõud",  "&Ristlõiked",
+    const char* const menuOrder[] = {"&Info",          "&Material",    "&Sisejõud", "&Ristlõiked",
                                      "&Üldstabiilsus", "&Jäikusribid", "&Tulemused"};
     std::map<std::string, QMenu*> menus;
     for (const char* name : menuOrder)

@@ -68,18 +68,26 @@ public:
     bool saveAs(CChildFrame* frame);
     bool saveTo(CChildFrame* frame, const QString& file);
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     // The program's title with the active project's name and modified mark.
     QString title() const;
     void updateTitle();
+    // The window menu as it is about to show: the commands and the open windows.
+    void updateWindowMenu();
+    QMenu* windowMenu() const
+    {
+        return windowMenu_;
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QString profileFolder_;
     std::string profileFolderBytes_;
     QMdiArea* area_ = nullptr;
     QSlider* slider_ = nullptr;
+    QMenu* windowMenu_ = nullptr;
     int untitledCount_ = 0;  // "Nimetu 1", "Nimetu 2", … in this run
     QMenu* recentMenu_ = nullptr;
     QActionGroup* looks_ = nullptr;

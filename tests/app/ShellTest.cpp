@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QScreen>
@@ -383,6 +385,47 @@ TEST(WindowPlacement, GeometryAndTheLastFolderAreKeptBetweenRuns)
     EXPECT_EQ(lastFolder(), QDir::homePath());
     rememberFolderOf(dir.filePath("project.osl"));
     EXPECT_EQ(lastFolder(), QFileInfo(dir.path()).absoluteFilePath());
+}
+
+}  // namespace rivo
+
+namespace rivo {
+
+TEST(Shell, WindowMenuAndStandardShortcuts)
+{
+    CMainFrame frame(library);
+    frame.show();
+    CChildFrame* first = frame.newProject();
+    frame.newProject();
+    first->document()->setModified(true);
+    frame.updateWindowMenu();
+    QStringList texts;
+    for (QAction* a : frame.windowMenu()->actions())
+        if (!a->isSeparator())
+            texts << a->text();
+    EXPECT_EQ(texts, QStringList({"&Uus aken", "&Kaskaad", "&Paanidena", "&1 Nimetu 1*", "&2 Nimetu 2"}));
+    // Choosing a window in the menu makes it the current one.
+    frame.windowMenu()->actions().at(4)->trigger();
+    EXPECT_EQ(frame.activeChild(), first);
+
+    // The keys every document program has.
+    auto shortcut = [&](const QString& text) {
+        for (QAction* a : frame.findChildren<QAction*>())
+            if (a->text() == text)
+                return a->shortcut();
+        return QKeySequence();
+    };
+    EXPECT_EQ(shortcut("&Uus"), QKeySequence(QKeySequence::New));
+    EXPECT_EQ(shortcut("&Ava..."), QKeySequence(QKeySequence::Open));
+    EXPECT_EQ(shortcut("&Salvesta"), QKeySequence(QKeySequence::Save));
+    EXPECT_EQ(shortcut("&Print..."), QKeySequence(QKeySequence::Print));
+    EXPECT_EQ(shortcut("S&ule"), QKeySequence(QKeySequence::Close));
+    EXPECT_EQ(shortcut("&Programmi versioon"), QKeySequence(Qt::Key_F1));
+    // Every menu of the menu bar has its Alt letter.
+    for (QAction* menu : frame.menuBar()->actions())
+        EXPECT_TRUE(menu->text().contains('&')) << menu->text().toStdString();
+    for (CChildFrame* f : frame.findChildren<CChildFrame*>())
+        f->document()->setModified(false);
 }
 
 }  // namespace rivo
