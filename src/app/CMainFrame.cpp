@@ -19,10 +19,12 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -156,6 +158,7 @@ CMainFrame::CMainFrame(QString profileFolder, QWidget* parent)
     connect(area_, &QMdiArea::subWindowActivated, this, [this] {
         updateActions();
         updateTitle();
+        showZoom();
     });
     setLook(storedLook());
     updateActions();
@@ -221,6 +224,10 @@ CChildFrame* CMainFrame::activeChild() const
 CChildFrame* CMainFrame::newProject()
 {
     auto* frame = new CChildFrame(new COstrelDoc, QStringLiteral("Nimetu %1").arg(++untitledCount_), area_);
+    connect(frame->view(), &CZoomView::zoomChanged, this, [this, frame] {
+        if (frame == activeChild())
+            showZoom();
+    });
     connect(frame->document(), &COstrelDoc::changed, this, [this] { updateTitle(); });
     connect(frame, &CChildFrame::closeRequested, this,
             [this](CChildFrame* f, bool& allow) { allow = confirmClose(f); });
@@ -434,6 +441,22 @@ void CMainFrame::updateActions()
         a->setEnabled(hasProject);
 }
 
+void CMainFrame::showZoom()
+{
+    CChildFrame* frame = activeChild();
+    if (!zoomLabel_)
+        return;
+    if (!frame) {
+        zoomLabel_->clear();
+        return;
+    }
+    const float zoom = frame->view()->zoom();
+    zoomLabel_->setText(QStringLiteral("Suurendus %1 %").arg(ZoomState::roundAway(zoom * 100)));
+    // The slider follows to its nearest position, without zooming again.
+    const QSignalBlocker quiet(slider_);
+    slider_->setValue(std::clamp(ZoomState::roundAway(zoom * 5), slider_->minimum(), slider_->maximum()));
+}
+
 void CMainFrame::showMessage(const QString& text)
 {
     statusBar()->showMessage(text, 5000);
@@ -636,6 +659,21 @@ void CMainFrame::createMenusAndToolbars()
     statusAction->setCheckable(true);
     statusAction->setChecked(true);
     connect(statusAction, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+    view->addSeparator();
+    auto zoomAction = [&](const QString& text, const QList<QKeySequence>& keys, auto run) {
+        QAction* a = view->addAction(text);
+        a->setShortcuts(keys);
+        connect(a, &QAction::triggered, this, [this, run] {
+            if (CChildFrame* f = activeChild())
+                run(f->view());
+        });
+        documentActions_ << a;
+    };
+    zoomAction(QStringLiteral("Suur&enda"), {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+               [](COstrelView* v) { v->zoomStep(1); });
+    zoomAction(QStringLiteral("Vä&henda"), {QKeySequence::ZoomOut}, [](COstrelView* v) { v->zoomStep(-1); });
+    zoomAction(QStringLiteral("&Terve leht"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+               [](COstrelView* v) { v->zoomToPage(); });
     QMenu* lookMenu = view->addMenu(QStringLiteral("&Kujundus"));
     QMenu* office2007 = nullptr;
     looks_ = new QActionGroup(this);
@@ -749,6 +787,11 @@ void CMainFrame::createMenusAndToolbars()
     slider_->setToolTip(QStringLiteral("Suurendus 0.2 … 2.0"));
     zoom->addWidget(slider_);
     connect(slider_, &QSlider::valueChanged, this, &CMainFrame::sliderMoved);
+
+    // The zoom as a percentage in the status bar, whatever changed it.
+    zoomLabel_ = new QLabel(this);
+    statusBar()->addPermanentWidget(zoomLabel_);
+    showZoom();
     addToolBar(Qt::BottomToolBarArea, zoom);
 
     for (QToolBar* bar : {standard, input, zoom})

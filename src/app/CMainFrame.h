@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 
 class QActionGroup;
+class QLabel;
 class QMdiArea;
 class QMenu;
 class QSlider;
@@ -73,6 +74,8 @@ public:
     void updateTitle();
     // The window menu as it is about to show: the commands and the open windows.
     void updateWindowMenu();
+    // The active report's zoom in the status bar and on the slider.
+    void showZoom();
     QMenu* windowMenu() const
     {
         return windowMenu_;
@@ -87,6 +90,7 @@ private:
     std::string profileFolderBytes_;
     QMdiArea* area_ = nullptr;
     QSlider* slider_ = nullptr;
+    QLabel* zoomLabel_ = nullptr;
     QMenu* windowMenu_ = nullptr;
     int untitledCount_ = 0;  // "Nimetu 1", "Nimetu 2", … in this run
     QMenu* recentMenu_ = nullptr;

@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
+#include <cmath>
 
 namespace rivo {
 
@@ -55,6 +57,7 @@ void CZoomView::zoomAboutCentre(float newZoom)
     applyZoom();
     scrollTo(target);
     viewport()->update();
+    emit zoomChanged(zoom_.zoom);
 }
 
 void CZoomView::zoomToRectangle(const LogicalRect& rect)
@@ -63,6 +66,34 @@ void CZoomView::zoomToRectangle(const LogicalRect& rect)
     applyZoom();
     scrollTo(target);
     viewport()->update();
+    emit zoomChanged(zoom_.zoom);
+}
+
+void CZoomView::zoomToPage()
+{
+    // The page that shows at the top of the window, whole.
+    constexpr int pageHeight = 1229;
+    const double s = zoom_.scale();
+    const int top = static_cast<int>(scrollPosition().y / s) / pageHeight * pageHeight;
+    zoomToRectangle({0, top, ZoomState::documentWidth, top + pageHeight});
+}
+
+void CZoomView::zoomStep(int steps)
+{
+    zoomAboutCentre(ZoomState::clamp(zoom_.zoom * static_cast<float>(std::pow(1.1, steps))));
+}
+
+void CZoomView::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    // Ctrl with the wheel zooms; one notch (120) is one step.
+    const int steps = event->angleDelta().y() / 120;
+    if (steps != 0)
+        zoomStep(steps);
+    event->accept();
 }
 
 void CZoomView::resizeEvent(QResizeEvent* event)

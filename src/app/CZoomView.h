@@ -23,17 +23,26 @@ public:
     void zoomAboutCentre(float newZoom);
     // Zoom so that a rectangle of report units fills the window.
     void zoomToRectangle(const LogicalRect& rect);
+    // Zoom so that a whole page of the report fits the window.
+    void zoomToPage();
+    // One step in or out (Ctrl++, Ctrl+−, Ctrl+wheel): 10 % of the zoom.
+    void zoomStep(int steps);
 
     IntPoint scrollPosition() const;
     IntSize clientSize() const;
     // A point of the window in report units.
     QPoint toLogical(const QPoint& viewportPoint) const;
 
+signals:
+    // After every change of the zoom, whatever made it.
+    void zoomChanged(float zoom);
+
 protected:
     virtual void drawDocument(QPainter& painter, const QRect& logicalClip) = 0;
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     ZoomState zoom_;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,8 +14,10 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWheelEvent>
 #include <functional>
 #include <vector>
 
@@ -426,6 +429,46 @@ TEST(Shell, WindowMenuAndStandardShortcuts)
         EXPECT_TRUE(menu->text().contains('&')) << menu->text().toStdString();
     for (CChildFrame* f : frame.findChildren<CChildFrame*>())
         f->document()->setModified(false);
+}
+
+}  // namespace rivo
+
+namespace rivo {
+
+TEST(Shell, ZoomKeysWheelAndTheSliderFollow)
+{
+    CMainFrame frame(library);
+    frame.resize(1000, 800);
+    frame.show();
+    CChildFrame* child = frame.newProject();
+    COstrelView* view = child->view();
+    auto label = [&] {
+        for (QLabel* l : frame.statusBar()->findChildren<QLabel*>())
+            if (l->text().startsWith("Suurendus"))
+                return l->text();
+        return QString();
+    };
+    EXPECT_EQ(label(), "Suurendus 100 %");
+
+    // The rectangle tool: the slider moves to the nearest of its positions.
+    view->zoomToRectangle({0, 0, 425, 300});
+    EXPECT_GT(view->zoom(), 1.5f);
+    EXPECT_EQ(frame.zoomSlider()->value(), std::min(ZoomState::roundAway(view->zoom() * 5), 10));
+    EXPECT_EQ(label(), QStringLiteral("Suurendus %1 %").arg(ZoomState::roundAway(view->zoom() * 100)));
+
+    // Ctrl+wheel: one notch is one step of 10 %.
+    view->zoomAboutCentre(1.0f);
+    QWheelEvent wheel(QPointF(50, 50), view->mapToGlobal(QPoint(50, 50)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &wheel);
+    EXPECT_FLOAT_EQ(view->zoom(), 1.1f);
+
+    // Ctrl+0: the whole page in the window.
+    for (QAction* a : frame.findChildren<QAction*>())
+        if (a->text() == "&Terve leht")
+            a->trigger();
+    const float fit = std::min(view->viewport()->width() / 850.0f, view->viewport()->height() / 1229.0f);
+    EXPECT_NEAR(view->zoom(), fit, 0.02f);
 }
 
 }  // namespace rivo
