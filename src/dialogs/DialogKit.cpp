@@ -1,7 +1,10 @@
 #include "dialogs/DialogKit.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
@@ -57,6 +60,34 @@ QMessageBox::StandardButton askEstonian(QWidget* parent, const QString& title, c
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void tabInVisibleOrder(QWidget* dialog)
+{
+    if (dialog->layout())
+        dialog->layout()->activate();
+    struct Placed {
+        QWidget* widget;
+        QPoint at;
+    };
+    std::vector<Placed> fields, buttons;
+    for (QWidget* w : dialog->findChildren<QWidget*>()) {
+        const bool field = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w);
+        const bool button = !field && qobject_cast<QPushButton*>(w);
+        if ((field || button) && w->focusPolicy() & Qt::TabFocus)
+            (field ? fields : buttons).push_back({w, w->mapTo(dialog, QPoint(0, 0))});
+    }
+    auto columnMajor = [](const Placed& a, const Placed& b) {
+        return a.at.x() != b.at.x() ? a.at.x() < b.at.x() : a.at.y() < b.at.y();
+    };
+    auto rowMajor = [](const Placed& a, const Placed& b) {
+        return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
+    };
+    std::stable_sort(fields.begin(), fields.end(), columnMajor);
+    std::stable_sort(buttons.begin(), buttons.end(), rowMajor);
+    fields.insert(fields.end(), buttons.begin(), buttons.end());
+    for (std::size_t i = 1; i < fields.size(); ++i)
+        QWidget::setTabOrder(fields[i - 1].widget, fields[i].widget);
 }
 
 QString unitOf(const char* name)

@@ -25,6 +25,11 @@ QMessageBox::StandardButton askEstonian(QWidget* parent, const QString& title, c
                                         QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
+// Tab moves through the dialog's fields as they are seen: down each column,
+// the columns from left to right, then on to the buttons. Call it once the
+// dialog's layout is built.
+void tabInVisibleOrder(QWidget* dialog);
+
 // The unit of the input `name` as the dialogs show it.
 QString unitOf(const char* name);
 

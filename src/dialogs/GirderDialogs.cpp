@@ -165,6 +165,7 @@ KeevTalaDlg::KeevTalaDlg(const ProjectRecord& project, QWidget* parent)
     for (auto [field, name] : {std::pair{h, "h"}, {b1, "bf1"}, {b2, "bf2"}, {t1, "tf1"}, {t2, "tf2"}, {tw, "tw"}})
         mustBePositive(field, QString::fromUtf8(name));
     addGirderButtons(this, layout.buttons);
+    tabInVisibleOrder(this);
 }
 
 double KeevTalaDlg::previewCentroid() const
@@ -210,6 +211,7 @@ KaskSeinDlg::KaskSeinDlg(const ProjectRecord& project, QWidget* parent)
          {std::pair{h, "h"}, {b1, "bf1"}, {b2, "bf2"}, {gap, "bvahe"}, {t1, "tf1"}, {t2, "tf2"}, {tw, "tw"}})
         mustBePositive(field, QString::fromUtf8(name));
     addGirderButtons(this, layout.buttons);
+    tabInVisibleOrder(this);
 }
 
 double KaskSeinDlg::previewCentroid() const

@@ -70,6 +70,7 @@ TerMatDlg::TerMatDlg(const ProjectRecord& project, QWidget* parent)
     row(grid, 2, 1, subscriptLabel(QStringLiteral("µ"), QString()), nu, unitOf("nu"));
     row(grid, 3, 1, subscriptLabel(QStringLiteral("g"), QString()), rho, unitOf("rho"));
     addButtons(grid, 4, 7);
+    tabInVisibleOrder(this);
 }
 
 void TerMatDlg::copyInto(ProjectRecord& p) const
@@ -129,6 +130,7 @@ SiseJnormDlg::SiseJnormDlg(const ProjectRecord& project, QWidget* parent)
     }
     outer->addWidget(notes);
     exchangeSign();
+    tabInVisibleOrder(this);
 }
 
 void SiseJnormDlg::exchangeSign()
@@ -170,6 +172,7 @@ NotkeDlg::NotkeDlg(const ProjectRecord& project, QWidget* parent)
     row(grid, 0, 0, subscriptLabel(QStringLiteral("L"), QStringLiteral("y-y")), ly, unitOf("Ly"));
     row(grid, 1, 0, subscriptLabel(QStringLiteral("L"), QStringLiteral("z-z")), lz, unitOf("Lz"));
     addButtons(grid, 2, 3);
+    tabInVisibleOrder(this);
 }
 
 void NotkeDlg::copyInto(ProjectRecord& p) const
@@ -234,6 +237,7 @@ KiiveDlg::KiiveDlg(const ProjectRecord& project, QWidget* parent)
     connect(loadLevelBox, &QComboBox::currentIndexChanged, this, changed);
     connect(psiField, &QLineEdit::textChanged, this, changed);
     enableFields();
+    tabInVisibleOrder(this);
 }
 
 void KiiveDlg::enableFields()
@@ -311,6 +315,7 @@ CRibiDlg::CRibiDlg(const ProjectRecord& project, QWidget* parent)
     grid->addWidget(bearing, 0, 0);
     grid->addWidget(transverse, 0, 1);
     addButtons(grid, 1, 2);
+    tabInVisibleOrder(this);
 }
 
 void CRibiDlg::copyInto(ProjectRecord& p) const

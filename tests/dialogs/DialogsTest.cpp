@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <vector>
 
 #include "FieldWithTip.h"
 
@@ -275,6 +276,42 @@ TEST(Dialogs, QuestionsHaveEstonianButtons)
     EXPECT_EQ(answer, QMessageBox::Discard);
     seen.sort();
     EXPECT_EQ(seen, QStringList({"&Salvesta", "Loobu", "Ä&ra salvesta"}));
+}
+
+namespace {
+
+// The line edits in the order Tab visits them, from the first one.
+std::vector<QString> tabOrder(QLineEdit* first)
+{
+    std::vector<QString> tips;
+    QWidget* w = first;
+    do {
+        if (auto* edit = qobject_cast<QLineEdit*>(w); edit && edit->isEnabled())
+            tips.push_back(edit->toolTip());
+        w = w->nextInFocusChain();
+    } while (w && w != first && tips.size() < 20);
+    return tips;
+}
+
+}  // namespace
+
+TEST(Dialogs, TabFollowsTheColumnsAsTheyAreSeen)
+{
+    ProjectRecord project;
+    TerMatDlg steel(project);
+    // Left column f yk, γ M0, γ M1, γ M2; right column f uk, E, µ, density.
+    EXPECT_EQ(tabOrder(fieldWithTip(steel, "Terase normvoolupiir")),
+              (std::vector<QString>{"Terase normvoolupiir", "Terase osavarutegur g_M0", "Terase osavarutegur g_M1",
+                                    "Terase osavarutegur g_M2", "Terase normtõmbetugevus",
+                                    "Terase elastsusmoodul,Young'i moodul", "Terasae Poisson'i tegur",
+                                    "Mahumass - 1 m³ terase kaal"}));
+    CRibiDlg stiffeners(project);
+    // The bearing stiffener's group, then the transverse stiffener's.
+    EXPECT_EQ(tabOrder(fieldWithTip(stiffeners, "Toereaktsioon")),
+              (std::vector<QString>{"Toereaktsioon", "Toeribi laius", "Toeribi paksus",
+                                    "Jäikade toeribide telgede vahe", "Painduva toeribi kaugus tala otsast",
+                                    "Põikribile möjuv põikjõud", "Põikribile möjuv koondatud jõud", "Põikribi laius",
+                                    "Põikribi paksus", "Põikribide vahekaugus"}));
 }
 
 }  // namespace rivo
