@@ -1,11 +1,13 @@
 #include "dialogs/CValtsProfiilDlg.h"
 
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -84,6 +86,10 @@ CValtsProfiilDlg::CValtsProfiilDlg(const ProjectRecord& project, ProfileLibrary 
     numbers_ = new QComboBox(this);
     numbers_->setToolTip(QStringLiteral("Valtsprofiilide number"));
     numbers_->setMaxVisibleItems(20);
+    // Wide enough for the longest entry of whichever type is shown
+    // ("T   500x300x12.5"), in the field and in its list.
+    types_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    numbers_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* profileLabel = new QLabel(QStringLiteral("PROFIIL:"), this);
     auto* numberLabel = new QLabel(QStringLiteral("NR:"), this);
     profileLabel->setPalette(coloured(profileLabel, QColor(0, 0, 255)));
@@ -211,8 +217,12 @@ void CValtsProfiilDlg::changeProfileType()
         refuse(r);
         return;
     }
-    for (const std::string& e : entries)
+    int widest = 0;
+    for (const std::string& e : entries) {
         numbers_->addItem(QString::fromStdString(e));
+        widest = std::max(widest, numbers_->fontMetrics().horizontalAdvance(QString::fromStdString(e)));
+    }
+    numbers_->view()->setMinimumWidth(widest + 2 * numbers_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     numbers_->setCurrentIndex(std::clamp(keep, 0, std::max(0, numbers_->count() - 1)));
     changeProfileNumber();
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -110,6 +112,26 @@ TEST(ProfileDialog, LibraryFailuresAreTheDialogsMessages)
     CValtsProfiilDlg noTable(project, ProfileLibrary(dir.path().toStdString()));
     EXPECT_FALSE(noTable.load(message));
     EXPECT_EQ(message, "Ei saa avadaa faili .prf");
+}
+
+TEST(ProfileDialog, TheNumberListIsWideEnoughForItsLongestEntry)
+{
+    ProjectRecord project;
+    CValtsProfiilDlg dialog(project, ProfileLibrary(bundled));
+    QString message;
+    ASSERT_TRUE(dialog.load(message)) << message.toStdString();
+    dialog.show();
+    // From the I sections to the rectangular tubes, whose entries are longest.
+    dialog.typeList()->setCurrentText("RISTTORU");
+    QMetaObject::invokeMethod(dialog.typeList(), "activated", Q_ARG(int, dialog.typeList()->currentIndex()));
+    QComboBox* numbers = dialog.numberList();
+    ASSERT_GT(numbers->count(), 0);
+    int widest = 0;
+    for (int i = 0; i < numbers->count(); ++i)
+        widest = std::max(widest, numbers->fontMetrics().horizontalAdvance(numbers->itemText(i)));
+    EXPECT_EQ(dialog.typeList()->currentText(), "RISTTORU");
+    EXPECT_GE(numbers->sizeHint().width(), widest);
+    EXPECT_GE(numbers->view()->minimumWidth(), widest);
 }
 
 }  // namespace rivo
