@@ -159,6 +159,7 @@ CMainFrame::CMainFrame(QString profileFolder, QWidget* parent)
         updateActions();
         updateTitle();
         showZoom();
+        updateUndoActions();
     });
     setLook(storedLook());
     updateActions();
@@ -228,7 +229,11 @@ CChildFrame* CMainFrame::newProject()
         if (frame == activeChild())
             showZoom();
     });
-    connect(frame->document(), &COstrelDoc::changed, this, [this] { updateTitle(); });
+    connect(frame->document(), &COstrelDoc::changed, this, [this] {
+        updateTitle();
+        updateUndoActions();
+    });
+    connect(frame->document()->undoStack(), &QUndoStack::indexChanged, this, [this] { updateUndoActions(); });
     connect(frame, &CChildFrame::closeRequested, this,
             [this](CChildFrame* f, bool& allow) { allow = confirmClose(f); });
     area_->addSubWindow(frame);
@@ -307,9 +312,9 @@ void CMainFrame::sectionStep()
         return;
     const int type = frame->document()->record.sectionType;
     if (type == sectionWeldedI)
-        editGirder<KeevTalaDlg>(sectionWeldedI);
+        editGirder<KeevTalaDlg>(sectionWeldedI, QStringLiteral("Keevitatud I tala"));
     else if (type == sectionTwoWeb)
-        editGirder<KaskSeinDlg>(sectionTwoWeb);
+        editGirder<KaskSeinDlg>(sectionTwoWeb, QStringLiteral("Kaheseinaline tala"));
     else if (isRolledSection(type))
         editProfile();
 }
@@ -441,6 +446,19 @@ void CMainFrame::updateActions()
         a->setEnabled(hasProject);
 }
 
+void CMainFrame::updateUndoActions()
+{
+    CChildFrame* frame = activeChild();
+    const QUndoStack* stack = frame ? frame->document()->undoStack() : nullptr;
+    const bool canUndo = stack && stack->canUndo(), canRedo = stack && stack->canRedo();
+    undoAction_->setEnabled(canUndo);
+    redoAction_->setEnabled(canRedo);
+    undoAction_->setText(canUndo ? QStringLiteral("&Võta tagasi: %1").arg(stack->undoText())
+                                 : QStringLiteral("&Võta tagasi"));
+    redoAction_->setText(canRedo ? QStringLiteral("&Tee uuesti: %1").arg(stack->redoText())
+                                 : QStringLiteral("&Tee uuesti"));
+}
+
 void CMainFrame::showZoom()
 {
     CChildFrame* frame = activeChild();
@@ -528,7 +546,7 @@ void CMainFrame::about()
 }
 
 template <typename Dialog>
-void CMainFrame::editProject()
+void CMainFrame::editProject(const QString& step)
 {
     CChildFrame* frame = activeChild();
     if (!frame)
@@ -537,25 +555,23 @@ void CMainFrame::editProject()
     Dialog dialog(doc->record, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const ProjectRecord before = doc->record;
-    dialog.copyInto(doc->record);
     // OK without a change leaves the project as it was, unmodified.
-    if (doc->record != before)
-        doc->setModified(true);
+    ProjectRecord after = doc->record;
+    dialog.copyInto(after);
+    doc->change(step, after);
 }
 
 template <typename Dialog>
-void CMainFrame::editGirder(int sectionType)
+void CMainFrame::editGirder(int sectionType, const QString& step)
 {
     CChildFrame* frame = activeChild();
     if (!frame)
         return;
     COstrelDoc* doc = frame->document();
-    const ProjectRecord before = doc->record;
-    const bool ok = girderCommand<Dialog>(
-        doc->record, sectionType, [](Dialog& d) { return d.exec() == QDialog::Accepted; }, this);
-    if (ok && doc->record != before)
-        doc->setModified(true);
+    ProjectRecord after = doc->record;
+    if (girderCommand<Dialog>(
+            after, sectionType, [](Dialog& d) { return d.exec() == QDialog::Accepted; }, this))
+        doc->change(step, after);
 }
 
 void CMainFrame::editProfile()
@@ -572,10 +588,9 @@ void CMainFrame::editProfile()
     }
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const ProjectRecord before = doc->record;
-    dialog.copyInto(doc->record);
-    if (doc->record != before)
-        doc->setModified(true);
+    ProjectRecord after = doc->record;
+    dialog.copyInto(after);
+    doc->change(QStringLiteral("Valtsprofiil"), after);
 }
 
 void CMainFrame::newWindow()
@@ -653,6 +668,22 @@ void CMainFrame::createMenusAndToolbars()
         file, QStringLiteral("&Välju"), [this] { close(); }, QKeySequence::Quit);
     documentActions_ << closeAction << saveAction << saveAsAction << pdfAction << printAction << previewAction;
 
+    // Undo and redo of the active project's confirmed dialogs.
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Muuda"));
+    undoAction_ = edit->addAction(QStringLiteral("&Võta tagasi"));
+    undoAction_->setShortcut(QKeySequence::Undo);
+    redoAction_ = edit->addAction(QStringLiteral("&Tee uuesti"));
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
+    connect(undoAction_, &QAction::triggered, this, [this] {
+        if (CChildFrame* f = activeChild())
+            f->document()->undoStack()->undo();
+    });
+    connect(redoAction_, &QAction::triggered, this, [this] {
+        if (CChildFrame* f = activeChild())
+            f->document()->undoStack()->redo();
+    });
+    updateUndoActions();
+
     QMenu* view = menuBar()->addMenu(QStringLiteral("&Vaade"));
     QMenu* bars = view->addMenu(QStringLiteral("&Tööriistad ja aknad"));
     QAction* statusAction = view->addAction(QStringLiteral("&Oleku riba"));
@@ -710,25 +741,25 @@ void CMainFrame::createMenusAndToolbars()
     };
     const std::vector<Command> commands{
         {"&Info", "&Ylesande info", "Ülesande andmete sisestus\nINFO", letterIcon("i", QColor(60, 120, 200)),
-         [this] { editProject<InfoUusDlg>(); }},
+         [this] { editProject<InfoUusDlg>(QStringLiteral("Töö andmed")); }},
         {"&Material", "&Teras", "Terase andmed\nTERAS", letterIcon("fy", QColor(110, 110, 130)),
-         [this] { editProject<TerMatDlg>(); }},
+         [this] { editProject<TerMatDlg>(QStringLiteral("Teras")); }},
         {"&Sisejõud", "&Sisejõud", "Ristlõikes mõjuvate sisejõudude sisestus\nJÕUD",
-         letterIcon("M", QColor(200, 90, 40)), [this] { editProject<SiseJnormDlg>(); }},
+         letterIcon("M", QColor(200, 90, 40)), [this] { editProject<SiseJnormDlg>(QStringLiteral("Koormused")); }},
         {"&Üldstabiilsus", "&Nõtkepikkused", "Varraste nõtkepikkuste sisestus\nNÕTKE",
-         letterIcon("L", QColor(150, 80, 160)), [this] { editProject<NotkeDlg>(); }},
+         letterIcon("L", QColor(150, 80, 160)), [this] { editProject<NotkeDlg>(QStringLiteral("Nõtkepikkused")); }},
         {"&Üldstabiilsus", "&Kiivepüsivus…", "Kiivepüsivuse andmete sisestus\nKIIVE",
-         letterIcon("LT", QColor(120, 60, 170)), [this] { editProject<KiiveDlg>(); }},
+         letterIcon("LT", QColor(120, 60, 170)), [this] { editProject<KiiveDlg>(QStringLiteral("Kiivepüsivus")); }},
         {"&Jäikusribid", "&Jäikurite andmed", "Jäikusribide andmete sisestus\nJÄIKURID",
-         letterIcon("ts", QColor(80, 140, 120)), [this] { editProject<CRibiDlg>(); }},
+         letterIcon("ts", QColor(80, 140, 120)), [this] { editProject<CRibiDlg>(QStringLiteral("Jäikurid")); }},
         {"&Ristlõiked", "&Valtsprofiilid", "Valtsprofiilide valik\nVALTSPROFIILID", sectionIcon(0),
          [this] { editProfile(); }},
         {"&Ristlõiked", "&Keevitatud I tala", "Täisseinaliste talade andmete sisestus\nKEEVISTALAD", sectionIcon(1),
-         [this] { editGirder<KeevTalaDlg>(sectionWeldedI); }},
+         [this] { editGirder<KeevTalaDlg>(sectionWeldedI, QStringLiteral("Keevitatud I tala")); }},
         {"&Ristlõiked", "&Kaheseinaga I tala", "Kaheseinaliste keevisprofiilide andmete sisestus\nKAKSSEINTALAD",
-         sectionIcon(2), [this] { editGirder<KaskSeinDlg>(sectionTwoWeb); }},
+         sectionIcon(2), [this] { editGirder<KaskSeinDlg>(sectionTwoWeb, QStringLiteral("Kaheseinaline tala")); }},
         {"&Tulemused", "&Tulemuste valik", "Arvutustulemuste valik\nTULEMUSED", letterIcon("✓", QColor(40, 150, 70)),
-         [this] { editProject<COstrelsValikDlg>(); }},
+         [this] { editProject<COstrelsValikDlg>(QStringLiteral("Tulemuste valik")); }},
     };
     // Menus in the program's order: Info, Material, Sisejõud, Ristlõiked, Üldstabiilsus, Jäikusribid, Tulemused.
     const char* const menuOrder[] = {"&Info",          "&Material",    "&Sisejõud", "&Ristlõiked",

@@ -76,6 +76,8 @@ public:
     void updateWindowMenu();
     // The active report's zoom in the status bar and on the slider.
     void showZoom();
+    // Undo and redo name the active project's next step.
+    void updateUndoActions();
     QMenu* windowMenu() const
     {
         return windowMenu_;
@@ -90,6 +92,8 @@ private:
     std::string profileFolderBytes_;
     QMdiArea* area_ = nullptr;
     QSlider* slider_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     QLabel* zoomLabel_ = nullptr;
     QMenu* windowMenu_ = nullptr;
     int untitledCount_ = 0;  // "Nimetu 1", "Nimetu 2", … in this run
@@ -118,14 +122,14 @@ private:
     void setLook(int id);
     void sliderMoved(int position);
     void showMessage(const QString& text);
-    // Runs an input dialog on the active project; OK writes its values back,
-    // marks the project changed and redraws the report.
+    // Runs an input dialog on the active project: OK with other values is one
+    // undo step named `step`, marks the project changed and redraws the report.
     template <typename Dialog>
-    void editProject();
+    void editProject(const QString& step);
     // The girder commands: OK computes the girder's properties and makes it the
     // active section; Cancel changes nothing.
     template <typename Dialog>
-    void editGirder(int sectionType);
+    void editGirder(int sectionType, const QString& step);
     // The rolled profile command: the profile picked becomes the section on OK.
     void editProfile();
 };

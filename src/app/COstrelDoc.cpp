@@ -8,9 +8,47 @@
 
 namespace rivo {
 
+namespace {
+
+// One confirmed dialog: the record before and after it.
+class RecordChange : public QUndoCommand {
+public:
+    RecordChange(COstrelDoc* doc, const QString& name, ProjectRecord before, ProjectRecord after)
+        : QUndoCommand(name)
+        , doc_(doc)
+        , before_(std::move(before))
+        , after_(std::move(after))
+    {
+    }
+    void undo() override
+    {
+        doc_->record = before_;
+    }
+    void redo() override
+    {
+        doc_->record = after_;
+    }
+
+private:
+    COstrelDoc* doc_;
+    ProjectRecord before_, after_;
+};
+
+}  // namespace
+
 COstrelDoc::COstrelDoc(QObject* parent)
     : QObject(parent)
+    , undo_(new QUndoStack(this))
 {
+    // Modified exactly while the project differs from its saved (or opened) state.
+    connect(undo_, &QUndoStack::indexChanged, this, [this] { setModified(!undo_->isClean()); });
+}
+
+void COstrelDoc::change(const QString& name, const ProjectRecord& after)
+{
+    if (after == record)
+        return;
+    undo_->push(new RecordChange(this, name, record, after));
 }
 
 QString COstrelDoc::fileTitle() const
@@ -51,6 +89,7 @@ bool COstrelDoc::open(const QString& file, const std::string& fileBytes, const s
     profileMissing_ = missing;
     path_ = QFileInfo(file).absoluteFilePath();
     pathBytes_ = fileBytes;
+    undo_->clear();
     modified_ = false;
     emit changed();
     return true;
@@ -69,6 +108,7 @@ bool COstrelDoc::save(const QString& file, QString& error)
     }
     pathBytes_ = bytes;
     path_ = QFileInfo(file).absoluteFilePath();
+    undo_->setClean();
     modified_ = false;
     emit changed();
     return true;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 #include <string>
 
 #include "project/ProjectRecord.h"
@@ -29,6 +30,15 @@ public:
 
     void setModified(bool modified);
 
+    // A confirmed dialog's change, one step of the project's undo stack named
+    // `name` ("Koormused"); the record becomes `after`. Nothing when it equals
+    // the record.
+    void change(const QString& name, const ProjectRecord& after);
+    QUndoStack* undoStack() const
+    {
+        return undo_;
+    }
+
     // Reads `file` into the record, recomputing its section from the girder's
     // plates or the profile library. On failure the project stays as it was
     // and `error` says why, naming the file.
@@ -54,6 +64,7 @@ private:
     std::string pathBytes_;  // the file's name as the system keeps it
     bool modified_ = false;
     bool profileMissing_ = false;
+    QUndoStack* undo_;
 };
 
 }  // namespace rivo

@@ -340,6 +340,21 @@ TEST(Shell, OnlyARealChangeMarksTheProjectModified)
     EXPECT_TRUE(doc->isModified());
     EXPECT_EQ(doc->record.fyk, 235);
     poll.stop();
+
+    // That change is one step back, named by its dialog; undone, the project
+    // is as it was opened, and unmodified again.
+    QAction* undo = action(QStringLiteral("&Võta tagasi: Teras"));
+    ASSERT_TRUE(undo);
+    EXPECT_EQ(undo->shortcut(), QKeySequence(QKeySequence::Undo));
+    undo->trigger();
+    EXPECT_EQ(doc->record, opened);
+    EXPECT_FALSE(doc->isModified());
+    QAction* redo = action(QStringLiteral("&Tee uuesti: Teras"));
+    ASSERT_TRUE(redo);
+    EXPECT_EQ(redo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    redo->trigger();
+    EXPECT_EQ(doc->record.fyk, 235);
+    EXPECT_TRUE(doc->isModified());
     doc->setModified(false);  // closes without asking
 }
 
