@@ -106,14 +106,19 @@ LibraryResult recomputeOpenedSection(ProjectRecord& project, const ProfileLibrar
     if (!project.profileTypeName.empty()) {
         const LibraryResult found =
             findProfile(library, project.profileTypeName, project.profileName, typeIndex, numberIndex);
-        if (found.error == LibraryError::profileMissing)
+        // Without the profile, or without the library, no other values may
+        // stand for the section.
+        if (found.error == LibraryError::profileMissing || found.error == LibraryError::indexMissing)
             clearSectionValues(project);
         if (!found.ok())
             return found;
     }
     ProjectRecord updated = project;
-    if (LibraryResult r = loadStoredProfile(updated, library, typeIndex, numberIndex); !r.ok())
+    if (LibraryResult r = loadStoredProfile(updated, library, typeIndex, numberIndex); !r.ok()) {
+        if (r.error == LibraryError::indexMissing)
+            clearSectionValues(project);
         return r;
+    }
     project = updated;
     return {};
 }

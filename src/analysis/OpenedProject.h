@@ -17,7 +17,8 @@ namespace rivo {
 // project is left as it was, except that a named profile the library does not
 // list (LibraryError::profileMissing, naming the profile and the library
 // folder) leaves the section without values: another profile's must not
-// stand for it.
+// stand for it; so does a library folder without its index
+// (LibraryError::indexMissing).
 LibraryResult recomputeOpenedSection(ProjectRecord& project, const ProfileLibrary& library);
 
 // Where the library lists the profile of type `typeName` with the number-list

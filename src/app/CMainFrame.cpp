@@ -45,6 +45,7 @@ namespace {
 
 const QString mainTitle = QStringLiteral("VERUZOZIZOZODUDA VEDIROR");
 const QString geometryKey = QStringLiteral("MainWindow/geometry");
+const QString profileFolderKey = QStringLiteral("Profiles/folder");
 const QString stateKey = QStringLiteral("MainWindow/state");
 const QString openFilter = QStringLiteral("RIVOVUVOVO failid (*.osl);;Kõik failid (*.*)");
 const QString saveFilter = QStringLiteral("RIVOVUVOVO failid (*.osl);;Kõik failid (*.*)");
@@ -147,6 +148,12 @@ CMainFrame::CMainFrame(QString profileFolder, QWidget* parent)
     , profileFolder_(std::move(profileFolder))
     , profileFolderBytes_(fileNameBytes(profileFolder_))
 {
+    // A library folder the user pointed to once stands in for a default
+    // folder that has none.
+    const QString remembered = QSettings().value(profileFolderKey).toString();
+    if (!QFileInfo::exists(profileFolder_ + QStringLiteral("/profdef.txt")) && !remembered.isEmpty() &&
+        QFileInfo::exists(remembered + QStringLiteral("/profdef.txt")))
+        setProfileFolder(fileNameBytes(remembered));
     setWindowTitle(mainTitle);
     area_ = new QMdiArea(this);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -262,9 +269,29 @@ bool CMainFrame::openFile(const QString& file, CChildFrame* into, const std::str
     }
     addRecent(file);
     showMessage(QStringLiteral("Avatud: %1").arg(QDir::toNativeSeparators(file)));
-    if (frame->document()->profileMissing())
+    if (frame->document()->libraryMissing())
+        chooseLibraryFolder(frame, file);
+    else if (frame->document()->profileMissing())
         chooseMissingProfile(frame);
     return true;
+}
+
+void CMainFrame::chooseLibraryFolder(CChildFrame* frame, const QString& file)
+{
+    QMessageBox::warning(this, QStringLiteral("RIVOVUVOVO"),
+                         QStringLiteral("Profiiliteeki ei leitud: kaustas \"%1\" ei ole faili profdef.txt.\n"
+                                        "Projekt avatakse ristlõiketa. Näidake profiiliteegi kaust.")
+                             .arg(QDir::toNativeSeparators(QDir(profileFolder_).absolutePath())));
+    QFileDialog dialog(this, QStringLiteral("Profiiliteegi kaust"), lastFolder());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;  // the project stays open without its section
+    const QString folder = dialog.selectedFiles().first();
+    setProfileFolder(fileNameBytes(folder));
+    QSettings().setValue(profileFolderKey, folder);
+    // The same file again, now with its library.
+    openFile(file, frame);
 }
 
 void CMainFrame::chooseMissingProfile(CChildFrame* frame)
@@ -300,8 +327,10 @@ void CMainFrame::openIntoActive(const QString& file)
         return;
     if (!openFile(file, frame))
         return;
-    // A profile the library lacked has had its dialog already.
-    if (CChildFrame* opened = activeChild(); opened && !opened->document()->profileMissing())
+    // A profile the library lacked has had its dialog already; without a
+    // library there is none to show.
+    if (CChildFrame* opened = activeChild();
+        opened && !opened->document()->profileMissing() && !opened->document()->libraryMissing())
         sectionStep();
 }
 

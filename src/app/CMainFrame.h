@@ -111,6 +111,9 @@ private:
     void openIntoActive(const QString& file);
     // After opening: the dialog of the saved section, to confirm it.
     void sectionStep();
+    // No library where it was looked for: says so, and the folder the user
+    // points to (kept in the settings) opens `file` again with its section.
+    void chooseLibraryFolder(CChildFrame* frame, const QString& file);
     // After opening a project whose rolled profile the library does not list:
     // says so, then lets the user pick one in the profile dialog.
     void chooseMissingProfile(CChildFrame* frame);

@@ -80,13 +80,17 @@ bool COstrelDoc::open(const QString& file, const std::string& fileBytes, const s
     // A rolled profile the library no longer lists: the project opens all the
     // same, its section without values, and the user picks the profile.
     const bool missing = section.error == LibraryError::profileMissing;
-    if (!section.ok() && !missing) {
+    // No library where it was looked for: the project opens with its inputs,
+    // and the user points to the library.
+    const bool noLibrary = section.error == LibraryError::indexMissing;
+    if (!section.ok() && !missing && !noLibrary) {
         error =
             QStringLiteral("%1: the section cannot be computed. %2").arg(file, QString::fromStdString(section.message));
         return false;
     }
     record = read;
     profileMissing_ = missing;
+    libraryMissing_ = noLibrary;
     path_ = QFileInfo(file).absoluteFilePath();
     pathBytes_ = fileBytes;
     undo_->clear();

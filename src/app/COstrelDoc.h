@@ -53,6 +53,12 @@ public:
     {
         return profileMissing_;
     }
+    // Whether the last open found no profile library (no index) in the folder
+    // it was given: a rolled profile's project is open without section values.
+    bool libraryMissing() const
+    {
+        return libraryMissing_;
+    }
     // Writes the record to `file` (atomically) and makes it the project's file.
     bool save(const QString& file, QString& error);
 
@@ -64,6 +70,7 @@ private:
     std::string pathBytes_;  // the file's name as the system keeps it
     bool modified_ = false;
     bool profileMissing_ = false;
+    bool libraryMissing_ = false;
     QUndoStack* undo_;
 };
 

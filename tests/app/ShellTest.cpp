@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -484,6 +485,63 @@ TEST(Shell, ZoomKeysWheelAndTheSliderFollow)
             a->trigger();
     const float fit = std::min(view->viewport()->width() / 850.0f, view->viewport()->height() / 1229.0f);
     EXPECT_NEAR(view->zoom(), fit, 0.02f);
+}
+
+}  // namespace rivo
+
+namespace rivo {
+
+TEST(Shell, AProjectOpensWithoutItsLibraryAndTheFolderIsAskedFor)
+{
+    QSettings().remove(QStringLiteral("Profiles"));
+    QTemporaryDir nowhere;  // no profdef.txt here
+    const QString column = QStringLiteral(RIVO_SOURCE_DIR "/examples/hea-column.osl");
+    for (const bool pointed : {false, true}) {
+        SCOPED_TRACE(pointed ? "pointed" : "cancelled");
+        CMainFrame frame(nowhere.path());
+        frame.show();
+        QStringList messages;
+        bool asked = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                messages << box->text();
+                box->done(QMessageBox::Ok);
+            } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                asked = true;
+                if (pointed) {
+                    files->setDirectory(library);
+                    files->selectFile(library);
+                    static_cast<QDialog*>(files)->accept();
+                } else {
+                    files->reject();
+                }
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->reject();  // the section's own dialog after a reopen
+            }
+        });
+        poll.start(10);
+        ASSERT_TRUE(frame.openFile(column));
+        poll.stop();
+        ASSERT_FALSE(messages.isEmpty());
+        EXPECT_EQ(messages[0], QStringLiteral("Profiiliteeki ei leitud: kaustas \"%1\" ei ole faili profdef.txt.\n"
+                                              "Projekt avatakse ristlõiketa. Näidake profiiliteegi kaust.")
+                                   .arg(QDir::toNativeSeparators(QDir(nowhere.path()).absolutePath())));
+        EXPECT_TRUE(asked);
+        const COstrelDoc* doc = frame.activeChild()->document();
+        EXPECT_EQ(doc->record.profileName, "HEA 300");
+        if (pointed) {
+            EXPECT_DOUBLE_EQ(doc->record.secA, 11253);  // HEA 300: A = 112.53 cm²
+            EXPECT_FALSE(doc->libraryMissing());
+        } else {
+            EXPECT_EQ(doc->record.secA, 0);  // the inputs, no section
+            EXPECT_TRUE(doc->libraryMissing());
+        }
+        frame.activeChild()->document()->setModified(false);
+    }
+    // The folder pointed to is kept, and a later start uses it.
+    EXPECT_EQ(QDir(QSettings().value(QStringLiteral("Profiles/folder")).toString()), QDir(library));
 }
 
 }  // namespace rivo

@@ -273,7 +273,9 @@ TEST(ProfileLibrary, OpenedProjectTakesItsProfileFromTheLibrary)
     missing.secA = 42;
     const LibraryResult r = recomputeOpenedSection(missing, ProfileLibrary(f.path() + "/nowhere"));
     EXPECT_FALSE(r.ok());
-    EXPECT_EQ(missing.secA, 42);
+    EXPECT_EQ(r.error, LibraryError::indexMissing);
+    // No library: values left from elsewhere must not stand for the section.
+    EXPECT_EQ(missing.secA, 0);
 
     ProjectRecord welded;
     welded.sectionType = 6;
