@@ -44,6 +44,13 @@ COstrelDoc::COstrelDoc(QObject* parent)
     connect(undo_, &QUndoStack::indexChanged, this, [this] { setModified(!undo_->isClean()); });
 }
 
+COstrelDoc::~COstrelDoc()
+{
+    // The undo stack empties itself as it goes, after this document and the
+    // windows that listen to it are half gone: it must not tell them.
+    undo_->disconnect();
+}
+
 void COstrelDoc::change(const QString& name, const ProjectRecord& after)
 {
     if (after == record)

@@ -14,6 +14,7 @@ class COstrelDoc : public QObject {
     Q_OBJECT
 public:
     explicit COstrelDoc(QObject* parent = nullptr);
+    ~COstrelDoc() override;
 
     ProjectRecord record;
 
