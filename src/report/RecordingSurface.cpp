@@ -128,26 +128,30 @@ const RecordingSurface::Call* RecordingSurface::findText(const std::string& text
     return nullptr;
 }
 
-void replay(const std::vector<RecordingSurface::Call>& calls, DrawingSurface& target)
+void replayCall(const RecordingSurface::Call& c, DrawingSurface& target)
 {
     using Op = RecordingSurface::Op;
-    for (const RecordingSurface::Call& c : calls) {
-        switch (c.op) {
-        case Op::Font: target.setFont(c.font); break;
-        case Op::Pen: target.setPen(c.penStyle, c.penWidth, c.colour); break;
-        case Op::SolidBrush: target.setSolidBrush(c.colour); break;
-        case Op::HollowBrush: target.setHollowBrush(); break;
-        case Op::TextColour: target.setTextColour(c.colour); break;
-        case Op::BackgroundColour: target.setBackgroundColour(c.colour); break;
-        case Op::Text: target.textOut(c.x1, c.y1, c.text); break;
-        case Op::MoveTo: target.moveTo(c.x1, c.y1); break;
-        case Op::LineTo: target.lineTo(c.x2, c.y2); break;
-        case Op::Rectangle: target.rectangle(c.x1, c.y1, c.x2, c.y2); break;
-        case Op::Ellipse: target.ellipse(c.x1, c.y1, c.x2, c.y2); break;
-        case Op::BeginFigure: target.beginFigure(); break;
-        case Op::EndFigure: target.endFigure(); break;
-        }
+    switch (c.op) {
+    case Op::Font: target.setFont(c.font); break;
+    case Op::Pen: target.setPen(c.penStyle, c.penWidth, c.colour); break;
+    case Op::SolidBrush: target.setSolidBrush(c.colour); break;
+    case Op::HollowBrush: target.setHollowBrush(); break;
+    case Op::TextColour: target.setTextColour(c.colour); break;
+    case Op::BackgroundColour: target.setBackgroundColour(c.colour); break;
+    case Op::Text: target.textOut(c.x1, c.y1, c.text); break;
+    case Op::MoveTo: target.moveTo(c.x1, c.y1); break;
+    case Op::LineTo: target.lineTo(c.x2, c.y2); break;
+    case Op::Rectangle: target.rectangle(c.x1, c.y1, c.x2, c.y2); break;
+    case Op::Ellipse: target.ellipse(c.x1, c.y1, c.x2, c.y2); break;
+    case Op::BeginFigure: target.beginFigure(); break;
+    case Op::EndFigure: target.endFigure(); break;
     }
+}
+
+void replay(const std::vector<RecordingSurface::Call>& calls, DrawingSurface& target)
+{
+    for (const RecordingSurface::Call& c : calls)
+        replayCall(c, target);
 }
 
 }  // namespace rivo

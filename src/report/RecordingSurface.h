@@ -92,5 +92,7 @@ private:
 
 // Plays recorded calls onto another surface, in order, as they were made.
 void replay(const std::vector<RecordingSurface::Call>& calls, DrawingSurface& target);
+// One recorded call onto `target`.
+void replayCall(const RecordingSurface::Call& call, DrawingSurface& target);
 
 }  // namespace rivo
