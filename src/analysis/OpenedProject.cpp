@@ -44,9 +44,11 @@ LibraryResult findProfile(const ProfileLibrary& library, const std::string& type
                           int& typeIndex, int& numberIndex)
 {
     const auto missing = [&] {
-        return LibraryResult{LibraryError::profileMissing, "The profile " + shownPath(entry) + " of type " +
-                                                               shownPath(typeName) + " is not in the profile library " +
-                                                               shownPath(library.folder()) + "."};
+        return LibraryResult{LibraryError::profileMissing,
+                             {"The profile " + shownPath(entry) + " of type " + shownPath(typeName) +
+                                  " is not in the profile library " + shownPath(library.folder()) + ".",
+                              "Profiili " + shownPath(entry) + " (tüüp " + shownPath(typeName) +
+                                  ") ei ole profiilikogus " + shownPath(library.folder()) + "."}};
     };
     std::vector<std::string> types;
     if (LibraryResult r = library.readProfileTypes(types); !r.ok())
@@ -71,14 +73,17 @@ LibraryResult loadStoredProfile(ProjectRecord& project, const ProfileLibrary& li
     if (LibraryResult r = library.readProfileTypes(types); !r.ok())
         return r;
     if (types.empty())
-        return {LibraryError::damaged, "The profile index in \"" + library.folder() + "\" lists no profile types."};
+        return {LibraryError::damaged,
+                {"The profile index in \"" + library.folder() + "\" lists no profile types.",
+                 "Profiilikogu \"" + library.folder() + "\" indeksfailis ei ole ühtki profiilitüüpi."}};
     const int type = std::clamp(typeIndex, 0, static_cast<int>(types.size()) - 1);
     std::vector<std::string> entries;
     if (LibraryResult r = library.listProfiles(types[static_cast<std::size_t>(type)], entries); !r.ok())
         return r;
     if (entries.empty())
         return {LibraryError::damaged,
-                "The profile type " + types[static_cast<std::size_t>(type)] + " has no profiles."};
+                {"The profile type " + types[static_cast<std::size_t>(type)] + " has no profiles.",
+                 "Profiilitüübil " + types[static_cast<std::size_t>(type)] + " ei ole ühtki profiili."}};
     const int number = std::clamp(numberIndex, 0, static_cast<int>(entries.size()) - 1);
     ProfileRecord profile;
     profile.b = project.profB1;  // a circular tube leaves these as they were

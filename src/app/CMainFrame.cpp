@@ -31,6 +31,7 @@
 #include "analysis/WeldedSection.h"
 #include "app/COstrelDoc.h"
 #include "app/COstrelView.h"
+#include "app/ExportDialog.h"
 #include "app/Looks.h"
 #include "app/WindowPlacement.h"
 #include "dialogs/CValtsProfiilDlg.h"
@@ -540,28 +541,26 @@ void CMainFrame::printPreview()
     preview.exec();
 }
 
-void CMainFrame::exportPdf()
+void CMainFrame::exportReportFile()
 {
     CChildFrame* frame = activeChild();
     if (!frame)
         return;
     QString suggestion = frame->document()->path();
     if (!suggestion.isEmpty())
-        suggestion = QFileInfo(suggestion).path() + '/' + QFileInfo(suggestion).completeBaseName() + ".pdf";
+        suggestion = QFileInfo(suggestion).path() + '/' + QFileInfo(suggestion).completeBaseName();
     else
         suggestion = lastFolder();
-    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Salvesta PDF-ina..."), suggestion,
-                                                      QStringLiteral("PDF (*.pdf)"));
-    if (file.isEmpty())
+    const QString target = askExportFile(this, suggestion);
+    if (target.isEmpty())
         return;
-    rememberFolderOf(file);
-    const QString target = file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? file : file + ".pdf";
+    rememberFolderOf(target);
     const FileResult r = exportReport(frame->document()->record, {}, fileNameBytes(target));
     if (!r.ok)
         QMessageBox::warning(this, QStringLiteral("RIVOVUVOVO"),
                              writeFailureMessage(QStringLiteral("Aruannet"), target, r));
     else
-        showMessage(QStringLiteral("Salvestatud: %1").arg(QDir::toNativeSeparators(target)));
+        showMessage(QStringLiteral("Eksporditud: %1").arg(QDir::toNativeSeparators(target)));
 }
 
 void CMainFrame::about()
@@ -681,7 +680,8 @@ void CMainFrame::createMenusAndToolbars()
         file, QStringLiteral("&Salvesta"), [this] { save(activeChild()); }, QKeySequence::Save);
     QAction* saveAsAction = action(
         file, QStringLiteral("Salvesta &nagu..."), [this] { saveAs(activeChild()); }, QKeySequence::SaveAs);
-    QAction* pdfAction = action(file, QStringLiteral("Salvesta P&DF-ina..."), [this] { exportPdf(); });
+    QAction* exportAction = action(
+        file, QStringLiteral("&Ekspordi..."), [this] { exportReportFile(); }, QKeySequence(Qt::CTRL | Qt::Key_E));
     file->addSeparator();
     QAction* printAction = action(
         file, QStringLiteral("&Print..."), [this] { print(false); }, QKeySequence::Print);
@@ -695,7 +695,7 @@ void CMainFrame::createMenusAndToolbars()
     file->addSeparator();
     action(
         file, QStringLiteral("&Välju"), [this] { close(); }, QKeySequence::Quit);
-    documentActions_ << closeAction << saveAction << saveAsAction << pdfAction << printAction << previewAction;
+    documentActions_ << closeAction << saveAction << saveAsAction << exportAction << printAction << previewAction;
 
     // Undo and redo of the active project's confirmed dialogs.
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Muuda"));

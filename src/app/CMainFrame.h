@@ -119,7 +119,7 @@ private:
     void chooseMissingProfile(CChildFrame* frame);
     void print(bool quick);
     void printPreview();
-    void exportPdf();
+    void exportReportFile();
     void about();
     void newWindow();
     void setLook(int id);

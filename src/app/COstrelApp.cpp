@@ -13,6 +13,7 @@ COstrelApp::COstrelApp(int& argc, char** argv)
     setApplicationName(QStringLiteral("RIVOVUVOVO"));
     setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
     setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    installTranslator(&estonian_);
 }
 
 }  // namespace rivo

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "app/EstonianQtTexts.h"
+
 namespace rivo {
 
 // The application: its name, version and the settings key every window
@@ -10,6 +12,9 @@ class COstrelApp : public QApplication {
     Q_OBJECT
 public:
     COstrelApp(int& argc, char** argv);
+
+private:
+    EstonianQtTexts estonian_;
 };
 
 }  // namespace rivo

@@ -80,7 +80,7 @@ bool COstrelDoc::open(const QString& file, const std::string& fileBytes, const s
     ProjectRecord read = record;
     const FileResult result = readProjectFile(fileBytes, read);
     if (!result.ok) {
-        error = QString::fromStdString(result.message);
+        error = QString::fromStdString(result.shown);
         return false;
     }
     const LibraryResult section = recomputeOpenedSection(read, ProfileLibrary(profileFolder));
@@ -91,8 +91,7 @@ bool COstrelDoc::open(const QString& file, const std::string& fileBytes, const s
     // and the user points to the library.
     const bool noLibrary = section.error == LibraryError::indexMissing;
     if (!section.ok() && !missing && !noLibrary) {
-        error =
-            QStringLiteral("%1: the section cannot be computed. %2").arg(file, QString::fromStdString(section.message));
+        error = QStringLiteral("%1: ristlõiget ei saa arvutada. %2").arg(file, QString::fromStdString(section.shown));
         return false;
     }
     record = read;

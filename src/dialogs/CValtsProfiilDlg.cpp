@@ -56,7 +56,7 @@ QString libraryFailureText(const LibraryResult& r)
     switch (r.error) {
     case LibraryError::indexMissing: return QStringLiteral("profdef.txt ei leidnud!");
     case LibraryError::tableMissing: return QStringLiteral("Ei saa avadaa faili .prf");
-    default: return QString::fromStdString(r.message);
+    default: return QString::fromStdString(r.shown);
     }
 }
 
@@ -94,6 +94,8 @@ CValtsProfiilDlg::CValtsProfiilDlg(const ProjectRecord& project, ProfileLibrary 
     auto* numberLabel = new QLabel(QStringLiteral("NR:"), this);
     profileLabel->setPalette(coloured(profileLabel, QColor(0, 0, 255)));
     numberLabel->setPalette(coloured(numberLabel, QColor(0, 0, 255)));
+    profileLabel->setBuddy(types_);
+    numberLabel->setBuddy(numbers_);
     pick->addWidget(profileLabel, 0, 0);
     pick->addWidget(types_, 0, 1);
     pick->addWidget(numberLabel, 0, 2);
@@ -143,10 +145,11 @@ CValtsProfiilDlg::CValtsProfiilDlg(const ProjectRecord& project, ProfileLibrary 
     right->addStretch(1);
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    buttons->addButton(QStringLiteral("Loobu"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     right->addWidget(buttons);
+    giveAltLetters(this);
 
     connect(types_, &QComboBox::activated, this, [this] { changeProfileType(); });
     connect(numbers_, &QComboBox::activated, this, [this] { changeProfileNumber(); });

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -88,6 +89,115 @@ void tabInVisibleOrder(QWidget* dialog)
     fields.insert(fields.end(), buttons.begin(), buttons.end());
     for (std::size_t i = 1; i < fields.size(); ++i)
         QWidget::setTabOrder(fields[i - 1].widget, fields[i].widget);
+}
+
+namespace {
+
+// Where in `source` the visible character number `index` stands: tags are
+// skipped in rich text, an entity counts as one character.
+int sourceIndex(const QString& source, bool rich, int index)
+{
+    int visible = 0;
+    for (int i = 0; i < source.size(); ++i) {
+        if (rich && source[i] == '<') {
+            i = source.indexOf('>', i);
+            if (i < 0)
+                return -1;
+            continue;
+        }
+        if (visible++ == index)
+            return i;
+        if (rich && source[i] == '&') {
+            const int end = source.indexOf(';', i);
+            if (end > i)
+                i = end;
+        }
+    }
+    return -1;
+}
+
+QString visibleText(const QString& source, bool rich)
+{
+    if (!rich)
+        return source;
+    QString text;
+    for (int i = 0; sourceIndex(source, true, i) >= 0; ++i)
+        text += source[sourceIndex(source, true, i)];
+    return text;
+}
+
+}  // namespace
+
+void giveAltLetters(QWidget* dialog)
+{
+    if (dialog->layout())
+        dialog->layout()->activate();
+    struct Item {
+        QWidget* widget;
+        QPoint at;
+    };
+    std::vector<Item> items, buttons;
+    for (QWidget* w : dialog->findChildren<QWidget*>()) {
+        auto* label = qobject_cast<QLabel*>(w);
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        if (label && label->buddy())
+            items.push_back({w, w->mapTo(dialog, QPoint(0, 0))});
+        else if (button && !button->text().isEmpty() && button->text() != QStringLiteral("OK"))
+            (qobject_cast<QPushButton*>(w) ? buttons : items).push_back({w, w->mapTo(dialog, QPoint(0, 0))});
+    }
+    // Down each column, the columns from left to right, then the buttons.
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return a.at.x() != b.at.x() ? a.at.x() < b.at.x() : a.at.y() < b.at.y();
+    });
+    std::stable_sort(buttons.begin(), buttons.end(), [](const Item& a, const Item& b) {
+        return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
+    });
+    items.insert(items.end(), buttons.begin(), buttons.end());
+
+    auto textOf = [](QWidget* w) {
+        if (auto* label = qobject_cast<QLabel*>(w))
+            return label->text();
+        return qobject_cast<QAbstractButton*>(w)->text();
+    };
+    auto isRich = [](QWidget* w) {
+        auto* label = qobject_cast<QLabel*>(w);
+        return label && label->textFormat() == Qt::RichText;
+    };
+    QString used;  // letters taken, lower case
+    for (const Item& item : items) {
+        const QKeySequence taken = QKeySequence::mnemonic(textOf(item.widget));
+        if (!taken.isEmpty())
+            used += QKeySequence(taken[0].key()).toString().toLower();
+    }
+    for (const Item& item : items) {
+        const QString source = textOf(item.widget);
+        if (!QKeySequence::mnemonic(source).isEmpty())
+            continue;
+        const bool rich = isRich(item.widget);
+        const QString visible = visibleText(source, rich);
+        auto latin = [&](int i) {
+            const QChar c = visible[i].toLower();
+            return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        };
+        // A free letter; when the text has none left, its first letter all the
+        // same: Qt then moves between the items sharing it on each press.
+        int chosen = -1;
+        for (int i = 0; i < visible.size() && chosen < 0; ++i)
+            if (latin(i) && !used.contains(visible[i].toLower()))
+                chosen = i;
+        for (int i = 0; i < visible.size() && chosen < 0; ++i)
+            if (latin(i))
+                chosen = i;
+        if (chosen < 0)
+            continue;
+        QString marked = source;
+        marked.insert(sourceIndex(source, rich, chosen), '&');
+        if (auto* label = qobject_cast<QLabel*>(item.widget))
+            label->setText(marked);
+        else
+            qobject_cast<QAbstractButton*>(item.widget)->setText(marked);
+        used += visible[chosen].toLower();
+    }
 }
 
 QString unitOf(const char* name)
@@ -190,7 +300,7 @@ void NumberDialog::addButtons(QGridLayout* grid, int row, int columnSpan)
 {
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    buttons->addButton(QStringLiteral("Loobu"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &NumberDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &NumberDialog::reject);
     grid->addWidget(buttons, row, 0, 1, columnSpan);

@@ -30,6 +30,13 @@ QMessageBox::StandardButton askEstonian(QWidget* parent, const QString& title, c
 // dialog's layout is built.
 void tabInVisibleOrder(QWidget* dialog);
 
+// Gives every field's label (a label with a buddy), check box and button an
+// Alt letter where its text has none: the first letter or digit of its text
+// that no other item of the dialog uses, in the order the items are seen.
+// A label without a Latin letter or digit (µ, ψ) is left as it is; OK has
+// Enter. Call it once the dialog's layout is built.
+void giveAltLetters(QWidget* dialog);
+
 // The unit of the input `name` as the dialogs show it.
 QString unitOf(const char* name);
 
@@ -67,7 +74,7 @@ public slots:
     void accept() override;
 
 protected:
-    // Builds the OK and "Cancel" row into `grid` at `row`.
+    // Builds the OK and "Loobu" row into `grid` at `row`.
     void addButtons(QGridLayout* grid, int row, int columnSpan);
     virtual bool takeValues();  // more than numbers, e.g. a sign label
     virtual void showValues()

@@ -70,7 +70,7 @@ bool GirderDialog::takeValues()
 namespace {
 
 // The dialog's layout: the preview on the left, the fields grouped on the
-// right under their heading, "Uuenda", OK and "Cancel" below.
+// right under their heading, "Uuenda", OK and "Loobu" below.
 struct GirderLayout {
     QGridLayout* fields;
     QHBoxLayout* buttons;
@@ -106,6 +106,7 @@ GirderLayout girderLayout(GirderDialog* dialog, QWidget* preview, const QString&
 void plateRow(QGridLayout* grid, int row, int column, const QString& letter, const QString& subscript, QLineEdit* edit)
 {
     QLabel* label = subscriptLabel(letter, subscript);
+    label->setBuddy(edit);
     QPalette blue = label->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     label->setPalette(blue);
@@ -120,7 +121,7 @@ void addGirderButtons(GirderDialog* dialog, QHBoxLayout* row)
 {
     auto* refresh = new QPushButton(QStringLiteral("Uuenda"), dialog);
     auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+    auto* cancel = new QPushButton(QStringLiteral("Loobu"), dialog);
     ok->setDefault(true);
     refresh->setAutoDefault(false);
     row->addWidget(refresh);
@@ -166,6 +167,7 @@ KeevTalaDlg::KeevTalaDlg(const ProjectRecord& project, QWidget* parent)
         mustBePositive(field, QString::fromUtf8(name));
     addGirderButtons(this, layout.buttons);
     tabInVisibleOrder(this);
+    giveAltLetters(this);
 }
 
 double KeevTalaDlg::previewCentroid() const
@@ -212,6 +214,7 @@ KaskSeinDlg::KaskSeinDlg(const ProjectRecord& project, QWidget* parent)
         mustBePositive(field, QString::fromUtf8(name));
     addGirderButtons(this, layout.buttons);
     tabInVisibleOrder(this);
+    giveAltLetters(this);
 }
 
 double KaskSeinDlg::previewCentroid() const

@@ -23,6 +23,7 @@ namespace {
 void row(QGridLayout* grid, int r, int column, QLabel* label, QLineEdit* edit, const QString& unit)
 {
     const int c = column * 4;
+    label->setBuddy(edit);
     grid->addWidget(label, r, c);
     grid->addWidget(edit, r, c + 1);
     grid->addWidget(new QLabel(unit), r, c + 2);
@@ -37,7 +38,7 @@ QDialogButtonBox* okCancel(QDialog* dialog)
 {
     auto* buttons = new QDialogButtonBox(dialog);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    buttons->addButton(QStringLiteral("Loobu"), QDialogButtonBox::RejectRole);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return buttons;
@@ -71,6 +72,7 @@ TerMatDlg::TerMatDlg(const ProjectRecord& project, QWidget* parent)
     row(grid, 3, 1, subscriptLabel(QStringLiteral("g"), QString()), rho, unitOf("rho"));
     addButtons(grid, 4, 7);
     tabInVisibleOrder(this);
+    giveAltLetters(this);
 }
 
 void TerMatDlg::copyInto(ProjectRecord& p) const
@@ -131,6 +133,7 @@ SiseJnormDlg::SiseJnormDlg(const ProjectRecord& project, QWidget* parent)
     outer->addWidget(notes);
     exchangeSign();
     tabInVisibleOrder(this);
+    giveAltLetters(this);
 }
 
 void SiseJnormDlg::exchangeSign()
@@ -173,6 +176,7 @@ NotkeDlg::NotkeDlg(const ProjectRecord& project, QWidget* parent)
     row(grid, 1, 0, subscriptLabel(QStringLiteral("L"), QStringLiteral("z-z")), lz, unitOf("Lz"));
     addButtons(grid, 2, 3);
     tabInVisibleOrder(this);
+    giveAltLetters(this);
 }
 
 void NotkeDlg::copyInto(ProjectRecord& p) const
@@ -238,6 +242,7 @@ KiiveDlg::KiiveDlg(const ProjectRecord& project, QWidget* parent)
     connect(psiField, &QLineEdit::textChanged, this, changed);
     enableFields();
     tabInVisibleOrder(this);
+    giveAltLetters(this);
 }
 
 void KiiveDlg::enableFields()
@@ -316,6 +321,7 @@ CRibiDlg::CRibiDlg(const ProjectRecord& project, QWidget* parent)
     grid->addWidget(transverse, 0, 1);
     addButtons(grid, 1, 2);
     tabInVisibleOrder(this);
+    giveAltLetters(this);
 }
 
 void CRibiDlg::copyInto(ProjectRecord& p) const
@@ -333,12 +339,15 @@ InfoUusDlg::InfoUusDlg(const ProjectRecord& project, QWidget* parent)
     const char* const labels[] = {"TÖÖ:", "TELLIJA:", "ARVUTAS:", "OMANIK:"};
     for (int i = 0; i < 4; ++i) {
         const std::string& text = project.*inputField(jobTextInputs[i]).text;
-        grid->addWidget(new QLabel(QString::fromUtf8(labels[i])), i, 0);
+        auto* label = new QLabel(QString::fromUtf8(labels[i]));
+        grid->addWidget(label, i, 0);
         fields[static_cast<std::size_t>(i)] = new QLineEdit(QString::fromStdString(text), this);
         fields[static_cast<std::size_t>(i)]->setMinimumWidth(360);
+        label->setBuddy(fields[static_cast<std::size_t>(i)]);
         grid->addWidget(fields[static_cast<std::size_t>(i)], i, 1);
     }
     grid->addWidget(okCancel(this), 4, 0, 1, 2);
+    giveAltLetters(this);
 }
 
 QString InfoUusDlg::problem() const
@@ -404,14 +413,17 @@ COstrelsValikDlg::COstrelsValikDlg(const ProjectRecord& project, QWidget* parent
     grid->addWidget(boxes[8], 0, 0, 1, 2);
     connect(boxes[8], &QCheckBox::clicked, this, [this] { selectAllClicked(); });
     for (int i = 0; i < 8; ++i) {
-        grid->addWidget(new QLabel(QString::fromUtf8(labels[i])), i + 1, 0);
+        auto* label = new QLabel(QString::fromUtf8(labels[i]));
+        grid->addWidget(label, i + 1, 0);
         auto* box = new QCheckBox(this);
+        label->setBuddy(box);
         box->setChecked(state[static_cast<std::size_t>(i)] == 1);
         grid->addWidget(box, i + 1, 1, Qt::AlignRight);
         boxes[static_cast<std::size_t>(i)] = box;
         connect(box, &QCheckBox::clicked, this, [this, i] { boxClicked(i); });
     }
     grid->addWidget(okCancel(this), 9, 0, 1, 2);
+    giveAltLetters(this);
 }
 
 void COstrelsValikDlg::boxClicked(int index)

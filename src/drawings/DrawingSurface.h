@@ -53,6 +53,10 @@ public:
     // background colour. Text is UTF-8.
     virtual void textOut(int x, int y, const std::string& text) = 0;
     virtual int textWidth(const std::string& text) = 0;
+    // A text that must end left of `right` (a name in the page's header, a
+    // caption): where it does not fit it is drawn shortened with "…". A
+    // surface that keeps texts (the transcript) keeps the whole text.
+    virtual void textOutWithin(int x, int y, const std::string& text, int right);
 
     virtual void moveTo(int x, int y) = 0;
     virtual void lineTo(int x, int y) = 0;

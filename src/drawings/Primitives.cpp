@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "drawings/Typesetting.h"
 
@@ -181,6 +182,40 @@ void leaveForTheReport(DrawingSurface& s)
     s.setBackgroundColour(white);
     s.setPen(PenStyle::Solid, 0, black);
     s.setSolidBrush(white);
+}
+
+std::string shortenedToFit(DrawingSurface& s, const std::string& text, int width)
+{
+    if (s.textWidth(text) <= width)
+        return text;
+    static const std::string ellipsis = "\u2026";
+    // Byte offsets where a code point begins: the only places to cut.
+    std::vector<std::size_t> cuts;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            cuts.push_back(i);
+    auto shortened = [&](std::size_t count) {
+        std::string head = text.substr(0, cuts[count]);
+        while (!head.empty() && head.back() == ' ')
+            head.pop_back();
+        return head + ellipsis;
+    };
+    // The longest head that fits, by bisection: a job text may be ~1000
+    // characters long and each width is a measurement.
+    std::size_t lo = 0, hi = cuts.size();  // shortened(lo) fits or lo == 0; shortened(hi) does not
+    while (hi - lo > 1) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (s.textWidth(shortened(mid)) <= width)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return shortened(lo);
+}
+
+void DrawingSurface::textOutWithin(int x, int y, const std::string& text, int right)
+{
+    textOut(x, y, shortenedToFit(*this, text, right - x));
 }
 
 }  // namespace rivo

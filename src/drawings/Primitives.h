@@ -20,6 +20,11 @@ void drawDimensionLine(DrawingSurface& s, double x1, double y1, double x2, doubl
 // below either end point.
 void drawArc(DrawingSurface& s, double x1, double y1, double x2, double y2, double cx, double cy);
 
+// `text` as it fits in `width` on `s` in its current font: whole, or as many
+// leading characters as fit followed by "…" (nothing but "…" when none do).
+// Cuts between UTF-8 code points, never inside one.
+std::string shortenedToFit(DrawingSurface& s, const std::string& text, int width);
+
 // Half up: 2.5 -> 3, -2.5 -> -2.
 double roundToWhole(double x);
 

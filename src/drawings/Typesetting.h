@@ -32,6 +32,14 @@ std::string toGreek(const std::string& latin);
 // printf formatting with a full stop as decimal point, at most 199 characters.
 std::string formatValue(const char* format, double value);
 
+// Where a line's second column begins: at `x`, or clear of the first
+// column's end when that reaches it (very large numbers).
+inline int columnAfter(int x, int firstEnd)
+{
+    constexpr int minGap = 8;
+    return firstEnd + minGap > x ? firstEnd + minGap : x;
+}
+
 int writeQuantity(DrawingSurface& s, int x, int y, const Piece& symbol, const Piece& sub, const Piece& spacer,
                   const std::string& unit, const Piece& power, double value);
 

@@ -66,9 +66,16 @@ private:
     std::size_t pos_ = 0;
 };
 
-LibraryResult fail(LibraryError error, std::string message)
+LibraryResult fail(LibraryError error, Words message)
 {
     return {error, std::move(message)};
+}
+
+// The table file of a profile type the library does not know.
+LibraryResult noTableFile(const std::string& typeName)
+{
+    return fail(LibraryError::tableMissing, {"The profile type " + shownPath(typeName) + " has no table file.",
+                                             "Profiilitüübil " + shownPath(typeName) + " ei ole tabelifaili."});
 }
 
 // Quoted, with bytes that would move a terminal's cursor shown escaped.
@@ -137,10 +144,11 @@ LibraryResult openTable(const std::string& folder, const std::string& typeName, 
 {
     table.type = profileTypeNamed(typeName);
     if (!table.type)
-        return fail(LibraryError::tableMissing, "The profile type " + inQuotes(typeName) + " has no table file.");
+        return noTableFile(typeName);
     table.path = (std::filesystem::path(folder) / table.type->file).string();
     if (!readFile(table.path, table.text))
-        return fail(LibraryError::tableMissing, "Cannot open the profile table " + inQuotes(table.path) + ".");
+        return fail(LibraryError::tableMissing, {"Cannot open the profile table " + inQuotes(table.path) + ".",
+                                                 "Profiilitabelit " + inQuotes(table.path) + " ei saa avada."});
     return {};
 }
 
@@ -153,24 +161,31 @@ LibraryResult readRecords(const Table& table, long last, long& count, Visit visi
     std::string token;
     if (!tokens.next(token) || !parseCount(token, count))
         return fail(LibraryError::damaged,
-                    "Profile table " + inQuotes(table.path) + " does not begin with the number of its profiles.");
+                    {"Profile table " + inQuotes(table.path) + " does not begin with the number of its profiles.",
+                     "Profiilitabel " + inQuotes(table.path) + " ei alga oma profiilide arvuga."});
     const int perRecord = numbersPerRecord(table.type->code);
     const long end = std::min(count, last + 1);
     std::vector<double> numbers(static_cast<std::size_t>(perRecord));
     for (long record = 0; record < end; ++record) {
-        const std::string where = "Profile table " + inQuotes(table.path) + ", profile " + std::to_string(record + 1);
+        const Words where{"Profile table " + inQuotes(table.path) + ", profile " + std::to_string(record + 1),
+                          "Profiilitabel " + inQuotes(table.path) + ", profiil " + std::to_string(record + 1)};
         std::string designation;
         if (!tokens.next(designation))
-            return fail(LibraryError::damaged,
-                        where + ": the file ends; it announces " + std::to_string(count) + " profiles.");
+            return fail(
+                LibraryError::damaged,
+                {where.en + ": the file ends; it announces " + std::to_string(count) + " profiles.",
+                 where.et + ": fail lõpeb, kuigi selle alguse järgi on profiile " + std::to_string(count) + "."});
         if (designation.size() > maxDesignation)
             return fail(LibraryError::damaged,
-                        where + ": the designation " + shownToken(designation) + " is longer than 19 characters.");
+                        {where.en + ": the designation " + shownToken(designation) + " is longer than 19 characters.",
+                         where.et + ": tähis " + shownToken(designation) + " on pikem kui 19 märki."});
         for (int i = 0; i < perRecord; ++i) {
             if (!tokens.next(token))
-                return fail(LibraryError::damaged, where + ": the file ends inside the profile.");
+                return fail(LibraryError::damaged, {where.en + ": the file ends inside the profile.",
+                                                    where.et + ": fail lõpeb keset profiili andmeid."});
             if (!parseNumber(token, numbers[static_cast<std::size_t>(i)]))
-                return fail(LibraryError::damaged, where + ": " + shownToken(token) + " is not a number.");
+                return fail(LibraryError::damaged, {where.en + ": " + shownToken(token) + " is not a number.",
+                                                    where.et + ": " + shownToken(token) + " ei ole arv."});
         }
         visit(record, designation, numbers);
     }
@@ -189,7 +204,8 @@ LibraryResult ProfileLibrary::readProfileTypes(std::vector<std::string>& out) co
     const std::string path = (std::filesystem::path(folder_) / "profdef.txt").string();
     std::string text;
     if (!readFile(path, text))
-        return fail(LibraryError::indexMissing, "Cannot open the profile index " + inQuotes(path) + ".");
+        return fail(LibraryError::indexMissing, {"Cannot open the profile index " + inQuotes(path) + ".",
+                                                 "Profiilikogu indeksfaili " + inQuotes(path) + " ei saa avada."});
     return parseProfileIndex(text, path, out);
 }
 
@@ -198,23 +214,31 @@ LibraryResult parseProfileIndex(const std::string& text, const std::string& path
     Tokens tokens(text, path);
     std::string token;
     long count = 0;
+    const std::string file = inQuotes(path);
     if (!tokens.next(token) || token.size() > maxHeaderWord)
-        return fail(LibraryError::damaged, "Profile index " + inQuotes(path) + " does not begin with its header word.");
+        return fail(LibraryError::damaged, {"Profile index " + file + " does not begin with its header word.",
+                                            "Profiilikogu indeksfail " + file + " ei alga päisesõnaga."});
     if (!tokens.next(token) || !parseCount(token, count))
-        return fail(LibraryError::damaged, "Profile index " + inQuotes(path) + ": " + shownToken(token) +
-                                               " is not the number of profile types.");
+        return fail(LibraryError::damaged,
+                    {"Profile index " + file + ": " + shownToken(token) + " is not the number of profile types.",
+                     "Profiilikogu indeksfail " + file + ": " + shownToken(token) + " ei ole profiilitüüpide arv."});
     if (count > static_cast<long>(maxTypes))
-        return fail(LibraryError::damaged, "Profile index " + inQuotes(path) + " lists " + std::to_string(count) +
-                                               " profile types; at most 39 are possible.");
+        return fail(LibraryError::damaged, {"Profile index " + file + " lists " + std::to_string(count) +
+                                                " profile types; at most 39 are possible.",
+                                            "Profiilikogu indeksfailis " + file + " on " + std::to_string(count) +
+                                                " profiilitüüpi, võimalik on kuni 39."});
     std::vector<std::string> names;
     for (long i = 0; i < count; ++i) {
         std::string name, second;
-        const std::string where = "Profile index " + inQuotes(path) + ", type " + std::to_string(i + 1);
+        const Words where{"Profile index " + file + ", type " + std::to_string(i + 1),
+                          "Profiilikogu indeksfail " + file + ", tüüp " + std::to_string(i + 1)};
         if (!tokens.next(name) || !tokens.next(second))
             return fail(LibraryError::damaged,
-                        where + ": the file ends; it announces " + std::to_string(count) + " types.");
+                        {where.en + ": the file ends; it announces " + std::to_string(count) + " types.",
+                         where.et + ": fail lõpeb, kuigi selle alguse järgi on tüüpe " + std::to_string(count) + "."});
         if (name.size() > maxTypeWord || second.size() > maxTypeWord)
-            return fail(LibraryError::damaged, where + ": a word is longer than 39 characters.");
+            return fail(LibraryError::damaged, {where.en + ": a word is longer than 39 characters.",
+                                                where.et + ": sõna on pikem kui 39 märki."});
         names.push_back(toUtf8(name));
     }
     out = std::move(names);
@@ -242,7 +266,7 @@ LibraryResult parseProfileEntries(const std::string& text, const std::string& pa
 {
     const Table table{profileTypeNamed(typeName), path, text};
     if (!table.type)
-        return fail(LibraryError::tableMissing, "The profile type " + inQuotes(typeName) + " has no table file.");
+        return noTableFile(typeName);
     std::vector<std::string> entries;
     long count = 0;
     LibraryResult r = readRecords(table, std::numeric_limits<long>::max() - 1, count,
@@ -260,7 +284,7 @@ LibraryResult parseProfile(const std::string& text, const std::string& path, con
 {
     const Table table{profileTypeNamed(typeName), path, text};
     if (!table.type)
-        return fail(LibraryError::tableMissing, "The profile type " + inQuotes(typeName) + " has no table file.");
+        return noTableFile(typeName);
     ProfileRecord p = out;
     const int code = table.type->code;
     long count = 0;
@@ -299,7 +323,8 @@ LibraryResult parseProfile(const std::string& text, const std::string& path, con
     if (!r.ok())
         return r;
     if (!loaded)
-        return fail(LibraryError::damaged, "Profile table " + inQuotes(table.path) + " holds no profiles.");
+        return fail(LibraryError::damaged, {"Profile table " + inQuotes(table.path) + " holds no profiles.",
+                                            "Profiilitabelis " + inQuotes(table.path) + " ei ole ühtki profiili."});
     completeProfile(p);
     out = p;
     return {};

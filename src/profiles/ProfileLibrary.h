@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "project/ProfileTypes.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectRecord.h"
+#include "project/Words.h"
 
 namespace rivo {
 
@@ -39,8 +41,18 @@ enum class LibraryError {
 };
 
 struct LibraryResult {
+    LibraryResult() = default;
+    // A failure, said in English and in Estonian.
+    LibraryResult(LibraryError failure, Words why)
+        : error(failure)
+        , message(std::move(why.en))
+        , shown(std::move(why.et))
+    {
+    }
+
     LibraryError error = LibraryError::none;
-    std::string message;  // names the file (and the record) when something is wrong
+    std::string message;  // names the file (and the record) when something is wrong; the command line's
+    std::string shown;    // the same in Estonian, for the window
     bool ok() const
     {
         return error == LibraryError::none;

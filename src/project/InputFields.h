@@ -25,13 +25,15 @@ struct InputRange {
 };
 
 // One input of a project: the name the JSON export gives it, its unit as the
-// dialogs show it, how the file's messages name it, and where the record keeps
-// it (exactly one of the three members). The project file, the JSON export, the
-// dialogs and the drawing pass's copy of the inputs all go by this table.
+// dialogs show it, how the file's messages name it in English and in Estonian,
+// and where the record keeps it (exactly one of the three members). The
+// project file, the JSON export, the dialogs and the drawing pass's copy of
+// the inputs all go by this table.
 struct InputField {
     const char* name;
     const char* unit;         // "" for a pure number
     const char* description;  // "girder height h"
+    const char* estonian;     // "tala kõrgus h", for the window's messages
     double ProjectRecord::*number = nullptr;
     int ProjectRecord::*integer = nullptr;
     std::string ProjectRecord::*text = nullptr;

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,19 +18,16 @@ namespace {
 
 std::optional<WriteFault> injectedFault;
 
-std::string reasonOf(int error)
+FileResult cannotWrite(const std::string& what, const std::string& path, int error, const Words& reason)
 {
-    return std::generic_category().message(error);
-}
-
-FileResult cannotWrite(const std::string& what, const std::string& path, int error, const std::string& reason)
-{
-    return {false, "Cannot write " + what + " " + shownPath(path) + ": " + reason + ".", {}, error};
+    return {Words{"Cannot write " + what + " " + shownPath(path) + ": " + reason.en + ".",
+                  "Faili " + shownPath(path) + " ei õnnestunud salvestada: " + reason.et + "."},
+            error};
 }
 
 FileResult cannotWrite(const std::string& what, const std::string& path, int error)
 {
-    return cannotWrite(what, path, error, reasonOf(error));
+    return cannotWrite(what, path, error, systemReason(error));
 }
 
 bool writeAll(int fd, std::string_view bytes)
@@ -126,7 +122,7 @@ void injectWriteFault(std::optional<WriteFault> fault)
 FileResult writeFileAtomically(const std::string& path, std::string_view bytes, const std::string& what)
 {
     if (path.empty())
-        return cannotWrite(what, path, ENOENT, "no file name was given");
+        return cannotWrite(what, path, ENOENT, {"no file name was given", "failinime ei antud"});
 
     // The file actually replaced: a symbolic link is written through, so the
     // link stays and the file it names gets the new contents.
@@ -136,11 +132,14 @@ FileResult writeFileAtomically(const std::string& path, std::string_view bytes, 
     if (::lstat(path.c_str(), &link) == 0) {
         struct stat info { };
         if (::stat(path.c_str(), &info) != 0)
-            return cannotWrite(what, path, ENOENT, "it is a symbolic link to a file that does not exist");
+            return cannotWrite(
+                what, path, ENOENT,
+                {"it is a symbolic link to a file that does not exist", "see on nimeviide failile, mida ei ole"});
         if (S_ISDIR(info.st_mode))
-            return cannotWrite(what, path, EISDIR, "it is a folder");
+            return cannotWrite(what, path, EISDIR, {"it is a folder", systemReason(EISDIR).et});
         if (!S_ISREG(info.st_mode))
-            return cannotWrite(what, path, ENODEV, "it is not a regular file but a device or a pipe");
+            return cannotWrite(what, path, ENODEV,
+                               {"it is not a regular file but a device or a pipe", systemReason(ENODEV).et});
         if (S_ISLNK(link.st_mode)) {
             char resolved[PATH_MAX];
             if (!::realpath(path.c_str(), resolved))

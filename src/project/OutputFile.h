@@ -14,9 +14,10 @@ namespace rivo {
 // disk and renamed over the target in one step, so that a reader sees either
 // the old file whole or the new one whole. On any failure the temporary is
 // removed, the target is left as it was and the message says what was being
-// written, to which file and why (the system's reason).
+// written, to which file and why (the system's reason); the Estonian one says
+// which file and why.
 //
-// `what` names the output in the message ("project file", "report"). A target
+// `what` names the output in the English message ("project file", "report"). A target
 // that is a symbolic link is written through to the file it names, and the
 // link stays; a target that exists but is not a regular file (a directory, a
 // device, a FIFO) is refused and nothing is created or removed.

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -40,6 +41,7 @@ constexpr std::size_t maxProjectFileSize = 1024 * 1024;
 struct TextField {
     int line;
     const char* description;  // for save messages: "the job name is ..."
+    const char* estonian;     // the same in Estonian: "töö nimi on ..."
     std::string ProjectRecord::*member;
     int trailingBlanks;  // blanks the writer puts after the text
 };
@@ -47,7 +49,7 @@ struct TextField {
 TextField textOnLine(int line, const char* name, int trailingBlanks)
 {
     const InputField& field = inputField(name);
-    return {line, field.description, field.text, trailingBlanks};
+    return {line, field.description, field.estonian, field.text, trailingBlanks};
 }
 
 // Lines 1-4, in file order.
@@ -70,7 +72,8 @@ const TextField& profileNormText()
 
 // One value on lines 5-14: either a double or an int member.
 struct NumberField {
-    const char* name = nullptr;  // for save messages
+    const char* name = nullptr;      // for save messages
+    const char* estonian = nullptr;  // the same in Estonian
     double ProjectRecord::*number = nullptr;
     int ProjectRecord::*integer = nullptr;
     bool magnitude = false;  // moments and shear forces are kept as absolute values
@@ -90,7 +93,7 @@ struct NumberLine {
 NumberField field(const char* name)
 {
     const InputField& f = inputField(name);
-    return {f.description, f.number, f.integer, f.magnitude, f.range};
+    return {f.description, f.estonian, f.number, f.integer, f.magnitude, f.range};
 }
 
 NumberLine numberLine(int line, std::initializer_list<const char*> names)
@@ -123,31 +126,41 @@ const std::vector<NumberLine>& numberLines()
 
 // --- Helpers -----------------------------------------------------------------
 
-std::string errnoText(int error)
-{
-    return std::generic_category().message(error);
-}
-
 // Quoted, with bytes that would move a terminal's cursor shown escaped.
 std::string inQuotes(const std::string& text)
 {
     return shownPath(text);
 }
 
-// Why `utf8` cannot be written in Windows-1257, naming the first culprit.
-std::string unconvertibleReason(const std::string& utf8)
+// Why the text `utf8` named `name` cannot be written in Windows-1257, naming
+// the first culprit.
+Words unconvertibleReason(const Words& name, const std::string& utf8)
 {
     std::string ignored;
     for (std::size_t pos = 0; pos < utf8.size();) {
         const std::size_t length = utf8SequenceLength(utf8, pos);
         if (length == 0)
-            return "is not valid UTF-8 text";
+            return {name.en + " is not valid UTF-8 text", name.et + " ei ole korrektne UTF-8 tekst"};
         const std::string character = utf8.substr(pos, length);
         if (!utf8ToCp1257(character, ignored))
-            return "contains " + inQuotes(character) + ", which Windows-1257 cannot hold";
+            return {name.en + " contains " + inQuotes(character) + ", which Windows-1257 cannot hold",
+                    name.et + " sisaldab märki " + inQuotes(character) + ", mida Windows-1257 kodeeringus ei ole"};
         pos += length;
     }
-    return "cannot be written in Windows-1257";
+    return {name.en + " cannot be written in Windows-1257", name.et + " ei ole Windows-1257 kodeeringus kirjutatav"};
+}
+
+Words longerThanTheFileHolds(const Words& name)
+{
+    const std::string most = std::to_string(maxFileTextLength);
+    return {name.en + " is longer than " + most + " characters", name.et + " on pikem kui " + most + " märki"};
+}
+
+// A number outside its range: "fyk must be above 0".
+Words outOfRange(const char* name, const char* estonian, const InputRange& range)
+{
+    return {std::string(name) + " must be " + range.english(),
+            std::string(estonian) + " peab olema " + range.estonian()};
 }
 
 void appendNumber(std::string& out, double value)
@@ -167,9 +180,10 @@ void appendInteger(std::string& out, int value)
     out += ' ';
 }
 
-FileResult saveRefused(const std::string& fileName, const std::string& reason)
+FileResult saveRefused(const std::string& fileName, const Words& reason)
 {
-    return {false, "Cannot save " + inQuotes(fileName) + ": " + reason + "."};
+    return Words{"Cannot save " + inQuotes(fileName) + ": " + reason.en + ".",
+                 "Faili " + inQuotes(fileName) + " ei saa salvestada: " + reason.et + "."};
 }
 
 FileResult appendText(std::string& out, const TextField& field, const ProjectRecord& record,
@@ -181,12 +195,12 @@ FileResult appendText(std::string& out, const TextField& field, const ProjectRec
         if (c == '\r' || c == '\n')
             c = ' ';
 
+    const Words name{field.description, field.estonian};
     if (utf8Length(text) > static_cast<std::size_t>(maxFileTextLength))
-        return saveRefused(fileName, std::string(field.description) + " is longer than " +
-                                         std::to_string(maxFileTextLength) + " characters");
+        return saveRefused(fileName, longerThanTheFileHolds(name));
     std::string encoded;
     if (!utf8ToCp1257(text, encoded))
-        return saveRefused(fileName, std::string(field.description) + " " + unconvertibleReason(text));
+        return saveRefused(fileName, unconvertibleReason(name, text));
 
     out += encoded;
     out.append(static_cast<std::size_t>(field.trailingBlanks), ' ');
@@ -204,16 +218,18 @@ FileResult appendNumberField(std::string& out, const NumberField& field, const P
     }
     const double value = record.*field.number;
     if (!std::isfinite(value))
-        return saveRefused(fileName, std::string(field.name) + " is not a finite number");
+        return saveRefused(fileName, {std::string(field.name) + " is not a finite number",
+                                      std::string(field.estonian) + " ei ole lõplik arv"});
     if (!field.range.contains(value))
-        return saveRefused(fileName, std::string(field.name) + " must be " + field.range.english());
+        return saveRefused(fileName, outOfRange(field.name, field.estonian, field.range));
     appendNumber(out, field.magnitude ? std::fabs(value) : value);
     return {};
 }
 
-std::string unisKnownSectionType(int type)
+Words unknownSectionType(int type)
 {
-    return "section type " + std::to_string(type) + " is not one of 0 to 6 or 61";
+    return {"section type " + std::to_string(type) + " is not one of 0 to 6 or 61",
+            "ristlõike tüüp " + std::to_string(type) + " ei ole 0 kuni 6 ega 61"};
 }
 
 // --- Extension lines ---------------------------------------------------------
@@ -232,7 +248,8 @@ struct ExtensionValue {
         number,  // written and read as on lines 5-14
     };
     Kind kind;
-    const char* name;  // in messages
+    const char* name;      // in messages
+    const char* estonian;  // the same in Estonian
     std::string ProjectRecord::*string = nullptr;
     NumberField numberField{};
 };
@@ -240,58 +257,66 @@ struct ExtensionValue {
 ExtensionValue wordValue(const char* name)
 {
     const InputField& f = inputField(name);
-    return {ExtensionValue::word, f.description, f.text, {}};
+    return {ExtensionValue::word, f.description, f.estonian, f.text, {}};
 }
 ExtensionValue textValue(const char* name)
 {
     const InputField& f = inputField(name);
-    return {ExtensionValue::text, f.description, f.text, {}};
+    return {ExtensionValue::text, f.description, f.estonian, f.text, {}};
 }
 // A number as on lines 5-14: numberValue("psi").
 ExtensionValue numberValue(const char* name)
 {
     const NumberField number = field(name);
-    return {ExtensionValue::number, number.name, nullptr, number};
+    return {ExtensionValue::number, number.name, number.estonian, nullptr, number};
 }
 
 struct ExtensionLine {
     const char* keyword;
     std::vector<ExtensionValue> values;
     bool (*written)(const ProjectRecord&);  // the writer writes the line when this holds
-    // Why the line's values do not go with the rest of the file; empty when
+    // Why the line's values do not go with the rest of the file; nothing when
     // they do. Checked after the whole file is read, and before saving.
-    std::string (*fits)(const ProjectRecord&) = nullptr;
+    std::optional<Words> (*fits)(const ProjectRecord&) = nullptr;
     // A file without the line: after its values took their defaults, those
     // that follow other inputs of the file.
     void (*absent)(ProjectRecord&) = nullptr;
 };
 
 // A rolled profile's identity names a type of its own section type.
-std::string profileFits(const ProjectRecord& r)
+std::optional<Words> profileFits(const ProjectRecord& r)
 {
+    const std::string sectionType = std::to_string(r.sectionType);
     if (!isRolledSection(r.sectionType))
-        return "a profile line belongs to a rolled profile (section type 1 to 5); the section type is " +
-               std::to_string(r.sectionType);
+        return Words{
+            "a profile line belongs to a rolled profile (section type 1 to 5); the section type is " + sectionType,
+            "profiilirida kuulub valtsprofiilile (ristlõike tüüp 1 kuni 5), ristlõike tüüp on aga " + sectionType};
     const ProfileType* type = profileTypeNamed(r.profileTypeName);
     if (!type || type->code != r.sectionType)
-        return inQuotes(r.profileTypeName) + " is not a profile type of section type " + std::to_string(r.sectionType);
-    return {};
+        return Words{inQuotes(r.profileTypeName) + " is not a profile type of section type " + sectionType,
+                     inQuotes(r.profileTypeName) + " ei ole ristlõike tüübi " + sectionType + " profiilitüüp"};
+    return std::nullopt;
 }
 
 // The member line's values within their ranges, whatever the diagram.
-std::string memberFits(const ProjectRecord& r)
+std::optional<Words> memberFits(const ProjectRecord& r)
 {
     if (!(r.LLT > 0))
-        return "the lateral-torsional buckling length must be above 0";
+        return Words{"the lateral-torsional buckling length must be above 0",
+                     "külgtugede vahekaugus LLT peab olema suurem kui 0"};
     if (r.diagram < diagramConstant || r.diagram > diagramMidspanPointLoad)
-        return "the moment diagram must be 0 to 3, not " + std::to_string(r.diagram);
+        return Words{"the moment diagram must be 0 to 3, not " + std::to_string(r.diagram),
+                     "momendiepüüri tüüp peab olema 0 kuni 3, mitte " + std::to_string(r.diagram)};
     if (r.loadLevel < loadTopFlange || r.loadLevel > loadBottomFlange)
-        return "the load level must be 0 to 2, not " + std::to_string(r.loadLevel);
+        return Words{"the load level must be 0 to 2, not " + std::to_string(r.loadLevel),
+                     "koormuse rakenduskoht peab olema 0 kuni 2, mitte " + std::to_string(r.loadLevel)};
     if (!(r.psi >= -1 && r.psi <= 1))
-        return "the end-moment ratio psi must lie between -1 and 1";
+        return Words{"the end-moment ratio psi must lie between -1 and 1",
+                     "otsamomentide suhe ψ peab olema vahemikus -1 kuni 1"};
     if (!(r.psiZ >= -1 && r.psiZ <= 1))
-        return "the end-moment ratio psiZ must lie between -1 and 1";
-    return {};
+        return Words{"the end-moment ratio psiZ must lie between -1 and 1",
+                     "otsamomentide suhe ψz peab olema vahemikus -1 kuni 1"};
+    return std::nullopt;
 }
 
 const std::vector<ExtensionLine>& extensionLines()
@@ -329,29 +354,29 @@ FileResult appendExtensionLine(std::string& out, const ExtensionLine& line, cons
             continue;
         }
         const std::string& text = record.*value.string;
-        const std::string the = std::string("the ") + value.name;
+        const Words the{std::string("the ") + value.name, value.estonian};
         // The reader skips the blanks before a value, ends a word at a blank
         // and a text at the line's end; anything else would not read back.
         if (text.empty())
-            return saveRefused(fileName, the + " is empty");
+            return saveRefused(fileName, {the.en + " is empty", the.et + " on tühi"});
         if (text.front() == ' ' || text.front() == '\t')
-            return saveRefused(fileName, the + " begins with a blank");
+            return saveRefused(fileName, {the.en + " begins with a blank", the.et + " algab tühikuga"});
         if (text.find_first_of("\r\n") != std::string::npos)
-            return saveRefused(fileName, the + " contains a line break");
+            return saveRefused(fileName, {the.en + " contains a line break", the.et + " sisaldab reavahetust"});
         if (value.kind == ExtensionValue::word && text.find_first_of(" \t") != std::string::npos)
-            return saveRefused(fileName, the + " contains a blank");
+            return saveRefused(fileName, {the.en + " contains a blank", the.et + " sisaldab tühikut"});
         if (utf8Length(text) > static_cast<std::size_t>(maxFileTextLength))
-            return saveRefused(fileName, the + " is longer than " + std::to_string(maxFileTextLength) + " characters");
+            return saveRefused(fileName, longerThanTheFileHolds(the));
         std::string encoded;
         if (!utf8ToCp1257(text, encoded))
-            return saveRefused(fileName, the + " " + unconvertibleReason(text));
+            return saveRefused(fileName, unconvertibleReason(the, text));
         out += encoded;
         out += ' ';
     }
     out += "\r\n";
     if (line.fits)
-        if (const std::string why = line.fits(record); !why.empty())
-            return saveRefused(fileName, why);
+        if (const std::optional<Words> why = line.fits(record))
+            return saveRefused(fileName, *why);
     return {};
 }
 
@@ -386,11 +411,10 @@ public:
 
         // Windows-1257 has one byte per character.
         if (text.size() > static_cast<std::size_t>(maxFileTextLength))
-            return lineError(field.line,
-                             "the text is longer than " + std::to_string(maxFileTextLength) + " characters");
+            return lineError(field.line, longerThanTheFileHolds({"the text", "tekst"}));
         std::string utf8;
         if (!cp1257ToUtf8(std::string(text), utf8))
-            return lineError(field.line, "the text is not Windows-1257 text");
+            return lineError(field.line, notWindows1257({"the text", "tekst"}));
         record.*field.member = std::move(utf8);
         return {};
     }
@@ -419,17 +443,23 @@ public:
             if (!parsed.ok)
                 return parsed;
         }
-        if (tokens.size() != numberLine.fields.size())
-            return lineError(numberLine.line, "expected " + std::to_string(numberLine.fields.size()) +
-                                                  (numberLine.integers() ? " whole numbers" : " numbers") + ", found " +
-                                                  std::to_string(tokens.size()));
+        if (tokens.size() != numberLine.fields.size()) {
+            const std::string expected = std::to_string(numberLine.fields.size());
+            const std::string found = std::to_string(tokens.size());
+            return lineError(
+                numberLine.line,
+                {"expected " + expected + (numberLine.integers() ? " whole numbers" : " numbers") + ", found " + found,
+                 "oodati " + expected + (numberLine.integers() ? " täisarvu" : " arvu") + ", leiti " + found});
+        }
 
         // Nothing is written before every value of the line is known to fit.
         for (std::size_t i = 0; i < numberLine.fields.size(); ++i) {
             const NumberField& field = numberLine.fields[i];
-            if (field.number && !field.range.contains(numbers[i]))
-                return lineError(numberLine.line, std::string(field.name) + " must be " + field.range.english() +
-                                                      ", not " + shownToken(tokens[i]));
+            if (field.number && !field.range.contains(numbers[i])) {
+                const Words range = outOfRange(field.name, field.estonian, field.range);
+                return lineError(numberLine.line, {range.en + ", not " + shownToken(tokens[i]),
+                                                   range.et + ", mitte " + shownToken(tokens[i])});
+            }
         }
         for (std::size_t i = 0; i < numberLine.fields.size(); ++i) {
             const NumberField& field = numberLine.fields[i];
@@ -458,11 +488,14 @@ public:
             const auto row = std::find_if(rows.begin(), rows.end(),
                                           [&](const ExtensionLine& line) { return keyword == line.keyword; });
             if (row == rows.end())
-                return lineError(number, "unknown keyword " + shownToken(keyword));
+                return lineError(
+                    number, {"unknown keyword " + shownToken(keyword), "tundmatu märksõna " + shownToken(keyword)});
             int& given = givenOn[static_cast<std::size_t>(row - rows.begin())];
             if (given != 0)
-                return lineError(number, inQuotes(row->keyword) + " is given twice (first on line " +
-                                             std::to_string(given) + ")");
+                return lineError(
+                    number, {inQuotes(row->keyword) + " is given twice (first on line " + std::to_string(given) + ")",
+                             inQuotes(row->keyword) + " on antud kaks korda (esimest korda real " +
+                                 std::to_string(given) + ")"});
             given = number;
             if (FileResult result = readExtensionValues(number, *row, text.substr(end), record); !result.ok)
                 return result;
@@ -485,15 +518,15 @@ public:
         }
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (givenOn[i] != 0 && rows[i].fits)
-                if (const std::string why = rows[i].fits(record); !why.empty())
-                    return lineError(givenOn[i], why);
+                if (const std::optional<Words> why = rows[i].fits(record))
+                    return lineError(givenOn[i], *why);
         return {};
     }
 
     FileResult checkSectionType(const ProjectRecord& record) const
     {
         if (!isKnownSectionType(record.sectionType))
-            return lineError(sectionTypeLine, unisKnownSectionType(record.sectionType));
+            return lineError(sectionTypeLine, unknownSectionType(record.sectionType));
         return {};
     }
 
@@ -506,7 +539,8 @@ private:
         for (const ExtensionValue& value : row.values) {
             pos = rest.find_first_not_of(" \t", pos);
             if (pos == std::string_view::npos)
-                return lineError(number, std::string("the ") + row.keyword + " line has no " + value.name);
+                return lineError(number, {std::string("the ") + row.keyword + " line has no " + value.name,
+                                          std::string("real puudub ") + value.estonian});
             const std::size_t end = value.kind == ExtensionValue::text
                                         ? rest.size()
                                         : std::min(rest.find_first_of(" \t", pos), rest.size());
@@ -530,18 +564,21 @@ private:
 
             if (value.kind == ExtensionValue::text && token.back() == ' ')
                 token.remove_suffix(1);  // the blank the writer puts after every value
-            const std::string the = std::string("the ") + value.name;
+            const Words the{std::string("the ") + value.name, value.estonian};
             // Windows-1257 has one byte per character.
             if (token.size() > static_cast<std::size_t>(maxFileTextLength))
-                return lineError(number, the + " is longer than " + std::to_string(maxFileTextLength) + " characters");
+                return lineError(number, longerThanTheFileHolds(the));
             std::string utf8;
             if (!cp1257ToUtf8(std::string(token), utf8))
-                return lineError(number, the + " is not Windows-1257 text");
+                return lineError(number, notWindows1257(the));
             record.*value.string = std::move(utf8);
         }
-        if (rest.find_first_not_of(" \t", pos) != std::string_view::npos)
-            return lineError(number, std::string("the ") + row.keyword + " line has more than its " +
-                                         std::to_string(row.values.size()) + " values");
+        if (rest.find_first_not_of(" \t", pos) != std::string_view::npos) {
+            const std::string count = std::to_string(row.values.size());
+            return lineError(number,
+                             {std::string("the ") + row.keyword + " line has more than its " + count + " values",
+                              "real on rohkem kui " + count + " väärtust"});
+        }
         return {};
     }
 
@@ -552,15 +589,32 @@ private:
             text = lines_[index];
             return {};
         }
+        const std::string file = inQuotes(fileName_);
         if (lines_.empty())
-            return {false, "Project file " + inQuotes(fileName_) + " is empty."};
-        return {false, "Project file " + inQuotes(fileName_) + " ends at line " + std::to_string(lines_.size()) +
-                           "; line " + std::to_string(lines_.size() + 1) + " is missing."};
+            return Words{"Project file " + file + " is empty.", "Projektifail " + file + " on tühi."};
+        const std::string last = std::to_string(lines_.size());
+        const std::string next = std::to_string(lines_.size() + 1);
+        return Words{"Project file " + file + " ends at line " + last + "; line " + next + " is missing.",
+                     "Projektifail " + file + " lõpeb real " + last + "; rida " + next + " puudub."};
     }
 
-    FileResult lineError(int number, const std::string& what) const
+    FileResult lineError(int number, const Words& what) const
     {
-        return {false, "Project file " + inQuotes(fileName_) + ", line " + std::to_string(number) + ": " + what + "."};
+        const std::string file = inQuotes(fileName_);
+        const std::string line = std::to_string(number);
+        return Words{"Project file " + file + ", line " + line + ": " + what.en + ".",
+                     "Projektifail " + file + ", rida " + line + ": " + what.et + "."};
+    }
+
+    static Words notWindows1257(const Words& name)
+    {
+        return {name.en + " is not Windows-1257 text", name.et + " ei ole Windows-1257 kodeeringus"};
+    }
+
+    // A number too big (or too close to 0) for its type.
+    static Words outOfItsRange(std::string_view token)
+    {
+        return {shownToken(token) + " is out of range", shownToken(token) + " on lubatud piiridest väljas"};
     }
 
     // The sign may be written out as '+'; from_chars itself accepts only '-'.
@@ -577,11 +631,12 @@ private:
         double value = 0;
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         if (error == std::errc::result_out_of_range && end == digits.data() + digits.size())
-            return lineError(lineNumber, shownToken(token) + " is out of range");
+            return lineError(lineNumber, outOfItsRange(token));
         if (error != std::errc() || end != digits.data() + digits.size())
-            return lineError(lineNumber, shownToken(token) + " is not a number");
+            return lineError(lineNumber, {shownToken(token) + " is not a number", shownToken(token) + " ei ole arv"});
         if (!std::isfinite(value))
-            return lineError(lineNumber, shownToken(token) + " is not a finite number");
+            return lineError(lineNumber,
+                             {shownToken(token) + " is not a finite number", shownToken(token) + " ei ole lõplik arv"});
         out.push_back(value);
         return {};
     }
@@ -592,9 +647,10 @@ private:
         int value = 0;
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         if (error == std::errc::result_out_of_range && end == digits.data() + digits.size())
-            return lineError(lineNumber, shownToken(token) + " is out of range");
+            return lineError(lineNumber, outOfItsRange(token));
         if (error != std::errc() || end != digits.data() + digits.size())
-            return lineError(lineNumber, "expected a whole number, found " + shownToken(token));
+            return lineError(lineNumber, {"expected a whole number, found " + shownToken(token),
+                                          "oodati täisarvu, leiti " + shownToken(token)});
         out.push_back(value);
         return {};
     }
@@ -611,7 +667,7 @@ FileResult formatProjectFile(const ProjectRecord& record, const std::string& fil
 {
     // Refused here because the reader refuses it: a saved file must open again.
     if (!isKnownSectionType(record.sectionType))
-        return saveRefused(fileName, unisKnownSectionType(record.sectionType));
+        return saveRefused(fileName, unknownSectionType(record.sectionType));
 
     std::string out;
     for (const TextField& field : jobTexts())
@@ -661,24 +717,30 @@ FileResult parseProjectFile(const std::string& bytes, const std::string& fileNam
 
 FileResult readProjectFile(const std::string& path, ProjectRecord& record)
 {
-    const auto cannotOpen = [&](int error) {
-        return FileResult{false, "Cannot open project file " + inQuotes(path) + ": " + errnoText(error) + "."};
+    const auto cannotOpen = [&](int error, const std::string& estonian) {
+        return FileResult{Words{"Cannot open project file " + inQuotes(path) + ": " + systemReason(error).en + ".",
+                                "Projektifaili " + inQuotes(path) + " ei saa avada: " + estonian + "."},
+                          error};
     };
 
     // O_NONBLOCK keeps a FIFO from hanging the open; it means nothing for a regular file.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return cannotOpen(errno);
+    if (fd < 0) {
+        const int error = errno;
+        return cannotOpen(error, systemReason(error).et);
+    }
 
     struct stat info { };
     if (::fstat(fd, &info) != 0) {
         const int error = errno;
         ::close(fd);
-        return cannotOpen(error);
+        return cannotOpen(error, systemReason(error).et);
     }
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        return cannotOpen(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+        if (S_ISDIR(info.st_mode))
+            return cannotOpen(EISDIR, systemReason(EISDIR).et);
+        return cannotOpen(EINVAL, "see ei ole tavaline fail, vaid seade või toru");
     }
 
     std::string bytes;
@@ -690,7 +752,10 @@ FileResult readProjectFile(const std::string& path, ProjectRecord& record)
                 continue;
             const int error = errno;
             ::close(fd);
-            return {false, "Cannot read project file " + inQuotes(path) + ": " + errnoText(error) + "."};
+            const Words reason = systemReason(error);
+            return {Words{"Cannot read project file " + inQuotes(path) + ": " + reason.en + ".",
+                          "Projektifaili " + inQuotes(path) + " ei saa lugeda: " + reason.et + "."},
+                    error};
         }
         if (n == 0)
             break;
@@ -699,7 +764,8 @@ FileResult readProjectFile(const std::string& path, ProjectRecord& record)
     ::close(fd);
 
     if (bytes.size() > maxProjectFileSize)
-        return {false, "Project file " + inQuotes(path) + " is larger than 1 MiB, so it is not a project file."};
+        return Words{"Project file " + inQuotes(path) + " is larger than 1 MiB, so it is not a project file.",
+                     "Projektifail " + inQuotes(path) + " on suurem kui 1 MiB, seega ei ole see projektifail."};
     return parseProjectFile(bytes, path, record);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "project/ProjectRecord.h"
+#include "project/Words.h"
 
 namespace rivo {
 
@@ -14,16 +15,18 @@ namespace rivo {
 
 struct FileResult {
     FileResult() = default;
-    FileResult(bool isOk, std::string text, std::string alsoDone = {}, int errorNumber = 0)
-        : ok(isOk)
-        , message(std::move(text))
-        , notice(std::move(alsoDone))
+    // A failure, said in English and in Estonian.
+    FileResult(Words why, int errorNumber = 0)
+        : ok(false)
+        , message(std::move(why.en))
+        , shown(std::move(why.et))
         , error(errorNumber)
     {
     }
 
     bool ok = true;
-    std::string message;  // one line naming the file (and the line) when !ok
+    std::string message;  // one line naming the file (and the line) when !ok; the command line's
+    std::string shown;    // the same line in Estonian, for the window
     std::string notice;   // when ok: one line on what was done besides, if anything
     int error = 0;        // the system's error number of a failed read or write, 0 for others
 };

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 #include <QBuffer>
@@ -30,9 +29,9 @@ namespace {
 constexpr double pngPixelsPerUnit = 2.0;
 constexpr int pdfResolution = 1200;
 
-FileResult failure(const std::string& message)
+FileResult failure(Words message)
 {
-    return {false, message, {}};
+    return {std::move(message)};
 }
 
 // The file name as the system keeps it: bytes, whatever their encoding.
@@ -63,7 +62,9 @@ FileResult exportPdf(const ProjectRecord& project, const DrawOptions& options, c
         writer.setTitle(QString::fromStdString(project.jobName));
         QPainter painter;
         if (!painter.begin(&writer))
-            return failure("Cannot write report " + shownPath(path) + ": the PDF could not be started.");
+            return failure(
+                {"Cannot write report " + shownPath(path) + ": the PDF could not be started.",
+                 "Faili " + shownPath(path) + " ei õnnestunud salvestada: PDF-i koostamist ei saanud alustada."});
         const QRectF target(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
         // Drawn once, then played page by page.
         const RecordedReport recorded = recordReport(painter, project, options);
@@ -110,8 +111,10 @@ FileResult exportPng(const ProjectRecord& project, const DrawOptions& options, c
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         if (!image.save(&buffer, "PNG"))
-            return failure("Cannot write report " + shownPath(pagePath(path, page + 1)) +
-                           ": the page could not be encoded as PNG.");
+            return failure({"Cannot write report " + shownPath(pagePath(path, page + 1)) +
+                                ": the page could not be encoded as PNG.",
+                            "Faili " + shownPath(pagePath(path, page + 1)) +
+                                " ei õnnestunud salvestada: lehekülge ei saanud PNG-pildiks teisendada."});
         images.push_back(buffer.data());
     }
     for (std::size_t i = 0; i < images.size(); ++i) {
@@ -132,9 +135,13 @@ FileResult exportPng(const ProjectRecord& project, const DrawOptions& options, c
         struct stat info { };
         if (::lstat(stale.c_str(), &info) != 0)
             break;
-        if (::unlink(stale.c_str()) != 0)
-            return failure("Cannot remove the page " + shownPath(stale) +
-                           " left from an earlier export: " + std::generic_category().message(errno) + ".");
+        if (::unlink(stale.c_str()) != 0) {
+            const Words reason = systemReason(errno);
+            return failure(
+                {"Cannot remove the page " + shownPath(stale) + " left from an earlier export: " + reason.en + ".",
+                 "Varasemast ekspordist jäänud lehekülge " + shownPath(stale) + " ei saa kustutada: " + reason.et +
+                     "."});
+        }
         if (first == 0)
             first = page;
         last = page;
@@ -259,10 +266,22 @@ void playReportPage(QPainter& painter, const RecordedReport& recorded, int page,
     painter.restore();
 }
 
+const std::vector<ExportFormat>& exportFormats()
+{
+    static const std::vector<ExportFormat> formats = {
+        {"pdf", "PDF-dokument"},
+        {"png", "PNG-pildid, üks lehekülje kohta"},
+        {"txt", "Tekst"},
+        {"json", "JSON-andmed"},
+    };
+    return formats;
+}
+
 bool isExportFormat(const std::string& path)
 {
     const std::string suffix = suffixOf(path);
-    return suffix == "pdf" || suffix == "png" || suffix == "txt" || suffix == "json";
+    const auto& formats = exportFormats();
+    return std::any_of(formats.begin(), formats.end(), [&](const ExportFormat& f) { return suffix == f.suffix; });
 }
 
 FileResult exportReport(const ProjectRecord& project, const DrawOptions& options, const std::string& path)
@@ -289,7 +308,9 @@ FileResult exportReport(const ProjectRecord& project, const DrawOptions& options
             suffix == "txt" ? transcriptOf(recording, reportPageHeight) : reportJson(project, report);
         return writeFileAtomically(path, text, "report");
     }
-    return failure("Cannot export to " + shownPath(path) + ": the format is not one of .pdf, .png, .txt, .json.");
+    return failure(
+        {"Cannot export to " + shownPath(path) + ": the format is not one of .pdf, .png, .txt, .json.",
+         "Aruannet ei saa eksportida faili " + shownPath(path) + ": failitüüp ei ole .pdf, .png, .txt ega .json."});
 }
 
 }  // namespace rivo

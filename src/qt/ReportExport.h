@@ -38,4 +38,12 @@ FileResult exportReport(const ProjectRecord& project, const DrawOptions& options
 // Whether exportReport knows the format of `path`.
 bool isExportFormat(const std::string& path);
 
+// The formats exportReport writes, as the command line and the desktop's
+// export dialog offer them, with the Estonian name the dialog shows.
+struct ExportFormat {
+    const char* suffix;
+    const char* name;
+};
+const std::vector<ExportFormat>& exportFormats();
+
 }  // namespace rivo

@@ -34,6 +34,7 @@ void drawClassAndProperties(Report& r, DrawingSurface& s)
     ReportLayout& l = r.layout;
     const int x0 = l.leftMargin;
     SectionWriter out(r, s);
+    int first = x0;  // where a line's first column ends
     auto advance = [&] { return out.advance(); };
 
     advance();
@@ -46,16 +47,17 @@ void drawClassAndProperties(Report& r, DrawingSurface& s)
 
     y = advance();
     classText(w.classMy, text);
-    writePieces10(s, x0, y, {" M ", 1}, {"y ", styleSub}, {" -ga ristlõikeklass", 1}, {" = ", 1}, {text, 1});
+    first = writePieces10(s, x0, y, {" M ", 1}, {"y ", styleSub}, {" -ga ristlõikeklass", 1}, {" = ", 1}, {text, 1});
     classText(w.classMz, text);
-    writePieces10(s, x0 + 200, y, {" M ", 1}, {"z ", styleSub}, {" -ga ristlõikeklass", 1}, {" = ", 1}, {text, 1});
+    writePieces10(s, columnAfter(x0 + 200, first), y, {" M ", 1}, {"z ", styleSub}, {" -ga ristlõikeklass", 1},
+                  {" = ", 1}, {text, 1});
 
     y = advance();
     if (w.NEd > 0) {
         // The forces for which the classes under compression with bending hold.
         classText(w.classNMy, text);
-        quantity(s, x0, y, "Kui N", " Ed ", w.NEd, " kN", "");
-        quantity(s, x0 + 170, y, "ja M", " y,Ed ", w.MyEd, " kNm", "");
+        first = quantity(s, x0, y, "Kui N", " Ed ", w.NEd, " kN", "");
+        quantity(s, columnAfter(x0 + 170, first), y, "ja M", " y,Ed ", w.MyEd, " kNm", "");
         y = advance();
         writePieces10(s, x0, y, {"siis  M ", 1}, {"y,Ed ", styleSub}, {" ja  N", 1}, {" Ed ", styleSub},
                       {"-ga ristlõikeklass = ", 1}, {text, 1});
@@ -69,45 +71,46 @@ void drawClassAndProperties(Report& r, DrawingSurface& s)
     }
 
     y = advance();
-    quantity(s, x0, y, "A", " bruto ", w.A / 100, "cm", " 2");
-    quantity(s, x0 + 200, y, "W", " y, 1 ", w.Wely1 / 1000, "cm", " 3");
+    first = quantity(s, x0, y, "A", " bruto ", w.A / 100, "cm", " 2");
+    quantity(s, columnAfter(x0 + 200, first), y, "W", " y, 1 ", w.Wely1 / 1000, "cm", " 3");
     if (w.classN == 4) {
         y = advance();
-        quantity(s, x0, y, "A", " eff ", w.Aeff / 100, "cm", " 2");
+        first = quantity(s, x0, y, "A", " eff ", w.Aeff / 100, "cm", " 2");
         if (w.classMy == 4)
-            quantity(s, x0 + 200, y, "W", " y, 1,ef ", w.WyEff1 / 1000, "cm", " 3");
+            quantity(s, columnAfter(x0 + 200, first), y, "W", " y, 1,ef ", w.WyEff1 / 1000, "cm", " 3");
     }
     y = advance();
-    quantity(s, x0, y, "I", " y ", w.Iy / 10000, "cm", " 4");
-    quantity(s, x0 + 200, y, "W", " y, 2 ", w.Wely2 / 1000, "cm", " 3");
+    first = quantity(s, x0, y, "I", " y ", w.Iy / 10000, "cm", " 4");
+    quantity(s, columnAfter(x0 + 200, first), y, "W", " y, 2 ", w.Wely2 / 1000, "cm", " 3");
     if (w.classMy == 4) {
         y = advance();
-        quantity(s, x0, y, "I", " y,eff ", w.IyEff / 10000, "cm", " 4");
-        quantity(s, x0 + 200, y, "W", " y, 2,ef ", w.WyEff2 / 1000, "cm", " 3");
+        first = quantity(s, x0, y, "I", " y,eff ", w.IyEff / 10000, "cm", " 4");
+        quantity(s, columnAfter(x0 + 200, first), y, "W", " y, 2,ef ", w.WyEff2 / 1000, "cm", " 3");
     }
     y = advance();
-    quantity(s, x0, y, "I", " z ", w.Iz / 10000, "cm", " 4");
-    quantity(s, x0 + 200, y, "W", " z, 3 ", w.Welz1 / 1000, "cm", " 3");
+    first = quantity(s, x0, y, "I", " z ", w.Iz / 10000, "cm", " 4");
+    quantity(s, columnAfter(x0 + 200, first), y, "W", " z, 3 ", w.Welz1 / 1000, "cm", " 3");
     if (w.classMz == 4) {
         y = advance();
         quantity(s, x0, y, "I", " z,eff ", w.IzEff / 10000, "cm", " 4");
     }
     y = advance();
-    quantity(s, x0, y, "I", " t ", w.It / 10000, "cm", " 4");
-    quantity(s, x0 + 200, y, "W", " z, 4 ", w.Welz2 / 1000, "cm", " 3");
+    first = quantity(s, x0, y, "I", " t ", w.It / 10000, "cm", " 4");
+    quantity(s, columnAfter(x0 + 200, first), y, "W", " z, 4 ", w.Welz2 / 1000, "cm", " 3");
     y = advance();
     if (w.geoType == sectionTwoWeb)
         // A closed cell does not fail by lateral-torsional buckling: no check
         // needs its warping constant.
-        writePieces10(s, x0, y, {"I", styleNormal}, {" w ", styleSub}, {"  = –  (kinnine ristlõige)", styleNormal});
+        first =
+            writePieces10(s, x0, y, {"I", styleNormal}, {" w ", styleSub}, {"  = –  (kinnine ristlõige)", styleNormal});
     else
-        quantity(s, x0, y, "I", " w ", w.Iw / 1000000, "cm", " 6");
-    const int wplyEnd = quantity(s, x0 + 200, y, "W", " y, pl ", w.Wply / 1000, "cm ", " 3");
+        first = quantity(s, x0, y, "I", " w ", w.Iw / 1000000, "cm", " 6");
+    const int wplyEnd = quantity(s, columnAfter(x0 + 200, first), y, "W", " y, pl ", w.Wply / 1000, "cm ", " 3");
     if (w.WplyFromWel)
         wplFromWelNote(s, wplyEnd, y);
     y = advance();
-    quantity(s, x0, y, "Mass", "", w.weight, "kN/m", "");
-    const int wplzEnd = quantity(s, x0 + 200, y, "W", " z, pl ", w.Wplz / 1000, "cm", " 3");
+    first = quantity(s, x0, y, "Mass", "", w.weight, "kN/m", "");
+    const int wplzEnd = quantity(s, columnAfter(x0 + 200, first), y, "W", " z, pl ", w.Wplz / 1000, "cm", " 3");
     if (w.WplzFromWel)
         wplFromWelNote(s, wplzEnd, y);
     y = advance();

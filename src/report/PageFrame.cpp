@@ -3,12 +3,15 @@
 #include <cstdio>
 
 #include "drawings/Primitives.h"
+#include "report/Report.h"
 
 namespace rivo {
 
 namespace {
 constexpr Rgb teal{0, 180, 200};
-}
+constexpr int firmLeft = 550;  // the firm's block in the header
+constexpr int gap = 10;        // between a shortened text and what follows it
+}  // namespace
 
 std::string ctimeText(std::time_t t)
 {
@@ -36,14 +39,15 @@ void drawPageFooter(DrawingSurface& s, int n, int pageHeight, const FrameTexts& 
 {
     const int y = n * pageHeight + 1125;
     s.setFont({faceArial, 14, weightNormal, 0});
-    auto labelled = [&](int x, const std::string& label, const std::string& value) {
+    // Each value ends before the next label begins.
+    auto labelled = [&](int x, const std::string& label, const std::string& value, int right) {
         s.textOut(x, y, label);
         if (!value.empty())
-            s.textOut(x + s.textWidth(label), y, value);
+            s.textOutWithin(x + s.textWidth(label), y, value, right);
     };
-    labelled(50, "Arvutas: ", texts.calculatedBy);
-    labelled(250, "Programmi omanik: ", texts.programOwner);
-    labelled(650, "Leht ", std::to_string(n + 1));
+    labelled(50, "Arvutas: ", texts.calculatedBy, 250 - gap);
+    labelled(250, "Programmi omanik: ", texts.programOwner, 650 - gap);
+    labelled(650, "Leht ", std::to_string(n + 1), reportPageWidth);
     const std::string when = date ? date() : std::string{};
     if (!when.empty())
         s.textOut(50, y + 40, when);
@@ -59,17 +63,18 @@ void drawPageHeader(DrawingSurface& s, int n, int pageHeight, const FrameTexts& 
     s.textOut(50, y0 + 90, "TELLIJA: ");
     const int x1 = 70 + s.textWidth("TELLIJA: ");
     s.textOut(50, y0 + 70, "TÖÖ: ");
+    // The names end before the firm's block; the transcript keeps them whole.
     if (!texts.jobName.empty())
-        s.textOut(x1, y0 + 70, texts.jobName);
+        s.textOutWithin(x1, y0 + 70, texts.jobName, firmLeft - gap);
     if (!texts.client.empty())
-        s.textOut(x1, y0 + 90, texts.client);
+        s.textOutWithin(x1, y0 + 90, texts.client, firmLeft - gap);
 
     s.setFont({faceTimes, 24, weightBold, 0});
     s.textOut(250, y0 + 20, "RIVOVUVOVO");
 
     // Firm block: teal plate with the horizon, the sun's arc and its rays.
     s.setSolidBrush(teal);
-    s.rectangle(550, y0 + 20, 700, y0 + 100);
+    s.rectangle(firmLeft, y0 + 20, 700, y0 + 100);
     s.moveTo(562, y0 + 60);
     s.setSolidBrush(white);
     s.setPen(PenStyle::Solid, 2, white);

@@ -1,5 +1,7 @@
 #include "report/RecordingSurface.h"
 
+#include "drawings/Primitives.h"
+
 #include "project/TextCodec.h"
 
 namespace rivo {
@@ -70,6 +72,16 @@ void RecordingSurface::textOut(int x, int y, const std::string& text)
     c.x2 = x + textWidth(text);
 }
 
+void RecordingSurface::textOutWithin(int x, int y, const std::string& text, int right)
+{
+    std::string shown = shortenedToFit(*this, text, right - x);
+    textOut(x, y, shown);
+    Call& c = calls.back();
+    c.text = text;
+    if (shown != text)
+        c.shown = std::move(shown);
+}
+
 int RecordingSurface::textWidth(const std::string& text)
 {
     return measure ? measure(font, text) : widthOf(text, font.height);
@@ -138,7 +150,7 @@ void replayCall(const RecordingSurface::Call& c, DrawingSurface& target)
     case Op::HollowBrush: target.setHollowBrush(); break;
     case Op::TextColour: target.setTextColour(c.colour); break;
     case Op::BackgroundColour: target.setBackgroundColour(c.colour); break;
-    case Op::Text: target.textOut(c.x1, c.y1, c.text); break;
+    case Op::Text: target.textOut(c.x1, c.y1, c.shown.empty() ? c.text : c.shown); break;
     case Op::MoveTo: target.moveTo(c.x1, c.y1); break;
     case Op::LineTo: target.lineTo(c.x2, c.y2); break;
     case Op::Rectangle: target.rectangle(c.x1, c.y1, c.x2, c.y2); break;

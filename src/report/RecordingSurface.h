@@ -33,6 +33,9 @@ public:
         Op op;
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         std::string text;
+        // A text drawn shortened to end left of a limit: what was drawn; `text`
+        // keeps the whole for the transcript. Empty when drawn whole.
+        std::string shown;
         // State at the time of the call: the font; the pen; the colour set, the
         // text colour for Text, the pen colour for shapes; the background colour
         // for Text, the brush colour of a filled Rectangle.
@@ -66,6 +69,7 @@ public:
     void setTextColour(Rgb colour) override;
     void setBackgroundColour(Rgb colour) override;
     void textOut(int x, int y, const std::string& text) override;
+    void textOutWithin(int x, int y, const std::string& text, int right) override;
     int textWidth(const std::string& text) override;
     void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;

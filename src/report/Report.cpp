@@ -112,16 +112,16 @@ void Report::drawSteelEcho(DrawingSurface& s)
     layout.curX = writeWeightedPieces3(s, left, y, {"TERAS", 1}, {" ", 1}, {"  ", 1}, Weight::Bold);
 
     y = layout.curY = nextLine(s, 23, 23);
-    writeQuantity(s, left, y, {"f", 1}, {" yk ", 2}, {"  ", 2}, "MPa", noPower, w.fyk);
-    writeQuantity(s, right, y, {"f", 1}, {" uk ", 2}, {" ", 2}, "MPa", noPower, w.fuk);
+    int first = writeQuantity(s, left, y, {"f", 1}, {" yk ", 2}, {"  ", 2}, "MPa", noPower, w.fyk);
+    writeQuantity(s, columnAfter(right, first), y, {"f", 1}, {" uk ", 2}, {" ", 2}, "MPa", noPower, w.fuk);
 
     y = layout.curY = nextLine(s, 23, 23);
-    writeQuantity(s, left, y, {"g", 3}, {" M0 ", 2}, {" ", 2}, "", noPower, w.gammaM0);
-    writeQuantity(s, right, y, {"g", 3}, {" M1 ", 2}, {" ", 2}, "", noPower, w.gammaM1);
+    first = writeQuantity(s, left, y, {"g", 3}, {" M0 ", 2}, {" ", 2}, "", noPower, w.gammaM0);
+    writeQuantity(s, columnAfter(right, first), y, {"g", 3}, {" M1 ", 2}, {" ", 2}, "", noPower, w.gammaM1);
 
     y = layout.curY = nextLine(s, 23, 23);
-    writeQuantity(s, left, y, {"g", 3}, {" M2 ", 2}, {" ", 2}, "", noPower, w.gammaM2);
-    writeQuantity(s, right, y, {"E", 3}, {" s ", 2}, {" ", 2}, "MPa", noPower, w.E);
+    first = writeQuantity(s, left, y, {"g", 3}, {" M2 ", 2}, {" ", 2}, "", noPower, w.gammaM2);
+    writeQuantity(s, columnAfter(right, first), y, {"E", 3}, {" s ", 2}, {" ", 2}, "MPa", noPower, w.E);
 
     layout.curY = nextLine(s, 23, 23);
     layout.curY = nextLine(s, 23, 23);
@@ -136,12 +136,14 @@ void Report::drawForcesEcho(DrawingSurface& s)
 
     y = layout.curY = nextLine(s, 23, 23);
     layout.curX = layout.leftMargin;
-    writeQuantity(s, layout.curX, y, {"M", 1}, {" y,Ed ", 2}, {"  ", 2}, "kNm", noPower, w.MyEd);
-    writeQuantity(s, layout.curX + 200, y, {"M", 1}, {" z,Ed ", 2}, {" ", 2}, "kNm", noPower, w.MzEd);
+    int first = writeQuantity(s, layout.curX, y, {"M", 1}, {" y,Ed ", 2}, {"  ", 2}, "kNm", noPower, w.MyEd);
+    writeQuantity(s, columnAfter(layout.curX + 200, first), y, {"M", 1}, {" z,Ed ", 2}, {" ", 2}, "kNm", noPower,
+                  w.MzEd);
 
     y = layout.curY = nextLine(s, 23, 23);
-    writeQuantity(s, layout.curX, y, {"V", 1}, {" z,Ed ", 2}, {" ", 2}, "kN", noPower, w.VzEd);
-    writeQuantity(s, layout.curX + 200, y, {"V", 1}, {" y,Ed ", 2}, {" ", 2}, "kN", noPower, w.VyEd);
+    first = writeQuantity(s, layout.curX, y, {"V", 1}, {" z,Ed ", 2}, {" ", 2}, "kN", noPower, w.VzEd);
+    writeQuantity(s, columnAfter(layout.curX + 200, first), y, {"V", 1}, {" y,Ed ", 2}, {" ", 2}, "kN", noPower,
+                  w.VyEd);
 
     y = layout.curY = nextLine(s, 23, 23);
     layout.curX = writePieces3Value(s, layout.curX, y, "N", " Ed ", styleSub, " = ", w.NEd);
@@ -154,15 +156,17 @@ void Report::drawForcesEcho(DrawingSurface& s)
 
 void Report::drawSectionPart(DrawingSurface& s)
 {
+    // Page 1's sketch stands right of the longest heading beside it.
+    constexpr int sketchLeft = 480;
     const bool rolled = isRolledSection(work.geoType);
     if (rolled) {
         s.setFont({faceTimes, 19, weightNormal, 0});
-        s.textOut(460, 160, work.profileName);
-        s.textOut(460, 180, work.profileNorm);
+        s.textOutWithin(sketchLeft + 10, 160, work.profileName, reportPageWidth - 10);
+        s.textOutWithin(sketchLeft + 10, 180, work.profileNorm, reportPageWidth - 10);
     }
     if (!sectionReady_)
         return;  // no section chosen: the report ends after the echoes
-    drawSketch(s, 450, 200);
+    drawSketch(s, sketchLeft, 200);
 
     // Each section lays out what prepare() computed and changes nothing.
     if (results.classAndProperties)

@@ -200,7 +200,9 @@ TEST(ExportFiles, TheWindowSaysInEstonianAndKeepsTheProject)
     EXPECT_TRUE(doc.isModified());
     EXPECT_TRUE(doc.path().isEmpty());
 
-    FileResult full(false, "Cannot write report \"r.pdf\": No space left on device.", {}, ENOSPC);
+    FileResult full(Words{"Cannot write report \"r.pdf\": No space left on device.",
+                          "Faili \"r.pdf\" ei õnnestunud salvestada: kettal ei ole enam ruumi."},
+                    ENOSPC);
     EXPECT_EQ(writeFailureMessage(QStringLiteral("Aruannet"), QStringLiteral("r.pdf"), full).toStdString(),
               "Aruannet ei õnnestunud salvestada faili \"r.pdf\": kettal ei ole enam ruumi.\n"
               "Varasem fail on alles ja muutmata.");

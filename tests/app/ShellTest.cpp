@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,16 +21,20 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/CMainFrame.h"
 #include "app/COstrelDoc.h"
 #include "app/COstrelView.h"
+#include "app/EstonianQtTexts.h"
+#include "app/ExportDialog.h"
 #include "app/Looks.h"
 #include "app/WindowPlacement.h"
 #include "app/ZoomState.h"
 #include "dialogs/CValtsProfiilDlg.h"
 #include "dialogs/InputDialogs.h"
+#include "qt/ReportExport.h"
 
 namespace rivo {
 
@@ -542,6 +547,110 @@ TEST(Shell, AProjectOpensWithoutItsLibraryAndTheFolderIsAskedFor)
     }
     // The folder pointed to is kept, and a later start uses it.
     EXPECT_EQ(QDir(QSettings().value(QStringLiteral("Profiles/folder")).toString()), QDir(library));
+}
+
+}  // namespace rivo
+
+namespace rivo {
+
+TEST(Shell, QtsOwnDialogsSpeakEstonian)
+{
+    EstonianQtTexts estonian;
+    QCoreApplication::installTranslator(&estonian);
+
+    QMessageBox box(QMessageBox::Question, "RIVOVUVOVO", "?",
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel | QMessageBox::Yes |
+                        QMessageBox::No);
+    EXPECT_EQ(box.button(QMessageBox::Save)->text(), "Salvesta");
+    EXPECT_EQ(box.button(QMessageBox::Discard)->text(), "Ära salvesta");
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "Loobu");
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), "&Jah");
+    EXPECT_EQ(box.button(QMessageBox::No)->text(), "&Ei");
+
+    QFileDialog files(nullptr, "Ekspordi");
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    EXPECT_EQ(files.labelText(QFileDialog::LookIn), "Kaust:");
+    EXPECT_EQ(files.labelText(QFileDialog::FileName), "Faili &nimi:");
+    EXPECT_EQ(files.labelText(QFileDialog::FileType), "Faili tüüp:");
+    EXPECT_EQ(files.labelText(QFileDialog::Accept), "&Salvesta");
+
+    QLineEdit edit;
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList items;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+            items << a->text().section('\t', 0, 0);
+    EXPECT_EQ(items,
+              QStringList({"&Võta tagasi", "&Tee uuesti", "Lõi&ka", "&Kopeeri", "Kl&eebi", "Kustuta", "Vali kõik"}));
+    QCoreApplication::removeTranslator(&estonian);
+}
+
+TEST(Shell, ExportOffersTheCommandLinesFormats)
+{
+    // One file type per format the command line writes, in its order.
+    const QStringList filters = exportNameFilters();
+    ASSERT_EQ(filters.size(), 4);
+    const char* suffixes[] = {"pdf", "png", "txt", "json"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(filters[i].endsWith(QStringLiteral("(*.%1)").arg(suffixes[i]))) << filters[i].toStdString();
+        EXPECT_TRUE(isExportFormat(std::string("a.") + suffixes[i]));
+    }
+    EXPECT_EQ(filters[0], "PDF-dokument (*.pdf)");
+
+    struct Case {
+        const char* typed;
+        int filter;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"/x/aruanne", 0, "/x/aruanne.pdf"},        // the chosen type's suffix is added
+        {"/x/aruanne", 3, "/x/aruanne.json"},       //
+        {"/x/aruanne.TXT", 0, "/x/aruanne.TXT"},    // a format's suffix as typed wins
+        {"/x/aruanne.v2", 1, "/x/aruanne.v2.png"},  // another suffix is part of the name
+        {"/x/tala.osl", 2, "/x/tala.osl.txt"},      // never over the project file
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(exportTarget(c.typed, filters[c.filter]), c.target) << c.typed;
+}
+
+TEST(Shell, ExportDialogWritesTheChosenFormatAndRemembersIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    CMainFrame frame(library);
+    frame.show();
+    ASSERT_TRUE(frame.openFile(example));
+
+    QString offeredFile;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        offeredFile = dialog->selectedFiles().value(0);
+        dialog->selectNameFilter(exportNameFilters()[2]);
+        dialog->setDirectory(dir.path());
+        dialog->selectFile(dir.filePath("aruanne"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    poll.start(10);
+    QAction* exportAction = nullptr;
+    for (QAction* a : frame.findChildren<QAction*>())
+        if (a->text() == "&Ekspordi...")
+            exportAction = a;
+    ASSERT_NE(exportAction, nullptr);
+    EXPECT_EQ(exportAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    exportAction->trigger();
+    poll.stop();
+
+    // Offered beside the project, under its name; written as text.
+    EXPECT_TRUE(offeredFile.endsWith("/examples/welded-girder.pdf")) << offeredFile.toStdString();
+    QFile written(dir.filePath("aruanne.txt"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("RIVOVUVOVO"));
+    EXPECT_EQ(QSettings().value("Export/format").toString(), "txt");
+    EXPECT_TRUE(frame.statusBar()->currentMessage().contains("aruanne.txt"));
 }
 
 }  // namespace rivo

@@ -34,10 +34,19 @@ TEST(ClassAndProperties, DefaultGirderUnderCompression)
     EXPECT_TRUE(pass.has("Värv.pind  = 3.18 m²/m"));
     EXPECT_EQ(pass.report.layout.curX, 50);
 
-    // Property values in two columns 200 apart.
-    const auto* wpl = pass.surface.findText(" y, pl ");
-    ASSERT_NE(wpl, nullptr);
-    EXPECT_EQ(wpl->x1, 259);
+    // Property values in two columns 200 apart, unless the first column's
+    // entry comes within 8 units of the second: I w's 21609000.00 cm⁶ does in
+    // the test surface's wide measure (it ends at 248), and W y,pl then starts
+    // 8 units past its end.
+    const auto* wplz = pass.surface.findText(" z, pl ");
+    ASSERT_NE(wplz, nullptr);
+    EXPECT_EQ(wplz->x1, 259);  // "W" at 250, 9 wide
+    const auto* iwPower = pass.surface.findText(" 6");
+    const auto* wply = pass.surface.findText(" y, pl ");
+    ASSERT_NE(iwPower, nullptr);
+    ASSERT_NE(wply, nullptr);
+    EXPECT_EQ(iwPower->x2, 248);
+    EXPECT_EQ(wply->x1, iwPower->x2 + 8 + 9);
 }
 
 TEST(ClassAndProperties, WithoutCompressionThePropertiesFollowAfterOneBlankLine)

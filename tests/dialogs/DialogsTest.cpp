@@ -3,13 +3,20 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
 #include <QTimer>
+#include <memory>
 #include <vector>
 
 #include "FieldWithTip.h"
 
+#include "dialogs/CValtsProfiilDlg.h"
+#include "dialogs/GirderDialogs.h"
 #include "dialogs/InputDialogs.h"
 
 namespace rivo {
@@ -312,6 +319,81 @@ TEST(Dialogs, TabFollowsTheColumnsAsTheyAreSeen)
                                     "Jäikade toeribide telgede vahe", "Painduva toeribi kaugus tala otsast",
                                     "Põikribile möjuv põikjõud", "Põikribile möjuv koondatud jõud", "Põikribi laius",
                                     "Põikribi paksus", "Põikribide vahekaugus"}));
+}
+
+namespace {
+
+// Each labelled field, check box and button of `dialog` with its Alt letter
+// ("" for none): "label text -> letter".
+std::vector<std::pair<QString, QString>> altLetters(QDialog& dialog)
+{
+    std::vector<std::pair<QString, QString>> letters;
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy())
+            text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty())
+            text = button->text();
+        else
+            continue;
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        letters.emplace_back(text, key.isEmpty() ? QString() : key.toString());
+    }
+    return letters;
+}
+
+}  // namespace
+
+TEST(Dialogs, EveryLabelAndButtonHasAnAltLetter)
+{
+    ProjectRecord project;
+    const ProfileLibrary bundled(RIVO_SOURCE_DIR "/Profiilid");
+    std::vector<std::unique_ptr<QDialog>> dialogs;
+    dialogs.emplace_back(new TerMatDlg(project));
+    dialogs.emplace_back(new SiseJnormDlg(project));
+    dialogs.emplace_back(new NotkeDlg(project));
+    dialogs.emplace_back(new KiiveDlg(project));
+    dialogs.emplace_back(new CRibiDlg(project));
+    dialogs.emplace_back(new InfoUusDlg(project));
+    dialogs.emplace_back(new COstrelsValikDlg(project));
+    dialogs.emplace_back(new KeevTalaDlg(project));
+    dialogs.emplace_back(new KaskSeinDlg(project));
+    dialogs.emplace_back(new CValtsProfiilDlg(project, bundled));
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        QStringList taken;
+        for (const auto& [text, letter] : altLetters(*dialog)) {
+            if (text == "OK")
+                continue;  // Enter
+            // Only a symbol without a Latin letter or digit (µ, ψ) goes without.
+            if (text.contains(QRegularExpression("[A-Za-z0-9]"))) {
+                EXPECT_FALSE(letter.isEmpty()) << text.toStdString();
+            }
+            if (!letter.isEmpty())
+                taken << letter;
+        }
+        // A letter is shared only where a text has no free one left: the
+        // stiffener dialog's e and t sr (R, b s, t s, e p took theirs).
+        const int shared = static_cast<int>(taken.size() - QSet<QString>(taken.begin(), taken.end()).size());
+        EXPECT_EQ(shared, dynamic_cast<CRibiDlg*>(dialog.get()) ? 2 : 0);
+    }
+
+    // The letters of the steel dialog, down each column: f yk, γ M0, γ M1, γ M2;
+    // f uk, E s, µ, the density's g; then Loobu. The mark sits inside the
+    // subscript where the letter is taken: γ<sub>&M0</sub>.
+    TerMatDlg steel(project);
+    QStringList letters;
+    for (const auto& [text, letter] : altLetters(steel))
+        if (text != "OK")
+            letters << letter;
+    EXPECT_EQ(letters, QStringList({"Alt+F", "Alt+M", "Alt+1", "Alt+2", "Alt+U", "Alt+E", "", "Alt+G", "Alt+L"}));
+
+    // The letter takes the focus to the field.
+    steel.show();
+    QApplication::setActiveWindow(&steel);
+    QLineEdit* fuk = fieldWithTip(steel, "Terase normtõmbetugevus");
+    QTest::keyClick(&steel, Qt::Key_U, Qt::AltModifier);
+    EXPECT_TRUE(fuk->hasFocus());
 }
 
 }  // namespace rivo

@@ -152,4 +152,25 @@ TEST(Primitives, FormatNumberIsBounded)
     EXPECT_EQ(formatNumber("%.0f", 1e80).size(), 59u);
 }
 
+TEST(Primitives, ShortenedToFitCutsWholeCharactersAndAddsAnEllipsis)
+{
+    RecordingSurface s;  // 19 high: every character 9 wide
+    struct Case {
+        std::string text;
+        int width;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Sild", 36, "Sild"},             // fits exactly
+        {"Sild üle jõe", 45, "Sild…"},    // 4 + 1 characters; the blank before "…" is dropped
+        {"Sild üle jõe", 63, "Sild ü…"},  // "ü" is two bytes, one character
+        {"Sild üle jõe", 62, "Sild…"},    // 6 + 1 do not fit, 5 + 1 = "Sild " + "…"
+        {"õõõõ", 27, "õõ…"},              // never half a character
+        {"abc", 5, "…"},                  // nothing fits but the ellipsis
+        {std::string(998, 'x'), 900, std::string(99, 'x') + "…"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shortenedToFit(s, c.text, c.width), c.expected) << c.text << " in " << c.width;
+}
+
 }  // namespace rivo

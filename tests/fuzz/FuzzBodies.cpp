@@ -24,6 +24,15 @@ void checkRefusal(const std::string& message)
             __builtin_trap();
 }
 
+// The window's words of a refusal: Estonian, so not the English ones.
+void checkRefusal(const std::string& message, const std::string& shown)
+{
+    checkRefusal(message);
+    checkRefusal(shown);
+    if (shown == message)
+        __builtin_trap();
+}
+
 }  // namespace
 
 void fuzzProjectFile(const std::uint8_t* data, std::size_t size)
@@ -32,7 +41,7 @@ void fuzzProjectFile(const std::uint8_t* data, std::size_t size)
     ProjectRecord project;
     const FileResult read = parseProjectFile(bytes, "fuzz.osl", project);
     if (!read.ok) {
-        checkRefusal(read.message);
+        checkRefusal(read.message, read.shown);
         return;
     }
     std::string again;
@@ -65,15 +74,15 @@ void fuzzProfileLibrary(const std::uint8_t* data, std::size_t size)
     std::vector<std::string> types;
     const LibraryResult index = parseProfileIndex(text, "profdef.txt", types);
     if (!index.ok())
-        checkRefusal(index.message);
+        checkRefusal(index.message, index.shown);
     std::vector<std::string> entries;
     const LibraryResult list = parseProfileEntries(text, "fuzz.prf", type, entries);
     if (!list.ok())
-        checkRefusal(list.message);
+        checkRefusal(list.message, list.shown);
     ProfileRecord profile;
     const LibraryResult loaded = parseProfile(text, "fuzz.prf", type, position, profile);
     if (!loaded.ok()) {
-        checkRefusal(loaded.message);
+        checkRefusal(loaded.message, loaded.shown);
         return;
     }
     RecordingSurface surface;

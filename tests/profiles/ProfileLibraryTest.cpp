@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <unistd.h>
 
 #include "../checks/CheckFixtures.h"
@@ -362,6 +363,85 @@ TEST(ProfileLibrary, OpenedProjectFindsItsProfileByName)
         EXPECT_EQ(p.secA, 0);
         EXPECT_EQ(p.secIy, 0);
         EXPECT_EQ(p.profH, 0);
+    }
+}
+
+// The window shows the Estonian words of a refusal: the same file, the same
+// profile, on one line.
+TEST(ProfileLibrary, RefusalsAreSaidInEstonianToo)
+{
+    using Call = std::function<LibraryResult(const ProfileLibrary&)>;
+    const Call types = [](const ProfileLibrary& library) {
+        std::vector<std::string> names;
+        return library.readProfileTypes(names);
+    };
+    const auto load = [](const char* type, int position) {
+        return Call([type, position](const ProfileLibrary& library) {
+            ProfileRecord p;
+            return library.loadProfile(type, position, p);
+        });
+    };
+    const auto open = [](int sectionType, const char* typeName, const char* entry) {
+        return Call([=](const ProfileLibrary& library) {
+            ProjectRecord p;
+            p.sectionType = sectionType;
+            p.profileTypeName = typeName;
+            p.profileName = entry;
+            p.profileTypeIndex = 0;  // without a name: the first type, HEA
+            p.profileNumberIndex = 0;
+            return recomputeOpenedSection(p, library);
+        });
+    };
+    const std::string heaRecord = "200 190 53.8 3692 389 429.5 0 1336 134 204 0 0 108000 200 6.5 10 18\n";
+    struct Case {
+        const char* index;  // nullptr: no profdef.txt
+        const char* file;   // nullptr: no table file written
+        std::string bytes;
+        Call call;
+        std::string shown;  // {dir} stands for the library folder
+    } cases[] = {
+        {nullptr, nullptr, "", types, "Profiilikogu indeksfaili \"{dir}/profdef.txt\" ei saa avada."},
+        {"PROFIILID 3\nHEA x\nHEB\n", nullptr, "", types,
+         "Profiilikogu indeksfail \"{dir}/profdef.txt\", tüüp 2: fail lõpeb, kuigi selle alguse järgi on tüüpe 3."},
+        {"PROFIILID 40\n", nullptr, "", types,
+         "Profiilikogu indeksfailis \"{dir}/profdef.txt\" on 40 profiilitüüpi, võimalik on kuni 39."},
+        {profdef, nullptr, "", load("HEA", 0), "Profiilitabelit \"{dir}/hea.prf\" ei saa avada."},
+        {profdef, nullptr, "", load("KAHETAVROD", 0), "Profiilitüübil \"KAHETAVROD\" ei ole tabelifaili."},
+        {profdef, "hea.prf", "kaks\n", load("HEA", 0),
+         "Profiilitabel \"{dir}/hea.prf\" ei alga oma profiilide arvuga."},
+        {profdef, "hea.prf", "1\n200 190 53,8 3692\n", load("HEA", 0),
+         "Profiilitabel \"{dir}/hea.prf\", profiil 1: \"53,8\" ei ole arv."},
+        {profdef, "hea.prf", "3\n" + heaRecord, load("HEA", 1),
+         "Profiilitabel \"{dir}/hea.prf\", profiil 2: fail lõpeb, kuigi selle alguse järgi on profiile 3."},
+        {profdef, "hea.prf", "1\n200 190 53.8 3692\n", load("HEA", 0),
+         "Profiilitabel \"{dir}/hea.prf\", profiil 1: fail lõpeb keset profiili andmeid."},
+        {profdef, "hea.prf", "1\nABCDEFGHIJKLMNOPQRST 190\n", load("HEA", 0),
+         "Profiilitabel \"{dir}/hea.prf\", profiil 1: tähis \"ABCDEFGHIJKLMNOPQRST\" on pikem kui 19 märki."},
+        {profdef, "hea.prf", "0\n", load("HEA", 0), "Profiilitabelis \"{dir}/hea.prf\" ei ole ühtki profiili."},
+        {profdef, "hea.prf", hea, open(1, "HEA", "HEA 300"),
+         "Profiili \"HEA 300\" (tüüp \"HEA\") ei ole profiilikogus \"{dir}\"."},
+        // A project without a profile name takes the library's first type and profile.
+        {"PROFIILID 0\n", nullptr, "", open(1, "", ""),
+         "Profiilikogu \"{dir}\" indeksfailis ei ole ühtki profiilitüüpi."},
+        {profdef, "hea.prf", "0\n", open(1, "", ""), "Profiilitüübil HEA ei ole ühtki profiili."},
+    };
+    for (const Case& c : cases) {
+        LibraryFolder f;
+        if (c.index)
+            f.write("profdef.txt", c.index);
+        if (c.file)
+            f.write(c.file, c.bytes);
+        const LibraryResult r = c.call(ProfileLibrary(f.path()));
+        SCOPED_TRACE(r.message);
+        ASSERT_FALSE(r.ok());
+        std::string expected = c.shown;
+        if (const std::size_t at = expected.find("{dir}"); at != std::string::npos)
+            expected.replace(at, 5, f.path());
+        EXPECT_EQ(r.shown, expected);
+        EXPECT_NE(r.shown, r.message);
+        EXPECT_TRUE(std::none_of(r.shown.begin(), r.shown.end(), [](char ch) {
+            return static_cast<unsigned char>(ch) < 0x20;
+        })) << r.shown;
     }
 }
 

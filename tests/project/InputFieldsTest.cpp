@@ -32,6 +32,18 @@ TEST(InputFields, EachInputHasOneNameAndOneMember)
     EXPECT_THROW(inputField("noSuchInput"), std::logic_error);
 }
 
+// The window's file messages name an input in Estonian, the command line's in
+// English: each has both.
+TEST(InputFields, EachInputHasAnEstonianNameForMessages)
+{
+    for (const InputField& f : inputFields()) {
+        SCOPED_TRACE(f.name);
+        ASSERT_NE(f.estonian, nullptr);
+        EXPECT_NE(std::string(f.estonian), "");
+        EXPECT_NE(std::string(f.estonian), f.description);
+    }
+}
+
 // The file goes by the table: changing any one input changes the bytes written,
 // and reading them back gives the changed value.
 TEST(InputFields, EveryInputTravelsThroughTheFile)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -97,6 +98,39 @@ TEST_F(OutputFile, TargetsThatAreNotRegularFilesAreRefusedUntouched)
     }
     EXPECT_TRUE(fs::is_fifo(path("pipe.json")));
     EXPECT_TRUE(fs::is_empty(path("folder.pdf")));
+}
+
+TEST_F(OutputFile, FailuresAreSaidInEstonianToo)
+{
+    ASSERT_EQ(::mkfifo(path("pipe.json").c_str(), 0644), 0);
+    fs::create_directory(path("folder.pdf"));
+    fs::create_symlink(path("nothing"), path("dangling.txt"));
+    const std::pair<std::string, std::string> cases[] = {
+        {"pipe.json", "see ei ole tavaline fail, vaid seade või toru"},
+        {"folder.pdf", "see on kaust, mitte fail"},
+        {"dangling.txt", "see on nimeviide failile, mida ei ole"},
+        {"missing/out.txt", "sellist kausta või faili ei ole"},
+    };
+    for (const auto& [name, reason] : cases) {
+        SCOPED_TRACE(name);
+        const FileResult r = writeFileAtomically(path(name), "x", "report");
+        EXPECT_EQ(r.shown, "Faili \"" + path(name) + "\" ei õnnestunud salvestada: " + reason + ".");
+    }
+
+    const FileResult unnamed = writeFileAtomically("", "x", "report");
+    EXPECT_EQ(unnamed.shown, "Faili \"\" ei õnnestunud salvestada: failinime ei antud.");
+
+    injectWriteFault(WriteFault{ENOSPC, 0});
+    const FileResult full = writeFileAtomically(path("report.json"), "x", "report");
+    injectWriteFault(std::nullopt);
+    EXPECT_EQ(full.shown, "Faili \"" + path("report.json") + "\" ei õnnestunud salvestada: kettal ei ole enam ruumi.");
+
+    // A reason without Estonian words of its own keeps the system's.
+    injectWriteFault(WriteFault{EXDEV, 0});
+    const FileResult other = writeFileAtomically(path("report.json"), "x", "report");
+    injectWriteFault(std::nullopt);
+    EXPECT_EQ(other.shown,
+              "Faili \"" + path("report.json") + "\" ei õnnestunud salvestada: " + std::strerror(EXDEV) + ".");
 }
 
 TEST_F(OutputFile, AnyNameTheFileSystemTakes)

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -18,6 +19,8 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "project/InputFields.h"
+#include "project/OutputFile.h"
 #include "project/ProjectRecord.h"
 
 namespace rivo {
@@ -789,6 +792,203 @@ TEST_F(ProjectFileOnDisk, SavedFileMode)
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     ASSERT_EQ(::stat(fresh.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0644u);
+}
+
+// --- The window's words ----------------------------------------------------------
+
+// A refusal as the window shows it: Estonian, one line, naming the same file
+// and, where the English names a line, the same line.
+void expectSaidInEstonian(const FileResult& result, const std::string& file)
+{
+    ASSERT_FALSE(result.ok);
+    EXPECT_FALSE(result.shown.empty()) << result.message;
+    EXPECT_NE(result.shown, result.message);
+    EXPECT_NE(result.shown.find(shownPath(file)), std::string::npos) << result.shown;
+    const std::size_t at = result.message.find(", line ");
+    if (at != std::string::npos) {
+        const std::size_t colon = result.message.find(':', at);
+        const std::string number = result.message.substr(at + 7, colon - at - 7);
+        EXPECT_NE(result.shown.find(", rida " + number + ": "), std::string::npos) << result.message << "\n"
+                                                                                   << result.shown;
+    }
+    for (const char c : result.shown)
+        EXPECT_GE(static_cast<unsigned char>(c), 0x20u) << result.shown;
+}
+
+std::vector<std::string> tokensOf(const std::string& line)
+{
+    std::vector<std::string> tokens;
+    std::size_t pos = 0;
+    while ((pos = line.find_first_not_of(' ', pos)) != std::string::npos) {
+        const std::size_t end = std::min(line.find(' ', pos), line.size());
+        tokens.push_back(line.substr(pos, end - pos));
+        pos = end;
+    }
+    return tokens;
+}
+
+std::string joined(const std::vector<std::string>& tokens)
+{
+    std::string line;
+    for (const std::string& token : tokens)
+        line += token + ' ';
+    return line;
+}
+
+TEST_F(ProjectFileOnDisk, RefusalsAreSaidInEstonianNamingFileAndLine)
+{
+    struct Case {
+        std::optional<std::string> content;  // no content: no file at all
+        std::string shown;                   // {file} stands for the path
+    };
+    const std::string line5Tail = " 510 210000 0.3 7850 1 1 1.25";
+    const std::string rolled = defaultFileWith({{11, "0 0 1"}});
+    const Case cases[] = {
+        {std::nullopt, "Projektifaili \"{file}\" ei saa avada: sellist kausta või faili ei ole."},
+        {"", "Projektifail \"{file}\" on tühi."},
+        {firstLinesOfDefaultFile(12), "Projektifail \"{file}\" lõpeb real 12; rida 13 puudub."},
+        {defaultFileWith({{6, "350 abc 0 1350 1200"}}), "Projektifail \"{file}\", rida 6: \"abc\" ei ole arv."},
+        {defaultFileWith({{6, "350 50 0"}}), "Projektifail \"{file}\", rida 6: oodati 5 arvu, leiti 3."},
+        {defaultFileWith({{14, "0 0 0 0 0 0 0 0"}}), "Projektifail \"{file}\", rida 14: oodati 9 täisarvu, leiti 8."},
+        {defaultFileWith({{11, "2.5 3 0"}}), "Projektifail \"{file}\", rida 11: oodati täisarvu, leiti \"2.5\"."},
+        {defaultFileWith({{13, "1560 850 0 120 12 240 250 75 8 1e999"}}),
+         "Projektifail \"{file}\", rida 13: \"1e999\" on lubatud piiridest väljas."},
+        {defaultFileWith({{5, "nan" + line5Tail}}), "Projektifail \"{file}\", rida 5: \"nan\" ei ole lõplik arv."},
+        // The range as the dialogs write it: a decimal comma.
+        {defaultFileWith({{5, "355 510 210000 0.5 7850 1 1 1.25"}}),
+         "Projektifail \"{file}\", rida 5: Poissoni tegur peab olema vähemalt 0 ja väiksem kui 0,5, mitte \"0.5\"."},
+        {defaultFileWith({{7, "1000 300 300 0 20 8"}}),
+         "Projektifail \"{file}\", rida 7: ülemise vöö paksus t1 peab olema suurem kui 0, mitte \"0\"."},
+        {defaultFileWith({{1, "Arvutaja \x81"}}),
+         "Projektifail \"{file}\", rida 1: tekst ei ole Windows-1257 kodeeringus."},
+        {defaultFileWith({{11, "0 0 7"}}),
+         "Projektifail \"{file}\", rida 11: ristlõike tüüp 7 ei ole 0 kuni 6 ega 61."},
+        {rolled + "membr 1 2 0.5 \r\n", "Projektifail \"{file}\", rida 16: tundmatu märksõna \"membr\"."},
+        {rolled + "profile HEA HEA 200 \r\nprofile HEA HEA 220 \r\n",
+         "Projektifail \"{file}\", rida 17: \"profile\" on antud kaks korda (esimest korda real 16)."},
+        {rolled + "profile HEA \r\n", "Projektifail \"{file}\", rida 16: real puudub profiili tähis."},
+        {defaultFileWith({{11, "0 0 2"}}) + "profile HEA HEA 200 \r\n",
+         "Projektifail \"{file}\", rida 16: \"HEA\" ei ole ristlõike tüübi 2 profiilitüüp."},
+        {defaultFileBytes + "member 6 1 1.01 1 1\r\n",
+         "Projektifail \"{file}\", rida 16: otsamomentide suhe ψ peab olema vahemikus -1 kuni 1."},
+        {defaultFileBytes + "member 6 0 1 1 1 1\r\n",
+         "Projektifail \"{file}\", rida 16: real on rohkem kui 5 väärtust."},
+        {std::string(1024 * 1024 + 1, ' '),
+         "Projektifail \"{file}\" on suurem kui 1 MiB, seega ei ole see projektifail."},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        const std::string file = path("bad" + std::to_string(index++) + ".osl");
+        if (c.content)
+            writeBytes(file, *c.content);
+        ProjectRecord record = alteredRecord();
+        const FileResult result = readProjectFile(file, record);
+        EXPECT_EQ(result.shown, replaceAll(c.shown, "{file}", file));
+        expectSaidInEstonian(result, file);
+        EXPECT_EQ(record, alteredRecord()) << c.shown;
+    }
+
+    // A folder where the file should be.
+    fs::create_directory(path("folder.osl"));
+    ProjectRecord record;
+    const FileResult folder = readProjectFile(path("folder.osl"), record);
+    EXPECT_EQ(folder.shown, "Projektifaili \"" + path("folder.osl") + "\" ei saa avada: see on kaust, mitte fail.");
+    expectSaidInEstonian(folder, path("folder.osl"));
+}
+
+// Whatever the reader refuses, anywhere in the file, the window gets it in
+// Estonian: every value of every number line spoiled in turn, every line
+// missing, texts it cannot hold and the extension lines' faults.
+TEST(ProjectFileRead, EveryRefusalIsSaidInEstonianToo)
+{
+    std::vector<std::string> files;
+    const std::vector<std::string> lines = splitLines(defaultFileBytes);
+    for (int count = 0; count < 15; ++count)
+        files.push_back(firstLinesOfDefaultFile(count));
+    for (int number = 1; number <= 15; ++number) {
+        const std::string& line = lines[static_cast<std::size_t>(number - 1)];
+        for (const std::string& text : {std::string("T\x81\x81"), repeated("a", maxFileTextLength + 1)})
+            files.push_back(defaultFileWith({{number, text}}));
+        const std::vector<std::string> tokens = tokensOf(line);
+        if (tokens.empty() || number < 5 || number > 14)
+            continue;
+        for (std::size_t i = 0; i < tokens.size(); ++i)
+            for (const char* bad : {"abc", "nan", "-inf", "1e999", "99999999999", "2.5", "0", "-1", "7"}) {
+                std::vector<std::string> spoiled = tokens;
+                spoiled[i] = bad;
+                files.push_back(defaultFileWith({{number, joined(spoiled)}}));
+            }
+        std::vector<std::string> fewer(tokens.begin(), tokens.end() - 1);
+        std::vector<std::string> more = tokens;
+        more.push_back(tokens.back());
+        files.push_back(defaultFileWith({{number, joined(fewer)}}));
+        files.push_back(defaultFileWith({{number, joined(more)}}));
+    }
+    const std::string rolled = defaultFileWith({{11, "0 0 1"}});
+    for (const std::string& after :
+         {std::string("membr 1\r\n"), std::string("profile\r\n"), std::string("profile HEA\r\n"),
+          std::string("profile HEA HEA \x81\r\n"), "profile HEA " + repeated("a", maxFileTextLength + 1) + "\r\n",
+          std::string("profile HEB HEA 200\r\nprofile HEA HEA 200\r\n"), std::string("profile U U 12\r\n"),
+          std::string("member 0 0 1 1 1\r\n"), std::string("member 6 4 1 1 1\r\n"), std::string("member 6 1 1 3 1\r\n"),
+          std::string("member 6 1 1 1 -1.5\r\n"), std::string("member 6 0.5 1 1 1\r\n"),
+          std::string("member 6 0 1 1\r\n"), std::string("member 6 0 1 1 1 1\r\n"), std::string("member 6 0 x 1 1\r\n"),
+          std::string("member 6 0 1 1 1\r\nmember 6 0 1 1 1\r\n")}) {
+        files.push_back(rolled + after);
+        files.push_back(defaultFileBytes + after);  // a welded girder: no profile line belongs to it
+    }
+    for (const std::string& bytes : files) {
+        ProjectRecord record;
+        const FileResult result = parseProjectFile(bytes, "x.osl", record);
+        if (!result.ok)
+            expectSaidInEstonian(result, "x.osl");
+    }
+}
+
+TEST(ProjectFileFormat, SaveRefusalsAreSaidInEstonianToo)
+{
+    struct Case {
+        std::function<void(ProjectRecord&)> change;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {[](ProjectRecord& r) { r.jobName = repeated("õ", maxFileTextLength + 1); },
+         "Faili \"x.osl\" ei saa salvestada: töö nimi on pikem kui 998 märki."},
+        {[](ProjectRecord& r) { r.client = "Tehas 中国"; },
+         "Faili \"x.osl\" ei saa salvestada: tellija sisaldab märki \"中\", mida Windows-1257 kodeeringus ei ole."},
+        {[](ProjectRecord& r) { r.NEd = -std::numeric_limits<double>::infinity(); },
+         "Faili \"x.osl\" ei saa salvestada: normaaljõud NEd ei ole lõplik arv."},
+        {[](ProjectRecord& r) { r.gammaM0 = 0; },
+         "Faili \"x.osl\" ei saa salvestada: osavarutegur γM0 peab olema suurem kui 0."},
+        {[](ProjectRecord& r) { r = withProfile(r, 1, "HEA", ""); },
+         "Faili \"x.osl\" ei saa salvestada: profiili tähis on tühi."},
+        {[](ProjectRecord& r) { r = withProfile(r, 1, "H EA", "HEA 200"); },
+         "Faili \"x.osl\" ei saa salvestada: profiilitüübi nimi sisaldab tühikut."},
+        {[](ProjectRecord& r) { r.diagram = 4; },
+         "Faili \"x.osl\" ei saa salvestada: momendiepüüri tüüp peab olema 0 kuni 3, mitte 4."},
+    };
+    for (const Case& c : cases) {
+        ProjectRecord record;
+        c.change(record);
+        std::string bytes;
+        const FileResult result = formatProjectFile(record, "x.osl", bytes);
+        EXPECT_EQ(result.shown, c.shown);
+        expectSaidInEstonian(result, "x.osl");
+    }
+
+    // Every input the file holds, spoiled as the reader would refuse it.
+    for (const InputField& f : inputFields()) {
+        SCOPED_TRACE(f.name);
+        ProjectRecord record = withProfile(ProjectRecord{}, 1, "HEA", "HEA 200");
+        if (f.number)
+            record.*f.number = std::numeric_limits<double>::quiet_NaN();
+        else if (f.text)
+            record.*f.text = "\t中\n";
+        else
+            continue;
+        std::string bytes;
+        const FileResult result = formatProjectFile(record, "x.osl", bytes);
+        expectSaidInEstonian(result, "x.osl");
+    }
 }
 
 }  // namespace

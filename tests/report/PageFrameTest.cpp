@@ -126,11 +126,38 @@ TEST(PageFrame, EmptyAndLongTexts)
     RecordingSurface s;
     drawPageHeader(s, 0, 1229, {std::string(120, 'X'), "", "", ""});
     drawPageFooter(s, 0, 1229, {}, [] { return std::string(); });
-    // A long job name is drawn whole; empty values and a failed fixedDate draw nothing.
-    EXPECT_NE(s.findText(std::string(120, 'X')), nullptr);
+    // A long job name keeps its whole text for the transcript and is drawn
+    // shortened, ending 10 before the firm's block at 550 (X is 8 wide here:
+    // "TÖÖ: " at 50, the name at 70 + 9 · 8 = 142, room for 398 − 8 for "…"
+    // = 48 X). Empty values and a failed fixedDate draw nothing.
+    const Call* job = s.findText(std::string(120, 'X'));
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(job->shown, std::string(48, 'X') + "…");
+    EXPECT_EQ(job->x2, 142 + 49 * 8);
     for (const Call& c : s.texts())
         EXPECT_FALSE(c.text.empty());
     EXPECT_EQ(s.texts().size(), 3u + 1u + 2u + 4u);  // job lines, title, firm, footer labels and page number
+}
+
+TEST(PageFrame, LongNamesInTheFooterStopBeforeTheNextLabel)
+{
+    RecordingSurface s;
+    const std::string person = "Mari-Liis Kaasik-Tammeväli, vanemkonstruktor";
+    const std::string owner = "Põhja-Eesti Teraskonstruktsioonide Projekteerimisbüroo OÜ";
+    drawPageFooter(s, 0, 1229, {"", "", person, owner}, fixedDate);
+    const Call* by = s.findText(person);
+    const Call* own = s.findText(owner);
+    ASSERT_NE(by, nullptr);
+    ASSERT_NE(own, nullptr);
+    EXPECT_LE(by->x2, 240);   // "Programmi omanik: " at 250
+    EXPECT_LE(own->x2, 640);  // "Leht " at 650
+    EXPECT_TRUE(by->shown.ends_with("…"));
+    EXPECT_TRUE(own->shown.ends_with("…"));
+    // Short names are drawn whole, nothing shortened.
+    RecordingSurface plain;
+    drawPageFooter(plain, 0, 1229, texts, fixedDate);
+    for (const Call& c : plain.texts())
+        EXPECT_TRUE(c.shown.empty()) << c.text;
 }
 
 }  // namespace rivo

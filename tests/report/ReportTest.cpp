@@ -268,11 +268,22 @@ TEST(Report, RolledProfileNamesOnPageOne)
     report.draw(s, project, fixedClock());
     const Call* name = s.findText("HEB 300");
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(std::make_pair(name->x1, name->y1), std::make_pair(460, 160));
+    EXPECT_EQ(std::make_pair(name->x1, name->y1), std::make_pair(490, 160));
     const Call* norm = s.findText("NORM: EN 10365");
     ASSERT_NE(norm, nullptr);
-    EXPECT_EQ(std::make_pair(norm->x1, norm->y1), std::make_pair(460, 180));
+    EXPECT_EQ(std::make_pair(norm->x1, norm->y1), std::make_pair(490, 180));
     EXPECT_EQ(norm->font, (FontSpec{faceTimes, 19, 400, 0}));
+
+    // A norm too long for the page ends with "…" inside the frame; the
+    // transcript keeps it whole.
+    project.profileNorm = "NORM: " + std::string(100, 'N');
+    RecordingSurface longNorm;
+    report.draw(longNorm, project, fixedClock());
+    const Call* cut = longNorm.findText(project.profileNorm);
+    ASSERT_NE(cut, nullptr);
+    EXPECT_LE(cut->x2, 840);
+    EXPECT_TRUE(cut->shown.ends_with("…"));
+    EXPECT_NE(transcriptOf(longNorm, reportPageHeight).find(project.profileNorm), std::string::npos);
 
     project.sectionType = 0;
     RecordingSurface none;
