@@ -18,8 +18,15 @@ PreviewFrame::PreviewFrame(Draw draw, QWidget* parent)
     , draw_(std::move(draw))
 {
     setFrameShape(QFrame::Box);
-    setMinimumSize(292, 398);
+    // Its full size where the screen has room; smaller on a small or
+    // high-density screen, so that the dialog stays within it.
+    setMinimumSize(200, 240);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QSize PreviewFrame::sizeHint() const
+{
+    return {292, 398};
 }
 
 void PreviewFrame::paintEvent(QPaintEvent*)

@@ -18,6 +18,7 @@ class PreviewFrame : public QFrame {
 public:
     using Draw = std::function<void(DrawingSurface&, int width, int height)>;
     explicit PreviewFrame(Draw draw, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
