@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 
 namespace rivo {
 
@@ -63,7 +64,11 @@ QMessageBox::StandardButton askEstonian(QWidget* parent, const QString& title, c
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-void tabInVisibleOrder(QWidget* dialog)
+namespace {
+
+// The widgets `wanted` picks, as they are seen: the others down each column,
+// the columns from left to right, then the push buttons row by row.
+std::vector<QWidget*> inVisibleOrder(QWidget* dialog, const std::function<bool(QWidget*)>& wanted)
 {
     if (dialog->layout())
         dialog->layout()->activate();
@@ -71,24 +76,33 @@ void tabInVisibleOrder(QWidget* dialog)
         QWidget* widget;
         QPoint at;
     };
-    std::vector<Placed> fields, buttons;
-    for (QWidget* w : dialog->findChildren<QWidget*>()) {
-        const bool field = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w);
-        const bool button = !field && qobject_cast<QPushButton*>(w);
-        if ((field || button) && w->focusPolicy() & Qt::TabFocus)
-            (field ? fields : buttons).push_back({w, w->mapTo(dialog, QPoint(0, 0))});
-    }
-    auto columnMajor = [](const Placed& a, const Placed& b) {
+    std::vector<Placed> others, buttons;
+    for (QWidget* w : dialog->findChildren<QWidget*>())
+        if (wanted(w))
+            (qobject_cast<QPushButton*>(w) ? buttons : others).push_back({w, w->mapTo(dialog, QPoint(0, 0))});
+    std::stable_sort(others.begin(), others.end(), [](const Placed& a, const Placed& b) {
         return a.at.x() != b.at.x() ? a.at.x() < b.at.x() : a.at.y() < b.at.y();
-    };
-    auto rowMajor = [](const Placed& a, const Placed& b) {
+    });
+    std::stable_sort(buttons.begin(), buttons.end(), [](const Placed& a, const Placed& b) {
         return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
-    };
-    std::stable_sort(fields.begin(), fields.end(), columnMajor);
-    std::stable_sort(buttons.begin(), buttons.end(), rowMajor);
-    fields.insert(fields.end(), buttons.begin(), buttons.end());
-    for (std::size_t i = 1; i < fields.size(); ++i)
-        QWidget::setTabOrder(fields[i - 1].widget, fields[i].widget);
+    });
+    std::vector<QWidget*> widgets;
+    for (const auto* list : {&others, &buttons})
+        for (const Placed& p : *list)
+            widgets.push_back(p.widget);
+    return widgets;
+}
+
+}  // namespace
+
+void tabInVisibleOrder(QWidget* dialog)
+{
+    const std::vector<QWidget*> order = inVisibleOrder(dialog, [](QWidget* w) {
+        const bool field = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w);
+        return (field || qobject_cast<QPushButton*>(w)) && (w->focusPolicy() & Qt::TabFocus);
+    });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 namespace {
@@ -130,29 +144,12 @@ QString visibleText(const QString& source, bool rich)
 
 void giveAltLetters(QWidget* dialog)
 {
-    if (dialog->layout())
-        dialog->layout()->activate();
-    struct Item {
-        QWidget* widget;
-        QPoint at;
-    };
-    std::vector<Item> items, buttons;
-    for (QWidget* w : dialog->findChildren<QWidget*>()) {
-        auto* label = qobject_cast<QLabel*>(w);
+    const std::vector<QWidget*> items = inVisibleOrder(dialog, [](QWidget* w) {
+        if (auto* label = qobject_cast<QLabel*>(w))
+            return label->buddy() != nullptr;
         auto* button = qobject_cast<QAbstractButton*>(w);
-        if (label && label->buddy())
-            items.push_back({w, w->mapTo(dialog, QPoint(0, 0))});
-        else if (button && !button->text().isEmpty() && button->text() != QStringLiteral("OK"))
-            (qobject_cast<QPushButton*>(w) ? buttons : items).push_back({w, w->mapTo(dialog, QPoint(0, 0))});
-    }
-    // Down each column, the columns from left to right, then the buttons.
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        return a.at.x() != b.at.x() ? a.at.x() < b.at.x() : a.at.y() < b.at.y();
+        return button && !button->text().isEmpty() && button->text() != QStringLiteral("OK");
     });
-    std::stable_sort(buttons.begin(), buttons.end(), [](const Item& a, const Item& b) {
-        return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
-    });
-    items.insert(items.end(), buttons.begin(), buttons.end());
 
     auto textOf = [](QWidget* w) {
         if (auto* label = qobject_cast<QLabel*>(w))
@@ -164,16 +161,16 @@ void giveAltLetters(QWidget* dialog)
         return label && label->textFormat() == Qt::RichText;
     };
     QString used;  // letters taken, lower case
-    for (const Item& item : items) {
-        const QKeySequence taken = QKeySequence::mnemonic(textOf(item.widget));
+    for (QWidget* item : items) {
+        const QKeySequence taken = QKeySequence::mnemonic(textOf(item));
         if (!taken.isEmpty())
             used += QKeySequence(taken[0].key()).toString().toLower();
     }
-    for (const Item& item : items) {
-        const QString source = textOf(item.widget);
+    for (QWidget* item : items) {
+        const QString source = textOf(item);
         if (!QKeySequence::mnemonic(source).isEmpty())
             continue;
-        const bool rich = isRich(item.widget);
+        const bool rich = isRich(item);
         const QString visible = visibleText(source, rich);
         auto latin = [&](int i) {
             const QChar c = visible[i].toLower();
@@ -192,10 +189,10 @@ void giveAltLetters(QWidget* dialog)
             continue;
         QString marked = source;
         marked.insert(sourceIndex(source, rich, chosen), '&');
-        if (auto* label = qobject_cast<QLabel*>(item.widget))
+        if (auto* label = qobject_cast<QLabel*>(item))
             label->setText(marked);
         else
-            qobject_cast<QAbstractButton*>(item.widget)->setText(marked);
+            qobject_cast<QAbstractButton*>(item)->setText(marked);
         used += visible[chosen].toLower();
     }
 }

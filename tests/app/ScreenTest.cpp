@@ -13,12 +13,10 @@
 #include <memory>
 #include <vector>
 
+#include "../dialogs/EveryDialog.h"
 #include "app/CMainFrame.h"
 #include "app/COstrelDoc.h"
 #include "app/COstrelView.h"
-#include "dialogs/CValtsProfiilDlg.h"
-#include "dialogs/GirderDialogs.h"
-#include "dialogs/InputDialogs.h"
 
 namespace rivo {
 
@@ -101,19 +99,8 @@ TEST_F(Screen, EveryDialogFitsAndItsListsShowTheirLongestEntry)
 {
     ProjectRecord project;
     const ProfileLibrary bundled(library.toStdString());
-    std::vector<std::unique_ptr<QDialog>> dialogs;
-    dialogs.emplace_back(new TerMatDlg(project));
-    dialogs.emplace_back(new SiseJnormDlg(project));
-    dialogs.emplace_back(new NotkeDlg(project));
-    dialogs.emplace_back(new KiiveDlg(project));
-    dialogs.emplace_back(new CRibiDlg(project));
-    dialogs.emplace_back(new InfoUusDlg(project));
-    dialogs.emplace_back(new COstrelsValikDlg(project));
-    dialogs.emplace_back(new KeevTalaDlg(project));
-    dialogs.emplace_back(new KaskSeinDlg(project));
-    dialogs.emplace_back(new CValtsProfiilDlg(project, bundled));
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    for (const auto& dialog : dialogs) {
+    for (const auto& dialog : everyDialog(project, bundled)) {
         SCOPED_TRACE(dialog->windowTitle().toStdString());
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));

@@ -15,9 +15,7 @@
 
 #include "FieldWithTip.h"
 
-#include "dialogs/CValtsProfiilDlg.h"
-#include "dialogs/GirderDialogs.h"
-#include "dialogs/InputDialogs.h"
+#include "EveryDialog.h"
 
 namespace rivo {
 
@@ -348,18 +346,7 @@ TEST(Dialogs, EveryLabelAndButtonHasAnAltLetter)
 {
     ProjectRecord project;
     const ProfileLibrary bundled(RIVO_SOURCE_DIR "/Profiilid");
-    std::vector<std::unique_ptr<QDialog>> dialogs;
-    dialogs.emplace_back(new TerMatDlg(project));
-    dialogs.emplace_back(new SiseJnormDlg(project));
-    dialogs.emplace_back(new NotkeDlg(project));
-    dialogs.emplace_back(new KiiveDlg(project));
-    dialogs.emplace_back(new CRibiDlg(project));
-    dialogs.emplace_back(new InfoUusDlg(project));
-    dialogs.emplace_back(new COstrelsValikDlg(project));
-    dialogs.emplace_back(new KeevTalaDlg(project));
-    dialogs.emplace_back(new KaskSeinDlg(project));
-    dialogs.emplace_back(new CValtsProfiilDlg(project, bundled));
-    for (const auto& dialog : dialogs) {
+    for (const auto& dialog : everyDialog(project, bundled)) {
         SCOPED_TRACE(dialog->windowTitle().toStdString());
         QStringList taken;
         for (const auto& [text, letter] : altLetters(*dialog)) {
