@@ -21,6 +21,10 @@ struct Girder {
     double t1, t2, tw, aw, zc, gap, h, b1, b2;
 };
 
+// The plates in the order they are given to the frame, as the bits of the
+// labels that may lie on them: a thickness on its own plate.
+constexpr unsigned topFlange = 1, bottomFlange = 2, webs = 4 | 8;
+
 // Pixels per mm that fit the girder into the frame both ways; 0 when no size
 // gives a usable scale. A wide, shallow girder scaled by its depth alone would
 // run out of the frame.
@@ -70,10 +74,13 @@ public:
     double zy = 0;          // the y axis
 
     // Clears the frame to white and borders it; false when the sizes give no
-    // scale to draw the girder at.
+    // scale to draw the girder at. The labels wait for the whole drawing.
     bool frame()
     {
         clear();
+        collectLabels();
+        plate(cx - hb1, top, cx + hb1, u1);
+        plate(cx - hb2, u2, cx + hb2, bottom);
         return scale_ > 0;
     }
 
@@ -98,7 +105,7 @@ public:
     void startDimensions()
     {
         f_.setPen(PenStyle::Solid, 0, dimensionBlue);
-        f_.setTextColour(dimensionBlue);
+        useTextColour(dimensionBlue);
     }
 
     void flangeWidths()
@@ -113,29 +120,31 @@ public:
     void webThickness(double x1, double x2, double tx)
     {
         const double yw = hh / 3 + cy;
-        horizontalDimension(x1, x2, yw, formatNumber("%2.1lf", g.tw), tx, yw - 10);
+        horizontalDimension(x1, x2, yw, formatNumber("%2.1lf", g.tw), tx, yw - 10, webs);
     }
 
     // Depth, centroid height and flange thicknesses, with the thickness
     // dimensions a share of the half flange widths right of the centre.
     void verticalDimensions(double flangeShare)
     {
-        f_.setFont(verticalLabelFont());
+        useFont(verticalLabelFont());
         const double xh = (cx - hbm) / 2;
         verticalDimension(xh, top, bottom, formatNumber(" %3.1lf ", g.h), xh - 6, cy + 13);
         const double xz = ((w_ + cx - hw2) + hbm) / 2;
         verticalDimension(xz, zy, bottom, formatNumber(" %3.1lf ", g.zc), xz - 6, (zy + bottom) / 2 + 13);
         // A two-digit label needs the longer run down the flange to clear it.
         const double x1 = cx + flangeShare * hb1;
-        verticalDimension(x1, top, u1, formatNumber("%3.1lf", g.t1), x1 + 4, u1 + (g.t1 >= 10 ? 26 : 18));
+        verticalDimension(x1, top, u1, formatNumber("%3.1lf", g.t1), x1 + 4, u1 + (g.t1 >= 10 ? 26 : 18), topFlange);
         const double x2 = cx + flangeShare * hb2;
-        verticalDimension(x2, u2, bottom, formatNumber("%3.1lf", g.t2), x2 + 6, u2 - 5);
-        f_.setFont(labelFont());
+        verticalDimension(x2, u2, bottom, formatNumber("%3.1lf", g.t2), x2 + 6, u2 - 5, bottomFlange);
+        useFont(labelFont());
     }
 
+    // The fibres' numbers are the last labels.
     void fibres()
     {
         PreviewFrame::fibres(cx, top, bottom);
+        drawLabels();
     }
 
 private:
@@ -150,6 +159,7 @@ void drawWeldedGirderPreview(DrawingSurface& s, int width, int height, const Pla
     if (p.frame()) {
         const double xl = p.cx - p.hw2, xr = p.cx + p.hw2;
         const double cx = p.cx, u1 = p.u1, u2 = p.u2;
+        p.plate(xl, u1, xr, u2);
 
         // Each weld as ten parallel 45° strokes, the last one its hypotenuse.
         p.surface().setPen(PenStyle::Solid, 2, weldColour);
@@ -189,6 +199,8 @@ void drawTwoWebGirderPreview(DrawingSurface& s, int width, int height, const Pla
         const double xo1 = p.cx - p.gapPx / 2, xo2 = p.cx + p.gapPx / 2;
         const double xi1 = xo1 + 2 * p.hw2, xi2 = xo2 - 2 * p.hw2;
         const double u1 = p.u1, u2 = p.u2;
+        p.plate(xo1, u1, xi1, u2);
+        p.plate(xi2, u1, xo2, u2);
 
         // Webs and welds of this girder are drawn in the outline's black.
         for (double x : {xo1, xi1, xo2, xi2})
@@ -219,7 +231,8 @@ void drawTwoWebGirderPreview(DrawingSurface& s, int width, int height, const Pla
         p.horizontalDimension(xo1, xo2, yg, formatNumber(" %3.1lf ", gap), p.cx - 13, yg - 7);
         p.flangeWidths();
         p.webThickness(xo1, xi1, xi1 + 6);
-        p.webThickness(xi2, xo2, xi2 - 26);
+        // Right of the left web, left of the right one, 6 clear of each.
+        p.webThickness(xi2, xo2, xi2 - 6 - p.surface().textWidth(formatNumber("%2.1lf", g.tw)));
         p.verticalDimensions(0.1);
         p.fibres();
     }

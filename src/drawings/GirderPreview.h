@@ -10,7 +10,10 @@ namespace rivo {
 // axes, fibres 1 (top) and 2 (bottom) and a dimension for every input. Plates
 // in mm (the weld as `w`); zc is the centroid's height above the bottom fibre. The girder fills
 // at most 70 % of the frame either way. Sizes that give no usable scale leave
-// only the frame; whatever the sizes, nothing is drawn outside it.
+// only the frame; whatever the sizes, nothing is drawn outside it. No label
+// covers another or a plate it does not name: one without room beside its
+// dimension line stands in the free margin with a leader to the line, and one
+// with no room anywhere is left out.
 // Leaves black text on white, a solid black pen of width 0 and a white brush.
 
 void drawWeldedGirderPreview(DrawingSurface& s, int width, int height, const Plates& girder, double zc);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "drawings/LabelPlacement.h"
 #include "drawings/Primitives.h"
 
 namespace rivo {
@@ -40,8 +42,25 @@ public:
     // Reference at the cell's bottom left, the text running up from it.
     void verticalText(double px, double py, const std::string& label);
 
-    void horizontalDimension(double x1, double x2, double py, const std::string& label, double tx, double ty);
-    void verticalDimension(double px, double y1, double y2, const std::string& label, double tx, double ty);
+    // A dimension line with its label at (tx, ty); ownPlates: the plates (bit
+    // i: the i-th given to plate()) that the label may lie on.
+    void horizontalDimension(double x1, double x2, double py, const std::string& label, double tx, double ty,
+                             unsigned ownPlates = 0);
+    void verticalDimension(double px, double y1, double y2, const std::string& label, double tx, double ty,
+                           unsigned ownPlates = 0);
+
+    // The font and text colour of the texts that follow.
+    void useFont(const FontSpec& font);
+    void useTextColour(Rgb colour);
+
+    // From here on texts wait for drawLabels(), which puts each one where it
+    // covers no other, no plate it does not name and does not leave the frame:
+    // where it wants to be, else further along its dimension line, else out of
+    // the section with a leader to its line. Lines are drawn at once.
+    void collectLabels();
+    // A plate of the section, corners in either order.
+    void plate(double x1, double y1, double x2, double y2);
+    void drawLabels();
 
     // What the dialog's next drawing expects to find.
     void finish();
@@ -55,6 +74,21 @@ protected:
 
 private:
     DrawingBox box_;
+
+    struct Pending {
+        std::string text;
+        FontSpec font;
+        Rgb colour;
+        LabelBox wanted;
+    };
+    bool collecting_ = false;
+    FontSpec font_;
+    Rgb textColour_ = black;
+    std::vector<Pending> pending_;
+    LabelScene scene_;
+
+    void collect(const std::string& text, const LabelRect& box);
+    void dimensionStrokes(double x1, double y1, double x2, double y2, bool vertical);
 };
 
 }  // namespace rivo

@@ -10,6 +10,7 @@
 
 #include "PreviewChecks.h"
 #include "drawings/GirderPreview.h"
+#include "drawings/LabelPlacement.h"
 #include "report/RecordingSurface.h"
 
 namespace rivo {
@@ -109,7 +110,238 @@ std::vector<Label> labels(const RecordingSurface& s)
     return out;
 }
 
+// A text's cell: a vertical text runs up from its reference point, the cell
+// to its right.
+Box cellOf(const Call& t)
+{
+    const int length = t.x2 - t.x1;
+    if (t.font.escapement == 900)
+        return {t.x1, t.y1 - length, t.x1 + t.font.height, t.y1};
+    return {t.x1, t.y1, t.x2, t.y1 + t.font.height};
+}
+
+// Cells that share inner points; touching edges do not.
+bool overlap(const Box& a, const Box& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+struct Segment {
+    int x1, y1, x2, y2;
+};
+
+// Distance from the segment to the nearest point of the box; 0 on or inside.
+// The segments here run across or down.
+int gapBetween(const Segment& s, const Box& b)
+{
+    const int dx = std::max({0, b.left - std::max(s.x1, s.x2), std::min(s.x1, s.x2) - b.right});
+    const int dy = std::max({0, b.top - std::max(s.y1, s.y2), std::min(s.y1, s.y2) - b.bottom});
+    return std::max(dx, dy);
+}
+
+bool onBorder(int x, int y, const Box& b)
+{
+    const bool inX = x >= b.left - 1 && x <= b.right + 1, inY = y >= b.top - 1 && y <= b.bottom + 1;
+    return inX && inY &&
+           (std::abs(x - b.left) <= 1 || std::abs(x - b.right) <= 1 || std::abs(y - b.top) <= 1 ||
+            std::abs(y - b.bottom) <= 1);
+}
+
+// A dimension as drawn: its line (the first of the five strokes of
+// drawDimensionLine, with 5 of overshoot), its label's cell and the leader
+// drawn just before the label, if any. The lines come first, the labels after
+// them in the same order.
+struct Dimension {
+    Segment line;
+    std::string text;
+    Box label;
+    bool hasLeader = false;
+    Segment leader;
+};
+
+bool isBlue(const Call& c)
+{
+    return c.op == Op::LineTo && c.colour == blue && c.penStyle == PenStyle::Solid;
+}
+
+std::vector<Dimension> dimensions(const RecordingSurface& s)
+{
+    std::vector<Dimension> out;
+    std::vector<Segment> strokes;
+    std::size_t i = 0;
+    for (; i < s.calls.size() && s.calls[i].op != Op::Text; ++i)
+        if (isBlue(s.calls[i]))
+            strokes.push_back({s.calls[i].x1, s.calls[i].y1, s.calls[i].x2, s.calls[i].y2});
+    for (std::size_t k = 0; k + 5 <= strokes.size(); k += 5)
+        out.push_back({strokes[k], "", {}, false, {}});
+    std::size_t next = 0;
+    bool leader = false;
+    Segment last{};
+    for (; i < s.calls.size(); ++i) {
+        const Call& c = s.calls[i];
+        if (isBlue(c)) {
+            leader = true;
+            last = {c.x1, c.y1, c.x2, c.y2};
+        } else if (c.op == Op::Text && c.colour == blue) {
+            if (next < out.size()) {
+                out[next].text = c.text;
+                out[next].label = cellOf(c);
+                out[next].hasLeader = leader;
+                out[next].leader = last;
+            }
+            ++next;
+            leader = false;
+        }
+    }
+    EXPECT_EQ(next, out.size()) << "a label for every dimension";
+    return out;
+}
+
 }  // namespace
+
+TEST(LabelPlacement, KeepsSlidesMovesOutOrHides)
+{
+    // A 200 x 100 frame with one plate across its middle, and a 30 x 14 label
+    // that names a horizontal line. Where a place is asked for, the answer is
+    // worked out by hand below.
+    const LabelRect frame{0, 0, 200, 100}, plate{60, 40, 140, 60};
+    auto label = [](LabelRect box, double x1, double x2, double y, unsigned own = 0) {
+        LabelBox b;
+        b.box = box;
+        b.hasLine = true;
+        b.x1 = x1;
+        b.x2 = x2;
+        b.y1 = b.y2 = y;
+        b.ownPlates = own;
+        return b;
+    };
+    enum Outcome { Kept, Beside, Out };
+    struct Case {
+        const char* name;
+        std::vector<LabelBox> wanted;
+        Outcome last;        // what becomes of the last label
+        LabelRect besideAt;  // for Beside
+    };
+    const Case cases[] = {
+        {"free", {label({10, 10, 40, 24}, 10, 40, 17)}, Kept, {}},
+        {"on its own plate, clear of its edges", {label({85, 43, 115, 57}, 70, 130, 50, 1)}, Kept, {}},
+        // Its line 35 runs 5 above the plate: the label's bottom goes up from
+        // 42 to 39, one clear of the plate's top 40, a step of 3 across its
+        // line; along it, clear of the plate (left 29 or 141), is further.
+        {"on a plate it does not name", {label({85, 28, 115, 42}, 80, 120, 35)}, Beside, {85, 25, 115, 39}},
+        // The second wants the first one's place. Touching its line 17 it
+        // cannot get above or below the first, so it slides along the line to
+        // 2 right of the first's right 40.
+        {"second on the first",
+         {label({10, 10, 40, 24}, 0, 100, 17), label({10, 10, 40, 24}, 0, 100, 17)},
+         Beside,
+         {42, 10, 72, 24}},
+        // Its line lies inside the plate it does not name, 70 to 130 at 50:
+        // every place beside it covers the plate.
+        {"line inside a plate", {label({85, 43, 115, 57}, 70, 130, 50)}, Out, {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<LabelPlacement> placed = placeLabels(c.wanted, {frame, {plate}, plate, {}});
+        ASSERT_EQ(placed.size(), c.wanted.size()) << c.name;
+        const LabelPlacement& p = placed.back();
+        const LabelRect& wanted = c.wanted.back().box;
+        EXPECT_TRUE(p.shown) << c.name;
+        EXPECT_EQ(p.leader, c.last == Out) << c.name;
+        if (c.last == Kept) {
+            EXPECT_EQ(p.box, wanted) << c.name;
+        }
+        if (c.last == Beside) {
+            EXPECT_EQ(p.box, c.besideAt) << c.name;
+        }
+        if (c.last == Out) {
+            // From the line's middle (100, 50) to the nearest point of the
+            // box, which keeps 4 off the plate: bottom at most 36 above it, 14
+            // up, and at least 3 aside so that the leader slants: √(4² + 14²).
+            EXPECT_EQ(p.fromX, 100) << c.name;
+            EXPECT_EQ(p.fromY, 50) << c.name;
+            EXPECT_EQ(p.toX, std::clamp(100.0, p.box.left, p.box.right)) << c.name;
+            EXPECT_EQ(p.toY, std::clamp(50.0, p.box.top, p.box.bottom)) << c.name;
+            EXPECT_TRUE(p.box.bottom <= 36 || p.box.top >= 64 || p.box.right <= 56 || p.box.left >= 144) << c.name;
+            EXPECT_NEAR(std::hypot(p.toX - 100, p.toY - 50), 14.6, 0.1) << c.name;
+        }
+    }
+
+    // Too long for the frame: not shown at all rather than cut or overlapping.
+    const LabelBox tooLong = label({0, 0, 50, 14}, 0, 50, 7);
+    EXPECT_FALSE(placeLabels({tooLong}, {{0, 0, 40, 20}, {}, {}, {}}).front().shown);
+}
+
+TEST(GirderPreview, LabelsNeverOverlapAndMoveOutWithALeader)
+{
+    struct Case {
+        const char* name;
+        Kind kind;
+        Girder girder;  // t1, t2, tw, aw, zc, gap, h, b1, b2
+    };
+    // zc of the wide flange: (3000·5·297.5 + 300·20·10 + 275·10·157.5) / 23750
+    // = 208.7 above the bottom; the others are symmetric, zc = h/2.
+    const Case cases[] = {
+        {"normal I", Kind::Welded, {20, 20, 10, 5, 500, 0, 1000, 300, 300}},
+        {"wide thin flange", Kind::Welded, {5, 20, 10, 5, 208.7, 0, 300, 3000, 300}},
+        {"deep web", Kind::Welded, {20, 20, 8, 5, 3000, 0, 6000, 200, 200}},
+        {"tiny", Kind::Welded, {1, 1, 0.5, 0.5, 10, 0, 20, 10, 10}},
+        {"two webs", Kind::TwoWebs, {20, 20, 10, 5, 500, 200, 1000, 300, 300}},
+        {"two webs, wide gap", Kind::TwoWebs, {20, 20, 10, 5, 250, 2800, 500, 3000, 3000}},
+        {"two webs, gap 0", Kind::TwoWebs, {20, 20, 10, 5, 500, 0, 1000, 300, 300}},
+        {"two webs, narrow and deep", Kind::TwoWebs, {20, 20, 30, 5, 2000, 200, 4000, 300, 300}},
+    };
+    struct Frame {
+        int width, height;
+    };
+    const Frame frames[] = {{frameWidth, frameHeight}, {300, 300}, {200, 420}, {480, 200}};
+
+    for (const Case& c : cases)
+        for (const Frame& f : frames) {
+            const RecordingSurface s = draw(c.kind, c.girder, f.width, f.height);
+            const std::string where =
+                std::string(c.name) + " in " + std::to_string(f.width) + " x " + std::to_string(f.height);
+
+            // Every text, the axes' letters and the fibres' numbers too.
+            std::vector<Call> texts = s.texts();
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const Box a = cellOf(texts[i]);
+                EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right <= f.width && a.bottom <= f.height)
+                    << where << ": \"" << texts[i].text << "\" " << a;
+                for (std::size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(overlap(a, cellOf(texts[j])))
+                        << where << ": \"" << texts[i].text << "\" " << a << " on \"" << texts[j].text << "\" "
+                        << cellOf(texts[j]);
+            }
+
+            // No label hides a stroke of the outline.
+            for (const Dimension& d : dimensions(s))
+                for (const Call& k : s.calls)
+                    if (isBlackStroke(k) && !isDiagonal(k)) {
+                        const Box& b = d.label;
+                        const bool across = k.y1 == k.y2 && k.y1 > b.top && k.y1 < b.bottom &&
+                                            std::max(k.x1, k.x2) > b.left && std::min(k.x1, k.x2) < b.right;
+                        const bool down = k.x1 == k.x2 && k.x1 > b.left && k.x1 < b.right &&
+                                          std::max(k.y1, k.y2) > b.top && std::min(k.y1, k.y2) < b.bottom;
+                        EXPECT_FALSE(across || down) << where << ": \"" << d.text << "\" " << b;
+                    }
+
+            // A label away from its line has a leader from the middle of its
+            // line to the edge of its cell.
+            for (const Dimension& d : dimensions(s)) {
+                constexpr int beside = 20;  // 10 of tick, 5 of overshoot and a little air
+                if (gapBetween(d.line, d.label) > beside) {
+                    EXPECT_TRUE(d.hasLeader) << where << ": \"" << d.text << "\" " << d.label;
+                }
+                if (!d.hasLeader)
+                    continue;
+                // The line runs on 5 past each end, so its middle is the middle
+                // of the stroke.
+                const int mx = (d.line.x1 + d.line.x2) / 2, my = (d.line.y1 + d.line.y2) / 2;
+                EXPECT_LE(std::abs(d.leader.x1 - mx) + std::abs(d.leader.y1 - my), 2) << where << ": " << d.text;
+                EXPECT_TRUE(onBorder(d.leader.x2, d.leader.y2, d.label)) << where << ": " << d.text;
+            }
+        }
+}
 
 TEST(GirderPreview, DefaultWeldedGirder)
 {
