@@ -12,8 +12,10 @@
 #include <QTemporaryDir>
 
 #include "analysis/OpenedProject.h"
+#include "drawings/GirderPreview.h"
 #include "profiles/ProfileLibrary.h"
 #include "project/ProjectFile.h"
+#include "qt/QPainterSurface.h"
 #include "qt/ReportExport.h"
 #include "report/Report.h"
 
@@ -200,6 +202,57 @@ TEST(ReportLayout, LongTextsAndLargeNumbersOverlapNothing)
         const std::string transcript = file.readAll().toStdString();
         for (const std::string* text : {&p.jobName, &p.client, &p.calculatedBy, &p.programOwner})
             EXPECT_NE(transcript.find(*text), std::string::npos) << c.name << ": " << *text;
+    }
+}
+
+// The girder previews of the dialogs, measured with the dialog's own fonts:
+// no label covers another or leaves the frame, whatever the proportions.
+TEST(GirderPreviewLayout, LabelsOverlapNothingInTheDialogsFonts)
+{
+    struct Case {
+        const char* name;
+        Plates plates;
+        double zc;
+    };
+    const Case cases[] = {
+        {"normal", {sectionWeldedI, 1000, 300, 300, 20, 20, 10, 6, 0}, 500},
+        {"wide thin flange", {sectionWeldedI, 300, 3000, 300, 5, 20, 10, 6, 0}, 208.7},
+        {"deep web", {sectionWeldedI, 6000, 200, 200, 20, 20, 8, 6, 0}, 3000},
+        {"tiny", {sectionWeldedI, 12, 5, 4, 1, 1, 0.5, 0, 0}, 6},
+        {"two webs", {sectionTwoWeb, 1000, 300, 300, 20, 20, 10, 6, 200}, 500},
+        {"two webs, wide gap", {sectionTwoWeb, 400, 3000, 3000, 12, 12, 10, 6, 2900}, 200},
+    };
+    const QSize frames[] = {{292, 398}, {300, 300}, {200, 420}, {480, 200}};
+    QImage probe(1, 1, QImage::Format_RGB32);
+    QPainter painter(&probe);
+    QPainterSurface measurer(painter);
+    for (const Case& c : cases) {
+        for (const QSize frame : frames) {
+            RecordingSurface s;
+            s.measure = [&measurer](const FontSpec& font, const std::string& text) {
+                measurer.setFont(font);
+                return measurer.textWidth(text);
+            };
+            if (c.plates.type == sectionTwoWeb)
+                drawTwoWebGirderPreview(s, frame.width(), frame.height(), c.plates, c.zc);
+            else
+                drawWeldedGirderPreview(s, frame.width(), frame.height(), c.plates, c.zc);
+            std::vector<Box> cells;
+            for (const RecordingSurface::Call& t : s.texts()) {
+                const int length = t.x2 - t.x1;
+                cells.push_back(t.font.escapement == 900 ? Box{t.x1, t.y1 - length, t.x1 + t.font.height, t.y1, t.text}
+                                                         : Box{t.x1, t.y1, t.x2, t.y1 + t.font.height, t.text});
+            }
+            const std::string where = std::string(c.name) + " in " + std::to_string(frame.width()) + "×" +
+                                      std::to_string(frame.height()) + ": ";
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+                const Box& a = cells[i];
+                EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right <= frame.width() && a.bottom <= frame.height())
+                    << where << a.what << " leaves the frame";
+                for (std::size_t j = i + 1; j < cells.size(); ++j)
+                    EXPECT_FALSE(intersect(a, cells[j], 0)) << where << a.what << " covers " << cells[j].what;
+            }
+        }
     }
 }
 
