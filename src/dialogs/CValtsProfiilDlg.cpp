@@ -71,7 +71,7 @@ CValtsProfiilDlg::CValtsProfiilDlg(const ProjectRecord& project, ProfileLibrary 
     profile_.r = project.r;
 
     auto* outer = new QHBoxLayout(this);
-    sketch_ = new PreviewFrame([this](DrawingSurface& s, int w, int h) {
+    sketch_ = new PreviewWidget([this](DrawingSurface& s, int w, int h) {
         drawProfileSketch(s, w, h, types_->currentText().toStdString(), profile_);
     });
     sketch_->setMinimumSize(300, 300);

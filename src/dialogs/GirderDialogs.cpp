@@ -13,23 +13,16 @@
 
 namespace rivo {
 
-PreviewFrame::PreviewFrame(Draw draw, QWidget* parent)
+PreviewWidget::PreviewWidget(Draw draw, QWidget* parent)
     : QFrame(parent)
     , draw_(std::move(draw))
 {
     setFrameShape(QFrame::Box);
-    // Its full size where the screen has room; smaller on a small or
-    // high-density screen, so that the dialog stays within it.
-    setMinimumSize(200, 240);
+    setMinimumSize(292, 398);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QSize PreviewFrame::sizeHint() const
-{
-    return {292, 398};
-}
-
-void PreviewFrame::paintEvent(QPaintEvent*)
+void PreviewWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
@@ -148,7 +141,7 @@ KeevTalaDlg::KeevTalaDlg(const ProjectRecord& project, QWidget* parent)
     : GirderDialog(QStringLiteral("KEEVITATUD I TALA"), parent)
     , values(project)
 {
-    auto* preview = new PreviewFrame([this](DrawingSurface& s, int w, int h) {
+    auto* preview = new PreviewWidget([this](DrawingSurface& s, int w, int h) {
         refresh(false);
         const ProjectRecord& v = values;
         drawWeldedGirderPreview(s, w, h, platesOf(v, sectionWeldedI), previewCentroid());
@@ -192,7 +185,7 @@ KaskSeinDlg::KaskSeinDlg(const ProjectRecord& project, QWidget* parent)
     : GirderDialog(QStringLiteral("KAHE SEINAGA KEEVITATUD TALA"), parent)
     , values(project)
 {
-    auto* preview = new PreviewFrame([this](DrawingSurface& s, int w, int h) {
+    auto* preview = new PreviewWidget([this](DrawingSurface& s, int w, int h) {
         refresh(false);
         const ProjectRecord& v = values;
         drawTwoWebGirderPreview(s, w, h, platesOf(v, sectionTwoWeb), previewCentroid());

@@ -13,18 +13,28 @@ class DrawingSurface;
 
 // A frame that draws a girder preview over its whole client area on every
 // repaint.
-class PreviewFrame : public QFrame {
+class PreviewWidget : public QFrame {
     Q_OBJECT
 public:
     using Draw = std::function<void(DrawingSurface&, int width, int height)>;
-    explicit PreviewFrame(Draw draw, QWidget* parent = nullptr);
-    QSize sizeHint() const override;
+    explicit PreviewWidget(Draw draw, QWidget* parent = nullptr);
+    // The size it asks for where the screen has room; without one, its
+    // minimum size.
+    void setPreferredSize(QSize size)
+    {
+        preferred_ = size;
+    }
+    QSize sizeHint() const override
+    {
+        return preferred_.isValid() ? preferred_ : minimumSize();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Draw draw_;
+    QSize preferred_;
 };
 
 // The plate sizes of a welded girder with a dimensioned preview that follows
@@ -43,9 +53,13 @@ public:
 
 protected:
     bool takeValues() override;
-    void addPreview(QWidget* frame)
+    // The girder's preview: its full size where the screen has room, smaller
+    // on a small or high-density screen, so that the dialog stays within it.
+    void addPreview(PreviewWidget* preview)
     {
-        preview_ = frame;
+        preview->setMinimumSize(200, 240);
+        preview->setPreferredSize({292, 398});
+        preview_ = preview;
     }
     // Plate sizes that must be positive, with their names for the message.
     void mustBePositive(QLineEdit* field, const QString& name)

@@ -223,7 +223,7 @@ KiiveDlg::KiiveDlg(const ProjectRecord& project, QWidget* parent)
     row(grid, 4, 0, subscriptLabel(QStringLiteral("ψ"), QStringLiteral("z")), psiZField, unitOf("psiZ"));
     addButtons(grid, 5, 3);
 
-    auto* preview = new PreviewFrame([this](DrawingSurface& s, int w, int h) {
+    auto* preview = new PreviewWidget([this](DrawingSurface& s, int w, int h) {
         double psi = values.psi;
         parseNumber(psiField->text(), psi);
         drawMomentDiagram(s, w, h, diagramBox->currentIndex(), std::clamp(psi, -1.0, 1.0),
