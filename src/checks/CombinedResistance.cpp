@@ -5,6 +5,7 @@
 
 #include "analysis/Classification.h"
 #include "checks/SeparateResistances.h"
+#include "checks/Utilisation.h"
 #include "checks/WebShearBuckling.h"
 
 namespace rivo {
@@ -59,6 +60,7 @@ Class4Interaction class4Interaction(const WorkingRecord& w, double absNEd)
     k.ratio =
         share(absNEd, k.NRd) + share(std::fabs(w.MyEd) + k.NeNy, k.MyRd) + share(std::fabs(w.MzEd) + k.NeNz, k.MzRd);
     k.ok = k.ratio <= 1;
+    k.eta = k.ratio;
     return k;
 }
 
@@ -72,6 +74,17 @@ std::optional<bool> BendingWithAxialForce::ok() const
         return MNyOk && MNzOk && biaxialOk;
     if (elastic)
         return elasticOk;
+    return std::nullopt;
+}
+
+std::optional<double> BendingWithAxialForce::eta() const
+{
+    if (class4)
+        return class4->eta;
+    if (plastic)
+        return std::max({MNyEta, MNzEta, biaxialEta});
+    if (elastic)
+        return elasticEta;
     return std::nullopt;
 }
 
@@ -109,6 +122,7 @@ BendingShearAndAxialForce computeBendingShearAndAxialForce(const WorkingRecord& 
     r.shearAlone = !(r.rho < 1);
     if (r.shearAlone) {
         r.ok = false;
+        r.eta = r.shearAloneEta = utilisation(w.VzEd, r.VRd);
         return r;
     }
     // (1 − ρ)·fy in place of fy throughout; the classes, the effective
@@ -123,6 +137,7 @@ BendingShearAndAxialForce computeBendingShearAndAxialForce(const WorkingRecord& 
     reduced.MelzRd *= factor;
     r.check = computeBendingWithAxialForce(reduced);
     r.ok = r.check->ok();
+    r.eta = r.check->eta();
     return r;
 }
 
@@ -152,6 +167,7 @@ CombinedResistance computeCombinedResistance(const WorkingRecord& w)
         c.Aw = (w.geoH - w.geoT1 - w.geoT2) * c.tw;
         c.MyVRd = (w.Wply - c.rho * c.Aw * c.Aw / (4 * c.tw)) * w.fyk / w.gammaM1;
         c.MyVOk = c.MyVRd / 1e6 >= w.MyEd;
+        c.MyVEta = utilisation(w.MyEd, c.MyVRd / 1e6);
     }
 
     static_cast<BendingWithAxialForce&>(c) = computeBendingWithAxialForce(w);
@@ -208,8 +224,11 @@ BendingWithAxialForce computeBendingWithAxialForce(const WorkingRecord& w)
         c.MNzRd = std::min(MNz, w.MplzRd);
         c.MNyOk = c.MNyRd / 1e6 >= w.MyEd;
         c.MNzOk = c.MNzRd / 1e6 >= w.MzEd;
+        c.MNyEta = utilisation(w.MyEd, c.MNyRd / 1e6);
+        c.MNzEta = utilisation(w.MzEd, c.MNzRd / 1e6);
         c.u = w.MyEd * 1e6 / c.MNyRd + w.MzEd * 1e6 / c.MNzRd;
         c.biaxialOk = c.u <= 1;
+        c.biaxialEta = c.u;
     }
 
     if (c.elastic) {
@@ -232,6 +251,7 @@ BendingWithAxialForce computeBendingWithAxialForce(const WorkingRecord& w)
         }
         c.sigmaMax = std::max(std::fabs(c.smallest), std::fabs(c.largest));
         c.elasticOk = c.sigmaMax <= w.fyk / w.gammaM1;
+        c.elasticEta = utilisation(c.sigmaMax, w.fyk / w.gammaM1);
     }
     return c;
 }

@@ -18,6 +18,7 @@ struct Class4Interaction {
     double NeNy = 0, NeNz = 0;    // kNm, |NEd·eN|
     double ratio = 0;
     bool ok = false;
+    double eta = 0;  // the ratio
 };
 
 // Bending with axial force: reduced plastic moments and the biaxial criterion
@@ -42,16 +43,21 @@ struct BendingWithAxialForce {
     bool nAboveA = false;
     double MNyRd = 0, MNzRd = 0;  // N·mm, never above Mpl,y,Rd and Mpl,z,Rd
     bool MNyOk = false, MNzOk = false;
+    double MNyEta = 0, MNzEta = 0;
     double u = 0;  // biaxial utilisation
     bool biaxialOk = false;
+    double biaxialEta = 0;  // u
 
     std::array<double, 6> sigma{};               // MPa, compression positive
     int compressionPoint = 0, tensionPoint = 0;  // 0: no point is in compression (tension)
     double largest = 0, smallest = 0, sigmaMax = 0;
     bool elasticOk = false;
+    double elasticEta = 0;  // σ max / (f y/γ M1)
 
-    // The verdict of the check that runs; none where the axial force is small.
+    // The verdict of the check that runs, and its largest utilisation; none
+    // where the axial force is small.
     std::optional<bool> ok() const;
+    std::optional<double> eta() const;
 };
 
 // Bending, shear and axial force, EN 1993-1-1 6.2.10: where the shear force
@@ -65,9 +71,11 @@ struct BendingShearAndAxialForce {
     double slendernessRatio = 0, bucklingLimit = 0;  // hw/tw and 31ε√kτ/η where the web buckles
     double rho = 0, fyReduced = 0;                   // MPa
     bool shearAlone = false;                         // ρ ≥ 1: V z,Ed ≥ V Rd
+    double shearAloneEta = 0;                        // V z,Ed / V Rd where the shear alone fails
     std::optional<WorkingRecord> reduced;            // the section with (1 − ρ)·fy
     std::optional<BendingWithAxialForce> check;      // the M–N check with it
     std::optional<bool> ok;
+    std::optional<double> eta;  // of the check that ran
 };
 
 // Interaction of the internal forces in the cross-section: bending with shear,
@@ -84,6 +92,7 @@ struct CombinedResistance : BendingWithAxialForce {
     double rho = 0, Aw = 0, tw = 0;
     double MyVRd = 0;  // N·mm
     bool MyVOk = false;
+    double MyVEta = 0;
 
     BendingShearAndAxialForce withShear;
 };

@@ -5,6 +5,7 @@
 
 #include "analysis/Plates.h"
 #include "analysis/WeldedSection.h"
+#include "checks/Utilisation.h"
 
 namespace rivo {
 
@@ -169,6 +170,7 @@ LateralTorsionalBucklingResult computeLateralTorsionalBuckling(const WorkingReco
     // EN 1993-1-1 (6.55).
     r.MbRd = chi * r.Wy * w.fyk / w.gammaM1 / 1e6;
     r.ok = w.MyEd <= *r.MbRd;
+    r.eta = utilisation(w.MyEd, *r.MbRd);
     return r;
 }
 

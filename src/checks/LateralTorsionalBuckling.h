@@ -32,6 +32,7 @@ struct LateralTorsionalBucklingResult {
     std::optional<double> alphaLT, PhiLT, chiLT, kc, f, chiLTmod;
     std::optional<double> MbRd;  // kNm
     std::optional<bool> ok;
+    std::optional<double> eta;  // M y,Ed / M b,Rd
 
     // χ LT as bending with compression takes it: the modified one where there
     // is one, 1 for closed sections and where the check is ignored.

@@ -90,6 +90,9 @@ MemberInteractionResult computeMemberInteraction(const WorkingRecord& w, const M
     r.ok661 = r.eq661 <= 1;
     r.ok662 = r.eq662 <= 1;
     r.ok = r.ok661 && r.ok662;
+    r.eta661 = r.eq661;
+    r.eta662 = r.eq662;
+    r.eta = std::max(r.eq661, r.eq662);
     return r;
 }
 

@@ -23,6 +23,7 @@ struct MemberInteractionResult {
     InteractionFactors k;
     double eq661 = 0, eq662 = 0;
     bool ok661 = false, ok662 = false, ok = false;
+    double eta661 = 0, eta662 = 0, eta = 0;  // the left-hand sides, and the larger
 };
 
 // `buckling` and `ltb` are the flexural and lateral-torsional buckling results

@@ -1,8 +1,10 @@
 #include "checks/SeparateResistances.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "analysis/EnFormulas.h"
+#include "checks/Utilisation.h"
 
 namespace rivo {
 
@@ -15,12 +17,15 @@ SeparateResistances computeSeparateResistances(const WorkingRecord& w)
 {
     SeparateResistances r;
     r.NtRd = w.NplRd / 1000;
-    // Tension (negative) always passes: the force is compared with its sign.
-    r.axialOk = r.NtRd >= w.NEd;
+    // The force's size, whichever its sign: EN 1993-1-1 6.2.3(1) checks a
+    // tensile force against N t,Rd (it used to pass whatever its size, being
+    // negative).
+    r.axialEta = utilisation(std::abs(w.NEd), r.NtRd);
+    r.axialOk = r.NtRd >= std::abs(w.NEd);
 
     auto add = [&](const char* f1, const char* f2, const char* ns, const char* vs, const char* ds, const char* name,
                    double W, double R, double E) {
-        r.bending.push_back({f1, f2, ns, vs, ds, name, W, R, E, R / 1000000 >= E});
+        r.bending.push_back({f1, f2, ns, vs, ds, name, W, R, E, R / 1000000 >= E, utilisation(E, R / 1000000)});
     };
     if (w.classMy <= 2)
         add(" y,pl,Rd", " y,pl", " y.pl.Rd", "y,pl,Rd", " y,Ed", "MplyRd", w.Wply, w.MplyRd, w.MyEd);
@@ -41,6 +46,7 @@ SeparateResistances computeSeparateResistances(const WorkingRecord& w)
 
     r.hw = w.geoH - w.geoT1 - w.geoT2;
     r.shearOk = w.VplRd >= w.VzEd;
+    r.shearEta = utilisation(w.VzEd, w.VplRd);
     return r;
 }
 

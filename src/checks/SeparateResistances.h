@@ -19,15 +19,18 @@ struct BendingCheck {
     double R = 0;             // N·mm
     double E = 0;             // kNm
     bool ok = false;          // R/10⁶ ≥ E
+    double eta = 0;           // E/(R/10⁶)
 };
 
 struct SeparateResistances {
-    double NtRd = 0;  // kN
-    bool axialOk = false;
+    double NtRd = 0;       // kN
+    bool axialOk = false;  // N t,Rd ≥ |N Ed|
+    double axialEta = 0;
     std::vector<BendingCheck> bending;  // in the order printed
     double MeffyRd = 0;                 // N·mm, when class 4 in y-y bending
     double hw = 0;                      // printed web depth of the shear area
     bool shearOk = false;
+    double shearEta = 0;
 };
 
 // min(W_y,eff)·fy/γM0, the moment resistance of a class 4 section about y-y.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/EnFormulas.h"
+#include "checks/Utilisation.h"
 
 namespace rivo {
 
@@ -18,6 +19,7 @@ double webShare(const WorkingRecord& w, double hw, double lambdaBarW)
 void buckle(StiffenerBuckling& b, const WorkingRecord& w, double hw, double IstMin)
 {
     b.stiffEnough = b.Ist >= IstMin;
+    b.stiffnessEta = utilisation(IstMin, b.Ist);
     b.i = std::sqrt(b.Ist / b.Ast);
     b.l = 0.75 * hw;
     b.lambdaBar = b.l * std::sqrt(w.fyk / w.E) / (piAsPrinted * b.i);
@@ -28,6 +30,7 @@ void buckle(StiffenerBuckling& b, const WorkingRecord& w, double hw, double IstM
     b.NbsRd = b.chi * b.Ast * w.fyk / (w.gammaM1 * 1000);
     b.needed = b.NsEd > 0;
     b.ok = b.NbsRd >= b.NsEd;
+    b.eta = utilisation(b.NsEd, b.NbsRd);
 }
 
 }  // namespace
@@ -58,14 +61,18 @@ StiffenersResult computeStiffeners(const WorkingRecord& w)
 
     // Rigid end post
     r.spacingOk = w.stiffEp > 0.1 * hw;
+    r.spacingEta = utilisation(0.1 * hw, w.stiffEp);
     r.requiredAreaRigid = 4 * hw * tw * tw / w.stiffEp;
     r.areaOkRigid = r.AsEnd >= r.requiredAreaRigid;
+    r.areaEtaRigid = utilisation(r.requiredAreaRigid, r.AsEnd);
     r.NribiRd = r.AsEnd * fy / (w.gammaM1 * 1000);
     r.reactionOk = r.NribiRd >= w.stiffR;
+    r.reactionEta = utilisation(w.stiffR, r.NribiRd);
 
     // Non-rigid end post: the web beyond it is only e long
     r.requiredAreaNonRigid = 4 * hw * tw * tw / w.stiffE;
     r.areaOkNonRigid = r.AsEnd >= r.requiredAreaNonRigid;
+    r.areaEtaNonRigid = utilisation(r.requiredAreaNonRigid, r.AsEnd);
     r.webStripFromEnd = 15 * r.eps * tw > w.stiffE;
     r.lSeinEf = r.webStripFromEnd ? w.stiffE + 15 * r.eps * tw : 2 * 15 * r.eps * tw;
     StiffenerBuckling& p = r.endPost;

@@ -12,8 +12,10 @@ struct StiffenerBuckling {
     double lambdaBar = 0, Phi = 0, chi = 0;
     double NbsRd = 0;          // kN
     bool stiffEnough = false;  // Ist ≥ IstMin
+    double stiffnessEta = 0;   // IstMin / Ist
     bool needed = false;       // NsEd > 0: the buckling check is made
     bool ok = false;           // NbsRd ≥ NsEd
+    double eta = 0;            // NsEd / NbsRd
 };
 
 struct StiffenersResult {
@@ -25,14 +27,18 @@ struct StiffenersResult {
 
     // Rigid end post: two stiffener pairs ep apart
     bool spacingOk = false;        // ep > 0.1·hw
+    double spacingEta = 0;         // 0.1·hw / ep
     double requiredAreaRigid = 0;  // 4·hw·tw²/ep
     bool areaOkRigid = false;
+    double areaEtaRigid = 0;  // required / As
     double NribiRd = 0;       // kN, squash resistance of one pair
     bool reactionOk = false;  // NribiRd ≥ R
+    double reactionEta = 0;   // R / NribiRd
 
     // Non-rigid end post: one pair at e from the girder's end
     double requiredAreaNonRigid = 0;  // 4·hw·tw²/e
     bool areaOkNonRigid = false;
+    double areaEtaNonRigid = 0;
     bool webStripFromEnd = false;  // 15εtw > e: the outer web strip is only e long
     double lSeinEf = 0;
     StiffenerBuckling endPost;

@@ -5,6 +5,7 @@
 
 #include "analysis/EnFormulas.h"
 #include "analysis/WeldedSection.h"
+#include "checks/Utilisation.h"
 
 namespace rivo {
 
@@ -25,15 +26,15 @@ WebShearBucklingResult computeWebShearBuckling(const WorkingRecord& w)
     const double tw = w.geoTw;
     r.hw = w.geoH - w.geoT1 - w.geoT2;
     const double hw = r.hw;
-    r.eta = fy > 460 ? 1.0 : 1.2;
+    r.etaFactor = fy > 460 ? 1.0 : 1.2;
     r.eps = epsilon(fy);
     r.kTau = shearBucklingCoefficient(a, hw);
-    r.unstiffenedLimit = 72 * r.eps / r.eta;
-    r.stiffenedLimit = 31 * r.eps * std::sqrt(r.kTau) / r.eta;
+    r.unstiffenedLimit = 72 * r.eps / r.etaFactor;
+    r.stiffenedLimit = 31 * r.eps * std::sqrt(r.kTau) / r.etaFactor;
     r.slendernessRatio = hw / tw;
     r.lambdaBarW = webShearSlenderness(hw, tw, r.eps, r.kTau);
 
-    const ShearReduction chiW = shearBucklingReduction(r.lambdaBarW, r.eta);
+    const ShearReduction chiW = shearBucklingReduction(r.lambdaBarW, r.etaFactor);
     r.band = chiW.band;
     r.chiWRigid = chiW.rigid;
     r.chiWNonRigid = chiW.nonRigid;
@@ -56,10 +57,11 @@ WebShearBucklingResult computeWebShearBuckling(const WorkingRecord& w)
     r.VbfRd = r.bf * r.tf * r.tf * fy * (1 - r.r * r.r) / (r.c * w.gammaM1 * 1000);
 
     r.VbRdSum = r.VbwRdNonRigid + r.VbfRd;
-    r.VbRdMax = r.eta * fy * hw * tw / (std::sqrt(3.0) * w.gammaM1 * 1000);
+    r.VbRdMax = r.etaFactor * fy * hw * tw / (std::sqrt(3.0) * w.gammaM1 * 1000);
     // The sum of the contributions may not exceed the web's upper limit.
     r.VbRd = r.VbRdMax > r.VbRdSum ? r.VbRdSum : r.VbRdMax;
     r.ok = r.VbRd >= w.VzEd;
+    r.eta = utilisation(w.VzEd, r.VbRd);
     return r;
 }
 

@@ -7,11 +7,11 @@ namespace rivo {
 // Shear buckling of the web with the contributions of web and flanges, after
 // EN 1993-1-5 section 5.
 struct WebShearBucklingResult {
-    double hw = 0;  // mm
-    double eta = 0, eps = 0, kTau = 0;
-    double unstiffenedLimit = 0;  // 72ε/η
-    double stiffenedLimit = 0;    // 31ε√kτ/η
-    double slendernessRatio = 0;  // hw/tw
+    double hw = 0;                            // mm
+    double etaFactor = 0, eps = 0, kTau = 0;  // η of EN 1993-1-5 5.1(2), ε, k τ
+    double unstiffenedLimit = 0;              // 72ε/η
+    double stiffenedLimit = 0;                // 31ε√kτ/η
+    double slendernessRatio = 0;              // hw/tw
     double lambdaBarW = 0;
     int band = 0;  // 1: below 0.83/η, 2: up to 1.08, 3: 1.08 and above
     double chiWRigid = 0, chiWNonRigid = 0;
@@ -26,6 +26,7 @@ struct WebShearBucklingResult {
     double VbRdMax = 0;  // kN, the upper limit η·fy·hw·tw/(√3·γM1)
     double VbRd = 0;     // kN, the sum limited to VbRdMax: what is checked
     bool ok = false;     // VbRd ≥ VzEd
+    double eta = 0;      // VzEd / VbRd
 };
 
 // The web's reduction factor for a rigid and a non-rigid end post, by the band

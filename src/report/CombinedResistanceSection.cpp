@@ -77,6 +77,7 @@ void drawBendingWithShear(SectionWriter& out, const WorkingRecord& w, const Comb
                                     t("        Korras!")}
                             : Spans{t(" kNm  <  M"), sub(" y,Ed"), t(" = "), num(w.MyEd, "%3.1lf"), t(" kNm"),
                                     t("        Ei rahulda!")});
+        out.utilisation(c.MyVEta, c.MyVOk);
     }
 }
 
@@ -147,6 +148,7 @@ void drawPlasticInteraction(SectionWriter& out, const WorkingRecord& w, const Be
             c.MNyOk
                 ? Spans{t(" kNm  >=  M"), sub(" y,Ed"), t(" = "), num(w.MyEd, "%3.1lf"), t(" kNm"), t("   Korras!")}
                 : Spans{t(" kNm  < M"), sub(" y,Ed"), t(" = "), num(w.MyEd, "%3.1lf"), t(" kNm"), t("  Ei rahulda!")});
+        out.utilisation(c.MNyEta, c.MNyOk);
     };
     auto verdictZ = [&] {
         out.advance();
@@ -155,6 +157,7 @@ void drawPlasticInteraction(SectionWriter& out, const WorkingRecord& w, const Be
             c.MNzOk ? Spans{t(" kNm  >=  M"), sub(" z,Ed"), t(" = "), num(w.MzEd, "%3.1lf"), t(" kNm"), t("   Korras!")}
                     : Spans{t(c.closedSection ? " kNm  < M" : " kNm  <  M"), sub(" z,Ed"), t(" = "),
                             num(w.MzEd, "%3.1lf"), t(" kNm"), t("  Ei rahulda!")});
+        out.utilisation(c.MNzEta, c.MNzOk);
     };
     // "a = 0.612 > 0,5    -> a = 0.500"
     auto limitLine = [&](const Span& symbol, const Span& index, double value, double used) {
@@ -234,6 +237,7 @@ void drawPlasticInteraction(SectionWriter& out, const WorkingRecord& w, const Be
                  t(" / "), num(c.MNzRd / 1e6, "%3.1lf"), t(" = "), num(c.u, "%1.3lf")},
                 c.biaxialOk,
                 c.biaxialOk ? Spans{t("   <= 1"), t("   Korras!")} : Spans{t("   > 1"), t("   Ei rahulda!")});
+    out.utilisation(c.biaxialEta, c.biaxialOk);
 }
 
 // The largest elastic stress of the six points of the sketch.
@@ -269,6 +273,7 @@ void drawElasticStresses(SectionWriter& out, const WorkingRecord& w, const Bendi
                                     t("   Korras!")}
                             : Spans{t("  >  "), num(w.fyk, "%3.1lf"), t(" / "), num(w.gammaM1, "%1.3lf"), t("   "),
                                     t("   Ei rahulda!")});
+    out.utilisation(c.elasticEta, c.elasticOk);
 }
 
 // Class 4: EN 1993-1-1 (6.44) with the effective section.
@@ -305,6 +310,7 @@ void drawClass4Interaction(SectionWriter& out, const WorkingRecord& w, const Ben
     out.advance();
     out.verdict({t("= "), num(k.ratio, "%1.3lf")}, k.ok,
                 k.ok ? Spans{t("   <= 1"), t("   Korras!")} : Spans{t("   > 1"), t("   Ei rahulda!")});
+    out.utilisation(k.eta, k.ok);
 }
 
 // The M–N check of a section: whether it is needed, then the interaction the
@@ -372,6 +378,7 @@ void drawBendingShearAndAxialForce(SectionWriter& out, const WorkingRecord& w, c
         out.advance();
         out.verdict({t("V"), sub("z,Ed"), t(" >= V"), sub(resistanceSub)}, false,
                     {t(":  nihkejõud üksi ületab nihkekandevõime"), t("   Ei rahulda!")});
+        out.utilisation(r.shearAloneEta, false);
         return;
     }
     out.advance();

@@ -250,6 +250,7 @@ void reduction(SectionWriter& out, const WorkingRecord& w, const LateralTorsiona
     out.advance();
     out.verdict({t("M "), sub("b,Rd"), t(" = "), num(*r.MbRd, "%3.1f")}, *r.ok,
                 resistanceTail(*r.ok, " y,Ed", w.MyEd, "kNm"));
+    out.utilisation(*r.eta, *r.ok);
 }
 
 }  // namespace
@@ -388,6 +389,7 @@ void drawMemberInteraction(SectionWriter& out, const WorkingRecord& w, const Mem
         out.advance();
         out.verdict({t("Valem "), t(number), t(": "), num(value, "%1.3f")}, ok,
                     ok ? Spans{t("  <=  1"), t("   Korras!")} : Spans{t("  >  1"), t("   Ei rahulda!")});
+        out.utilisation(value, ok);
     };
     equationLines("(6.61)", "y", r.ny, r.k.kyy, r.k.kyz, r.eq661, r.ok661);
     equationLines("(6.62)", "z", r.nz, r.k.kzy, r.k.kzz, r.eq662, r.ok662);

@@ -94,12 +94,14 @@ void writeSeparate(JsonWriter& j, const SeparateResistances& r, const WorkingRec
     j.value("NtRd", r.NtRd);
     j.value("NEd", w.NEd);
     j.value("axialOk", r.axialOk);
+    j.value("axialEta", r.axialEta);
     for (const BendingCheck& b : r.bending) {
         j.beginObject(b.name);
         j.value("W", b.W);
         j.value("resistance", b.R / 1e6);
         j.value("designMoment", b.E);
         j.value("ok", b.ok);
+        j.value("eta", b.eta);
         j.endObject();
     }
     if (w.classMy == 4)
@@ -109,6 +111,7 @@ void writeSeparate(JsonWriter& j, const SeparateResistances& r, const WorkingRec
     j.value("VplRd", w.VplRd);
     j.value("VzEd", w.VzEd);
     j.value("shearOk", r.shearOk);
+    j.value("shearEta", r.shearEta);
     j.endObject();
 }
 
@@ -142,9 +145,12 @@ void writeBendingWithAxialForceFlat(JsonWriter& j, const BendingWithAxialForce* 
     j.value("MNyRd", plastic ? D(m->MNyRd) : D());
     j.value("MNzRd", plastic ? D(m->MNzRd) : D());
     j.value("MNyOk", plastic ? B(m->MNyOk) : B());
+    j.value("MNyEta", plastic ? D(m->MNyEta) : D());
     j.value("MNzOk", plastic ? B(m->MNzOk) : B());
+    j.value("MNzEta", plastic ? D(m->MNzEta) : D());
     j.value("biaxial", plastic ? D(m->u) : D());
     j.value("biaxialOk", plastic ? B(m->biaxialOk) : B());
+    j.value("biaxialEta", plastic ? D(m->biaxialEta) : D());
     for (std::size_t i = 0; i < 6; ++i)
         j.value("sigma" + std::to_string(i + 1), elastic ? D(m->sigma[i]) : D());
     j.value("tensionPoint", elastic ? I(m->tensionPoint) : I());
@@ -153,6 +159,7 @@ void writeBendingWithAxialForceFlat(JsonWriter& j, const BendingWithAxialForce* 
     j.value("largestCompression", elastic ? D(m->largest) : D());
     j.value("sigmaMax", elastic ? D(m->sigmaMax) : D());
     j.value("elasticOk", elastic ? B(m->elasticOk) : B());
+    j.value("elasticEta", elastic ? D(m->elasticEta) : D());
 }
 
 void writeClass4(JsonWriter& j, const Class4Interaction& k)
@@ -165,6 +172,7 @@ void writeClass4(JsonWriter& j, const Class4Interaction& k)
     j.value("eNz", k.eNz);
     j.value("ratio", k.ratio);
     j.value("ok", k.ok);
+    j.value("eta", k.eta);
     j.endObject();
 }
 
@@ -184,6 +192,7 @@ void writeWithShear(JsonWriter& j, const BendingShearAndAxialForce& r)
     else
         j.null("class4");
     j.value("ok", r.ok);
+    j.value("eta", r.eta);
     j.endObject();
 }
 
@@ -219,6 +228,7 @@ void writeLateralTorsional(JsonWriter& j, const LateralTorsionalBucklingResult& 
     j.value("ignored", open ? B(r.ignored) : B());
     j.value("closedSection", r.closedSection);
     j.value("ok", r.ok);
+    j.value("eta", r.eta);
     j.endObject();
 }
 
@@ -248,7 +258,12 @@ void writeMemberInteraction(JsonWriter& j, const MemberInteractionResult& r)
     j.value("kzz", a ? D(r.k.kzz) : D());
     j.value("eq661", a ? D(r.eq661) : D());
     j.value("eq662", a ? D(r.eq662) : D());
+    j.value("ok661", a ? B(r.ok661) : B());
+    j.value("eta661", a ? D(r.eta661) : D());
+    j.value("ok662", a ? B(r.ok662) : B());
+    j.value("eta662", a ? D(r.eta662) : D());
     j.value("ok", a ? B(r.ok) : B());
+    j.value("eta", a ? D(r.eta) : D());
     j.endObject();
 }
 
@@ -269,6 +284,7 @@ void writeCombined(JsonWriter& j, const CombinedResistance& c)
         j.value("Aw", c.Aw);
         j.value("MyVRd", c.MyVRd);
         j.value("ok", c.MyVOk);
+        j.value("eta", c.MyVEta);
     }
     j.endObject();
 
@@ -299,9 +315,12 @@ void writeCombined(JsonWriter& j, const CombinedResistance& c)
         j.value("MNyRd", c.MNyRd);
         j.value("MNzRd", c.MNzRd);
         j.value("MNyOk", c.MNyOk);
+        j.value("MNyEta", c.MNyEta);
         j.value("MNzOk", c.MNzOk);
+        j.value("MNzEta", c.MNzEta);
         j.value("biaxial", c.u);
         j.value("biaxialOk", c.biaxialOk);
+        j.value("biaxialEta", c.biaxialEta);
     }
     if (c.elastic) {
         for (std::size_t i = 0; i < 6; ++i)
@@ -312,6 +331,7 @@ void writeCombined(JsonWriter& j, const CombinedResistance& c)
         j.value("largestCompression", c.largest);
         j.value("sigmaMax", c.sigmaMax);
         j.value("elasticOk", c.elasticOk);
+        j.value("elasticEta", c.elasticEta);
     }
     j.endObject();
 
@@ -343,7 +363,7 @@ void writeWebShear(JsonWriter& j, const WebShearBucklingResult& r)
 {
     j.beginObject("webShearBuckling");
     j.value("webDepth", r.hw);
-    j.value("eta", r.eta);
+    j.value("etaFactor", r.etaFactor);
     j.value("epsilon", r.eps);
     j.value("kTau", r.kTau);
     j.value("hwOverTw", r.slendernessRatio);
@@ -361,6 +381,7 @@ void writeWebShear(JsonWriter& j, const WebShearBucklingResult& r)
     j.value("VbRdMax", r.VbRdMax);
     j.value("VbRd", r.VbRd);
     j.value("ok", r.ok);
+    j.value("eta", r.eta);
     j.endObject();
 }
 
@@ -371,6 +392,7 @@ void writeStiffenerBuckling(JsonWriter& j, const char* name, const StiffenerBuck
     j.value("Ast", b.Ast);
     j.value("Ist", b.Ist);
     j.value("stiffnessOk", b.stiffEnough);
+    j.value("stiffnessEta", b.stiffnessEta);
     j.value("bucklingCheckNeeded", b.needed);
     if (b.needed) {
         j.value("i", b.i);
@@ -380,6 +402,7 @@ void writeStiffenerBuckling(JsonWriter& j, const char* name, const StiffenerBuck
         j.value("chi", b.chi);
         j.value("NbsRd", b.NbsRd);
         j.value("ok", b.ok);
+        j.value("eta", b.eta);
     }
     j.endObject();
 }
@@ -397,16 +420,21 @@ void writeStiffeners(JsonWriter& j, const StiffenersResult& r)
     writeStiffenerBuckling(j, "intermediate", r.intermediate);
     j.beginObject("rigidEndPost");
     j.value("spacingOk", r.spacingOk);
+    j.value("spacingEta", r.spacingEta);
     j.value("requiredArea", r.requiredAreaRigid);
     j.value("areaOk", r.areaOkRigid);
+    j.value("areaEta", r.areaEtaRigid);
     j.value("NribiRd", r.NribiRd);
     j.value("reactionOk", r.reactionOk);
+    j.value("reactionEta", r.reactionEta);
     j.endObject();
     j.beginObject("nonRigidEndPost");
     j.value("requiredArea", r.requiredAreaNonRigid);
     j.value("areaOk", r.areaOkNonRigid);
+    j.value("areaEta", r.areaEtaNonRigid);
     j.value("NribiRd", r.NribiRd);
     j.value("reactionOk", r.reactionOk);
+    j.value("reactionEta", r.reactionEta);
     j.value("lSeinEf", r.lSeinEf);
     j.endObject();
     writeStiffenerBuckling(j, "endPost", r.endPost);

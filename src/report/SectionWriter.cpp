@@ -1,6 +1,7 @@
 #include "report/SectionWriter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "report/Report.h"
 
@@ -67,6 +68,14 @@ int SectionWriter::numbersInRed(int x, const Spans& spans)
     const int end = numbers(x, spans);
     s_.setTextColour(black);
     return end;
+}
+
+int SectionWriter::utilisation(double eta, bool ok)
+{
+    const Spans spans = std::isfinite(eta) ? Spans{t("   "), greek("h"), t(" = "), num(eta, "%.2f")}
+                                           : Spans{t("   "), greek("h"), t(" = ∞")};
+    const int end = report_.layout.curX;
+    return ok ? line(end, spans, Weight::Bold) : inRed(end, spans, Weight::Bold);
 }
 
 void SectionWriter::equation(const std::string& number)

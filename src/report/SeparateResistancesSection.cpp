@@ -1,5 +1,7 @@
 #include "report/SeparateResistancesSection.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "analysis/EnFormulas.h"
@@ -80,7 +82,10 @@ void drawSeparateResistances(Report& report, DrawingSurface& s)
     auto advance = [&] { return out.advance(); };
     auto bold = [&](const Spans& spans) { out.line(x0, spans, Weight::Bold); };
     auto numbers = [&](const Spans& spans) { out.numbers(x0, spans); };
-    auto verdict = [&](const Spans& head, bool ok, const Spans& tail) { out.verdict(head, ok, tail); };
+    auto verdict = [&](const Spans& head, bool ok, const Spans& tail, double eta) {
+        out.verdict(head, ok, tail);
+        out.utilisation(eta, ok);
+    };
 
     advance();
     advance();
@@ -96,9 +101,11 @@ void drawSeparateResistances(Report& report, DrawingSurface& s)
              num(w.NplRd / 1000, twoDecimals), t("kN")});
     advance();
     verdict({t("N "), sub("t,Rd"), t(" = "), num(r.NtRd, "%3.1f")}, r.axialOk,
-            r.axialOk
-                ? Spans{t(" kN  >=  N"), sub(" Ed"), t(" = "), num(w.NEd, "%3.1lf"), t(" kN"), t("   Korras!")}
-                : Spans{t(" kN  <  N"), sub(" Ed"), t(" = "), num(w.NEd, "%3.1lf"), t(" kN"), t("   Ei rahulda!")});
+            r.axialOk ? Spans{t(" kN  >=  N"), sub(" Ed"), t(" = "), num(std::abs(w.NEd), "%3.1lf"), t(" kN"),
+                              t("   Korras!")}
+                      : Spans{t(" kN  <  N"), sub(" Ed"), t(" = "), num(std::abs(w.NEd), "%3.1lf"), t(" kN"),
+                              t("   Ei rahulda!")},
+            r.axialEta);
 
     // Bending
     for (const BendingCheck& b : r.bending) {
@@ -113,9 +120,10 @@ void drawSeparateResistances(Report& report, DrawingSurface& s)
         advance();
         verdict(
             {t("M "), sub(b.verdictSub), t(" = "), num(b.R / 1000000, "%3.1f")}, b.ok,
-            b.ok ? Spans{t(" kNm  >=  M"), sub(b.designSub), t(" = "), num(b.E, "%3.1lf"), t(" kNm"), t("   Korras!")}
-                 : Spans{t(" kNm  <  M"), sub(b.designSub), t(" = "), num(b.E, "%3.1lf"), t(" kNm"),
-                         t("  Ei rahulda!")});
+            b.ok
+                ? Spans{t(" kNm  >=  M"), sub(b.designSub), t(" = "), num(b.E, "%3.1lf"), t(" kNm"), t("   Korras!")}
+                : Spans{t(" kNm  <  M"), sub(b.designSub), t(" = "), num(b.E, "%3.1lf"), t(" kNm"), t("  Ei rahulda!")},
+            b.eta);
     }
 
     // Shear: the area line shows one web's hw·tw; Av may be a multiple of it.
@@ -134,7 +142,8 @@ void drawSeparateResistances(Report& report, DrawingSurface& s)
         {t("V "), sub("pl,Rd"), t(" = "), num(w.VplRd, "%3.1f")}, r.shearOk,
         r.shearOk
             ? Spans{t(" kN  >  V"), sub(" z,Ed"), t(" = "), num(w.VzEd, "%3.1lf"), t(" kN"), t("        Korras!")}
-            : Spans{t(" kN  <  V"), sub(" z,Ed"), t(" = "), num(w.VzEd, "%3.1lf"), t(" kN"), t("       Ei rahulda!")});
+            : Spans{t(" kN  <  V"), sub(" z,Ed"), t(" = "), num(w.VzEd, "%3.1lf"), t(" kN"), t("       Ei rahulda!")},
+        r.shearEta);
     l.curX = x0;
 }
 

@@ -83,7 +83,7 @@ private:
     void reductionLines(const StiffenerBuckling& b);
     void resistanceLines(const StiffenerBuckling& b);
     void areaRuleTitle(const char* start);
-    void endPostAreaLines(double divisor, double required, bool ok);
+    void endPostAreaLines(double divisor, double required, bool ok, double eta);
     void endPostResistanceLines();
 };
 
@@ -130,6 +130,7 @@ void StiffenerLines::stiffnessCheck(const StiffenerBuckling& b)
         line(x0, {t(" EVS-EN-1993-1-5:2008  9.3.2(3) nõue rahuldatud ")});
     else
         redLine(x0, {t(" EVS-EN-1993-1-5:2008  9.3.2(3) nõue pole rahuldatud ")});
+    out_.utilisation(b.stiffnessEta, b.stiffEnough);
 }
 
 // The force on the stiffener less the web's share of it.
@@ -213,6 +214,7 @@ void StiffenerLines::resistanceLines(const StiffenerBuckling& b)
     else
         redLine(x0, {t("N "), sub("bs,Rd"), t(" = "), num(b.NbsRd, "%3.1f"), t(" kN  <  N"), sub(" s,Ed"), t(" = "),
                      num(b.NsEd, "%3.1lf"), t(" kN"), t("       Ei rahulda!")});
+    out_.utilisation(b.eta, b.ok);
 }
 
 // 1. The intermediate stiffener with the web strips of 15·ε·tw beside it.
@@ -264,7 +266,7 @@ void StiffenerLines::areaRuleTitle(const char* start)
 }
 
 // EN 1993-1-5 9.3.1(3): each pair of an end post at least 4·hw·tw²/e.
-void StiffenerLines::endPostAreaLines(double divisor, double required, bool ok)
+void StiffenerLines::endPostAreaLines(double divisor, double required, bool ok, double eta)
 {
     advance();
     line(x0, {t("Kahepoolse jäikusribi A"), sub(" s"), t(" = 2×"), num(w.stiffBs, "%3.1lf"), t("×"),
@@ -278,6 +280,7 @@ void StiffenerLines::endPostAreaLines(double divisor, double required, bool ok)
         const int at = line(end, {t(" > "), num(r.AsEnd, "%3.1lf"), t(" mm "), sup("2")});
         redLine(at, {t("       Ei rahulda!")});
     }
+    out_.utilisation(eta, ok);
 }
 
 void StiffenerLines::endPostResistanceLines()
@@ -295,6 +298,7 @@ void StiffenerLines::endPostResistanceLines()
     else
         redLine(end,
                 {t(" >  N"), sub(" ribi,Rd"), t(" = "), num(r.NribiRd, "%3.1lf"), t(" kN"), t("       Ei rahulda!")});
+    out_.utilisation(r.reactionEta, r.reactionOk);
 }
 
 // 2. Two stiffener pairs ep apart at the girder's end.
@@ -318,7 +322,8 @@ void StiffenerLines::rigidEndPost()
         x = line(x, {t(" <  "), t("0.1×"), num(hw, "%3.1lf"), t(" = "), num(0.1 * hw, "%3.1lf"), t("mm  ")});
         redLine(x, {t("     Ei rahulda! ")});
     }
-    endPostAreaLines(w.stiffEp, r.requiredAreaRigid, r.areaOkRigid);
+    out_.utilisation(r.spacingEta, r.spacingOk);
+    endPostAreaLines(w.stiffEp, r.requiredAreaRigid, r.areaOkRigid, r.areaEtaRigid);
     endPostResistanceLines();
 }
 
@@ -339,7 +344,7 @@ void StiffenerLines::nonRigidEndPost()
     areaRuleTitle("Iga kahepoolse põikribi ristlõikepind > 4×h");
     advance();
     line(x0, {t("e =  "), num(w.stiffE, "%3.1lf"), t(" mm")});
-    endPostAreaLines(w.stiffE, r.requiredAreaNonRigid, r.areaOkNonRigid);
+    endPostAreaLines(w.stiffE, r.requiredAreaNonRigid, r.areaOkNonRigid, r.areaEtaNonRigid);
     endPostResistanceLines();
 }
 

@@ -68,13 +68,14 @@ void drawWebShearBuckling(Report& report, DrawingSurface& s)
     numbers(x0, {t("1. jäigastamata seinal h "), sub("w "), t("/ t "), t("> "), t("72×(235/ f "), sub("yk"), t(") "),
                  sup("½ "), greek("/ h ")});
     advance(1);
-    ratioLine({t("72×(235/"), num(fy, "%3.0lf"), t(") "), sup("½ "), t("/"), num(r.eta, "%3.1lf")}, r.unstiffenedLimit);
+    ratioLine({t("72×(235/"), num(fy, "%3.0lf"), t(") "), sup("½ "), t("/"), num(r.etaFactor, "%3.1lf")},
+              r.unstiffenedLimit);
     advance(2);
     numbers(x0, {t("2. jäigastatud seinal h "), sub("w "), t("/ t "), t("> "), t("31×(235×k "), sub("t"), t(" / f "),
                  sub("yk"), t(") "), sup(" ½ "), t("/ "), greek("h")});
     advance(1);
     ratioLine({t("31×(235×"), num(r.kTau, "%1.2lf"), t(" / "), num(fy, "%3.0lf"), t(") "), sup("½ "), t("/ "),
-               num(r.eta, "%1.1lf")},
+               num(r.etaFactor, "%1.1lf")},
               r.stiffenedLimit);
 
     advance(2);
@@ -96,7 +97,7 @@ void drawWebShearBuckling(Report& report, DrawingSurface& s)
     auto chiLine = [&](bool rigid, double chi) {
         Spans spans{greek("c "), sub("w "), t("= ")};
         if (r.band == 1) {
-            spans.push_back(num(r.eta, "%1.2lf"));
+            spans.push_back(num(r.etaFactor, "%1.2lf"));
         } else if (r.band == 3 && rigid) {
             spans.insert(spans.end(), {t("1,37 / (0,7 +"), num(r.lambdaBarW, "%3.2lf"), t(" ) ="), num(chi, "%1.3lf")});
         } else {
@@ -140,7 +141,7 @@ void drawWebShearBuckling(Report& report, DrawingSurface& s)
                   {"× t /(3 ", 1}, {"½", styleSup}, {" g", styleGreek}, {"M1", styleSub}, {" )", 1});
     advance(1);
     x = numbers(x0, {greek("h "), t("×f "), sub("yw "), t("×h "), sub("w "), t("×t"), sub("w "), t("/(3 "), t("½ "),
-                     t("×"), greek("g "), sub("M1 "), t("×10 "), sup("3"), t(") = "), num(r.eta, "%1.2lf")});
+                     t("×"), greek("g "), sub("M1 "), t("×10 "), sup("3"), t(") = "), num(r.etaFactor, "%1.2lf")});
     numbers(x,
             {t("×"), num(fy, "%3.0lf"), t("×"), num(r.hw, "%3.1lf"), t("×"), num(tw, "%3.1lf"), t(" /(3 "), sup("½ "),
              t("×"), num(w.gammaM1, "%1.2lf"), t("×"), t("1000 ) = "), num(r.VbRdMax, "%3.2lf"), t(" kN ")});
@@ -167,6 +168,7 @@ void drawWebShearBuckling(Report& report, DrawingSurface& s)
         numbers(x, {t("       Ei rahulda!")});
         s.setTextColour(black);
     }
+    out.utilisation(r.eta, r.ok);
     l.curX = x0;
 }
 

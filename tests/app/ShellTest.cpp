@@ -629,9 +629,11 @@ TEST(Shell, ExportDialogWritesTheChosenFormatAndRemembersIt)
         if (!dialog)
             return;
         offeredFile = dialog->selectedFiles().value(0);
+        // As a user does: the file type chosen, the name typed.
         dialog->selectNameFilter(exportNameFilters()[2]);
-        dialog->setDirectory(dir.path());
-        dialog->selectFile(dir.filePath("aruanne"));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(dir.filePath("aruanne"));
         static_cast<QDialog*>(dialog)->accept();
     });
     poll.start(10);
@@ -647,7 +649,8 @@ TEST(Shell, ExportDialogWritesTheChosenFormatAndRemembersIt)
     // Offered beside the project, under its name; written as text.
     EXPECT_TRUE(offeredFile.endsWith("/examples/welded-girder.pdf")) << offeredFile.toStdString();
     QFile written(dir.filePath("aruanne.txt"));
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << frame.statusBar()->currentMessage().toStdString() << " | "
+                                                   << QDir(dir.path()).entryList(QDir::Files).join(',').toStdString();
     EXPECT_TRUE(written.readAll().startsWith("RIVOVUVOVO"));
     EXPECT_EQ(QSettings().value("Export/format").toString(), "txt");
     EXPECT_TRUE(frame.statusBar()->currentMessage().contains("aruanne.txt"));

@@ -106,7 +106,7 @@ TEST(CombinedResistance, HandCheckOfBendingWithShearAndAxialForce)
     const Pass pass(compact(), &ProjectRecord::showCombined);
     EXPECT_TRUE(pass.has("ρ = (2×V Ed / V pl,Rd - 1)² = (2× 800.0 / 1147.8 -1)²  = 0.155"));
     EXPECT_TRUE(pass.has("M y,V,Rd = [4264000.0 - 0.155 ×5600.000² /4× 10.0]×355.0 / ( 1.0 ×10  6  ) = 1470.5 kNm"));
-    EXPECT_TRUE(pass.has("M y,V,Rd = 1470.5 kNm  >=  M y,Ed = 350.0 kNm        Korras!"));
+    EXPECT_TRUE(pass.has("M y,V,Rd = 1470.5 kNm  >=  M y,Ed = 350.0 kNm        Korras!   η = 0.24"));
 
     // The web is class 4 in compression, so (6.44) with γM0 1.0 and nothing shifted
     // (equal flanges, a web that loses its middle):
@@ -120,7 +120,7 @@ TEST(CombinedResistance, HandCheckOfBendingWithShearAndAxialForce)
     EXPECT_TRUE(pass.has(" + (M z,Ed + N Ed × e N,z) / (W eff,z,min × f yk / γ M0) <= 1"));
     EXPECT_TRUE(pass.has("Raskuskeskme nihe e N,y = 0.0 mm ;  e N,z = 0.0 mm"));
     EXPECT_TRUE(pass.has("2500.0 / 5662.7 + (350.0 + 0.0) / 1367.9 + (50.0 + 0.0) / 213.1"));
-    EXPECT_TRUE(pass.has("= 0.932   <= 1   Korras!"));
+    EXPECT_TRUE(pass.has("= 0.932   <= 1   Korras!   η = 0.93"));
     EXPECT_TRUE(pass.has("RISTLÕIKE RIVOVUVOVO M, N ja V KOOSMÕJUL"));
     EXPECT_TRUE(pass.red().empty());
 
@@ -148,11 +148,11 @@ TEST(CombinedResistance, PlasticInteractionOfAClass2Girder)
     EXPECT_TRUE(pass.has("n = N Ed / N pl,Rd  = 2500.0 kN / 7440.8 kN  = 0.336"));
     EXPECT_TRUE(pass.has("a = 0.427 <= 0,5    -> a = 0.427"));
     EXPECT_TRUE(pass.has("M N,y,Rd = M pl,y,Rd×(1-n) / (1-0,5×a) = 1680.7×(1-0.336)/(1-0,5×0.427) = 1419.4 kNm"));
-    EXPECT_TRUE(pass.has("M N,y,Rd = 1419.4 kNm  >=  M y,Ed = 350.0 kNm   Korras!"));
+    EXPECT_TRUE(pass.has("M N,y,Rd = 1419.4 kNm  >=  M y,Ed = 350.0 kNm   Korras!   η = 0.25"));
     EXPECT_TRUE(pass.has("n = 0.336 <= a = 0.427  -> M  N,z,Rd  = 332.2 kNm"));
-    EXPECT_TRUE(pass.has("M N,z,Rd = 332.2 kNm  >=  M z,Ed = 50.0 kNm   Korras!"));
+    EXPECT_TRUE(pass.has("M N,z,Rd = 332.2 kNm  >=  M z,Ed = 50.0 kNm   Korras!   η = 0.15"));
     // 350/1419.401 + 50/332.223 = 0.2466 + 0.1505 = 0.397
-    EXPECT_TRUE(pass.has("350.0 / 1419.4 + 50.0 / 332.2 = 0.397   <= 1   Korras!"));
+    EXPECT_TRUE(pass.has("350.0 / 1419.4 + 50.0 / 332.2 = 0.397   <= 1   Korras!   η = 0.40"));
 
     const CombinedResistance& c = *pass.report.results.combined;
     EXPECT_NEAR(c.MNyRd / 1e6, 1419.4007, 1e-4);
@@ -249,17 +249,17 @@ TEST(CombinedResistance, ElasticStressesOfSectionsThatAreNotDoublySymmetric)
          allCompressed,
          {166.501, 111.277, 120.043, 64.819, 212.959, 157.735},
          {"Tõmbepinget üheski punktis ei ole", "Suurim survepinge on punktis 5  -> σ = 213.0 MPa",
-          "max σ = 213.0  <=  355.0 / 1.000      Korras!"}},
+          "max σ = 213.0  <=  355.0 / 1.000      Korras!   η = 0.60"}},
         {"channel",
          u,
          {249.337, 28.440, 202.879, -18.018, 295.795, 74.899},
          {"Suurim tõmbepinge on punktis 4  -> σ = -18.0 MPa", "Suurim survepinge on punktis 5  -> σ = 295.8 MPa",
-          "max σ = 295.8  <=  355.0 / 1.000      Korras!"}},
+          "max σ = 295.8  <=  355.0 / 1.000      Korras!   η = 0.83"}},
         {"unequal flanges",
          g,
          {267.679, 56.209, 187.522, -18.938, 347.835, 131.356},
          {"Suurim tõmbepinge on punktis 4  -> σ = -18.9 MPa", "Suurim survepinge on punktis 5  -> σ = 347.8 MPa",
-          "max σ = 347.8  <=  355.0 / 1.000      Korras!"}},
+          "max σ = 347.8  <=  355.0 / 1.000      Korras!   η = 0.98"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -290,7 +290,7 @@ TEST(CombinedResistance, Class4AboutYyTakes644InsteadOfThePlasticMoment)
     EXPECT_FALSE(c.plastic);
     EXPECT_FALSE(pass.hasPrefix("M N,y,Rd"));
     EXPECT_TRUE(pass.has("3000.0 / 5275.9 + (350.0 + 0.0) / 2403.2 + (50.0 + 0.0) / 213.1"));
-    EXPECT_TRUE(pass.has("= 0.949   <= 1   Korras!"));
+    EXPECT_TRUE(pass.has("= 0.949   <= 1   Korras!   η = 0.95"));
     ASSERT_TRUE(c.class4);
     EXPECT_NEAR(c.class4->ratio, 0.94890, 1e-5);
 }
@@ -313,7 +313,7 @@ TEST(CombinedResistance, Class4ChannelShiftsItsAxisAwayFromTheWeb)
     EXPECT_NEAR(c.class4->NeNz, 1.17005, 1e-5);
     EXPECT_TRUE(pass.has("Raskuskeskme nihe e N,y = 0.0 mm ;  e N,z = 2.0 mm"));
     EXPECT_TRUE(pass.has("600.0 / 1133.6 + (20.0 + 0.0) / 115.6 + (2.0 + 1.2) / 15.0"));
-    EXPECT_TRUE(pass.has("= 0.914   <= 1   Korras!"));
+    EXPECT_TRUE(pass.has("= 0.914   <= 1   Korras!   η = 0.91"));
     EXPECT_NEAR(c.class4->ratio, 0.914051, 1e-5);
 }
 

@@ -215,10 +215,12 @@ TEST(MemberStabilityReport, LinesAndJsonOfAnOpenSection)
                                "ülemisel vööl"));
     EXPECT_TRUE(pass.hasPrefix("Tegurid (k = kw = 1):  C1 = 1.3650;  C2 = 0.553;  C3 = 1.7300"));
     // The verdict line says what the check found, in red when it fails.
-    const std::string verdict = *r.ok ? "  >=  M y,Ed = 600.0 kNm   Korras!" : "  <  M y,Ed = 600.0 kNm   Ei rahulda!";
+    // M b,Rd = 326.0 kNm against 600 kNm: η = 600 / 326.0 = 1.84.
+    ASSERT_FALSE(*r.ok);
     char head[64];
     std::snprintf(head, sizeof head, "M b,Rd = %3.1f kNm", *r.MbRd);
-    EXPECT_TRUE(pass.has(std::string(head) + verdict)) << head << verdict;
+    EXPECT_STREQ(head, "M b,Rd = 326.0 kNm");
+    EXPECT_TRUE(pass.has(std::string(head) + "  <  M y,Ed = 600.0 kNm   Ei rahulda!   η = 1.84"));
     EXPECT_TRUE(pass.hasPrefix("PAINDE JA SURVE KOOSMÕJU"));
     EXPECT_TRUE(pass.hasPrefix("Valem (6.61): "));
     EXPECT_TRUE(pass.hasPrefix("Valem (6.62): "));
@@ -249,12 +251,17 @@ TEST(MemberStabilityReport, LinesAndJsonOfAnOpenSection)
                             "MbRd",
                             "ignored",
                             "closedSection",
-                            "ok"})
+                            "ok",
+                            "eta"})
         EXPECT_TRUE(ltb.contains(key)) << key;
-    EXPECT_EQ(ltb.size(), 25u);
+    EXPECT_EQ(ltb.size(), 26u);
     EXPECT_DOUBLE_EQ(ltb.at("Mcr").get<double>(), r.Mcr);
     EXPECT_EQ(ltb.at("compressedFlange").get<int>(), r.compressedFlange);
-    EXPECT_EQ(j.at("checks").at("memberInteraction").size(), 21u);
+    // Each equation's verdict and η, and the larger.
+    EXPECT_EQ(j.at("checks").at("memberInteraction").size(), 26u);
+    const nlohmann::json& mi = j.at("checks").at("memberInteraction");
+    EXPECT_DOUBLE_EQ(mi.at("eta661").get<double>(), mi.at("eq661").get<double>());
+    EXPECT_DOUBLE_EQ(mi.at("eta").get<double>(), std::max(mi.at("eq661").get<double>(), mi.at("eq662").get<double>()));
     EXPECT_TRUE(j.at("checks").at("memberInteraction").at("applies").get<bool>());
 }
 

@@ -27,12 +27,13 @@ TEST(SeparateResistances, HandCheckOfACompactGirder)
     p.VzEd = 800;
     const Pass pass(p, &ProjectRecord::showResistances);
     EXPECT_TRUE(pass.has("N pl.Rd = 176.00 ×10 -4 ×355.00 ×10 3 / 1.00  = 6248.00 kN"));
-    EXPECT_TRUE(pass.has("N t,Rd = 6248.0 kN  >=  N Ed = 1200.0 kN   Korras!"));
+    // η = 1200 / 6248.0 = 0.192; 350 / 1513.72 = 0.231; 800 / 1147.77 = 0.697.
+    EXPECT_TRUE(pass.has("N t,Rd = 6248.0 kN  >=  N Ed = 1200.0 kN   Korras!   η = 0.19"));
     EXPECT_TRUE(pass.has("M y.pl.Rd = 4264.00 ×10 -6 ×355.00 ×10 3 / 1.00  = 1513.72 kNm"));
-    EXPECT_TRUE(pass.has("M y,pl,Rd = 1513.7 kNm  >=  M y,Ed = 350.0 kNm   Korras!"));
+    EXPECT_TRUE(pass.has("M y,pl,Rd = 1513.7 kNm  >=  M y,Ed = 350.0 kNm   Korras!   η = 0.23"));
     EXPECT_TRUE(pass.has("A V = 560.00 ×10 -3 ×10.00 ×10 -3  = 0.01 m2 = 56.00 cm2"));
     EXPECT_TRUE(pass.has("V pl.Rd = 56.00 ×355.00 ×10 -1  / ( 1.00  × 1.73  ) = 1147.77 kN"));
-    EXPECT_TRUE(pass.has("V pl,Rd = 1147.8 kN  >  V z,Ed = 800.0 kN        Korras!"));
+    EXPECT_TRUE(pass.has("V pl,Rd = 1147.8 kN  >  V z,Ed = 800.0 kN        Korras!   η = 0.70"));
     EXPECT_TRUE(pass.red().empty());
 }
 
@@ -44,16 +45,23 @@ TEST(SeparateResistances, AxialVerdictAtTheLimitAndInTension)
     EXPECT_TRUE(computeSeparateResistances(w).axialOk);
     w.NEd = std::nextafter(w.NplRd / 1000, 1e9);
     EXPECT_FALSE(computeSeparateResistances(w).axialOk);
-    w.NEd = -1e9;  // tension is always satisfied
+    // A tensile force is checked by its size (it used to pass whatever it was).
+    w.NEd = -w.NplRd / 1000;
     EXPECT_TRUE(computeSeparateResistances(w).axialOk);
+    EXPECT_DOUBLE_EQ(computeSeparateResistances(w).axialEta, 1);
+    w.NEd = -1e9;
+    EXPECT_FALSE(computeSeparateResistances(w).axialOk);
 
-    p.NEd = -250;
+    p.NEd = -250;  // η = 250 / 6248.0 = 0.040
     const Pass tension(p, &ProjectRecord::showResistances);
-    EXPECT_TRUE(tension.has("N t,Rd = 6248.0 kN  >=  N Ed = -250.0 kN   Korras!"));
+    EXPECT_TRUE(tension.has("N t,Rd = 6248.0 kN  >=  N Ed = 250.0 kN   Korras!   η = 0.04"));
+    p.NEd = -7000;  // η = 7000 / 6248.0 = 1.120
+    const Pass tooMuchTension(p, &ProjectRecord::showResistances);
+    EXPECT_TRUE(tooMuchTension.has("N t,Rd = 6248.0 kN  <  N Ed = 7000.0 kN   Ei rahulda!   η = 1.12"));
 
     p.NEd = 7000;
     const Pass failing(p, &ProjectRecord::showResistances);
-    EXPECT_TRUE(failing.has("N t,Rd = 6248.0 kN  <  N Ed = 7000.0 kN   Ei rahulda!"));
+    EXPECT_TRUE(failing.has("N t,Rd = 6248.0 kN  <  N Ed = 7000.0 kN   Ei rahulda!   η = 1.12"));
     // Only the verdict's tail is red; the colour is black again afterwards.
     const auto red = failing.red();
     EXPECT_NE(std::find(red.begin(), red.end(), "   Ei rahulda!"), red.end());
@@ -93,7 +101,8 @@ TEST(SeparateResistances, FailingMomentInRedWithTwoBlanks)
     ProjectRecord p = girder(600, 300, 20, 10);
     p.MyEd = 1600;
     const Pass pass(p, &ProjectRecord::showResistances);
-    EXPECT_TRUE(pass.has("M y,pl,Rd = 1513.7 kNm  <  M y,Ed = 1600.0 kNm  Ei rahulda!"));
+    // η = 1600 / 1513.72 = 1.057
+    EXPECT_TRUE(pass.has("M y,pl,Rd = 1513.7 kNm  <  M y,Ed = 1600.0 kNm  Ei rahulda!   η = 1.06"));
     // The plastic and the elastic check fail; the verdicts' heads stay black.
     const auto red = pass.red();
     EXPECT_EQ(std::count(red.begin(), red.end(), "  Ei rahulda!"), 2);

@@ -55,14 +55,17 @@ TEST(Stiffeners, DefaultGirderByHand)
     EXPECT_TRUE(pass.has("A ribi,ef = (2×75.0 + 8.0)× 8.0+ 2×15×8.0² ×0.814 = 2826.1 mm 2"));
     EXPECT_TRUE(pass.has("a / h  w = 1.250  < 1.414"));
     EXPECT_TRUE(pass.has("I ribi,ef  = 2637872.8 > 1.5×960.0³× 8.0³ / 1200.0² =  471859.2"));
-    EXPECT_TRUE(pass.has(" EVS-EN-1993-1-5:2008  9.3.2(3) nõue rahuldatud"));
+    // η: the limit over the value, 471859.2 / 2637872.8 = 0.179.
+    EXPECT_TRUE(pass.has(" EVS-EN-1993-1-5:2008  9.3.2(3) nõue rahuldatud    η = 0.18"));
     EXPECT_TRUE(pass.has("N s,Ed  = 0.0 + 850.0 - 355.0×960.0×8.0 / (1.4032×31/2×1000×1.0) = 50.4 kN"));
-    EXPECT_TRUE(pass.has("N bs,Rd = 947.9 kN  >  N s,Ed = 50.4 kN        Korras!"));
-    EXPECT_TRUE(pass.has("e =  240.0 mm >  0.1×960.0 = 96.0 mm       Korras!"));
-    EXPECT_TRUE(pass.has("4×960.0×8.0² / 240.0 = 1024.0 mm 2 < 2880.0 mm 2        Korras!"));
-    EXPECT_TRUE(pass.has("Toereaktsioon R Ed  = 1560.0 kN  >  N ribi,Rd = 1022.4 kN       Ei rahulda!"));
+    // η = 50.4 / 947.9 = 0.053; 96.0 / 240.0 = 0.40; 1024.0 / 2880.0 = 0.356;
+    // 1560.0 / 1022.4 = 1.526.
+    EXPECT_TRUE(pass.has("N bs,Rd = 947.9 kN  >  N s,Ed = 50.4 kN        Korras!   η = 0.05"));
+    EXPECT_TRUE(pass.has("e =  240.0 mm >  0.1×960.0 = 96.0 mm       Korras!    η = 0.40"));
+    EXPECT_TRUE(pass.has("4×960.0×8.0² / 240.0 = 1024.0 mm 2 < 2880.0 mm 2        Korras!   η = 0.36"));
+    EXPECT_TRUE(pass.has("Toereaktsioon R Ed  = 1560.0 kN  >  N ribi,Rd = 1022.4 kN       Ei rahulda!   η = 1.53"));
     EXPECT_TRUE(pass.has("Toeribiga kaastöötva seina pikkus lsein,ef   = 2×15×ε×t w  = 2×15×0.814×8.0 = 195.3 mm"));
-    EXPECT_TRUE(pass.has("N bs,Rd = 1611.0 kN  >  N s,Ed = 760.4 kN        Korras!"));
+    EXPECT_TRUE(pass.has("N bs,Rd = 1611.0 kN  >  N s,Ed = 760.4 kN        Korras!   η = 0.47"));  // 760.4 / 1611.0
 }
 
 TEST(Stiffeners, NoBucklingCheckWithoutCompression)

@@ -22,9 +22,9 @@ TEST(WebShearBuckling, EtaAndTheBucklingCoefficient)
 {
     WorkingRecord w = loaded(girder(1000, 300, 20, 8));
     w.fyk = 460;
-    EXPECT_EQ(computeWebShearBuckling(w).eta, 1.2);
+    EXPECT_EQ(computeWebShearBuckling(w).etaFactor, 1.2);
     w.fyk = 461;
-    EXPECT_EQ(computeWebShearBuckling(w).eta, 1.0);
+    EXPECT_EQ(computeWebShearBuckling(w).etaFactor, 1.0);
 
     // a = hw: 5.34 + 4 = 9.34; just below, 4 + 5.34·(hw/a)² starts from 9.34 too.
     w.fyk = 355;
@@ -91,7 +91,7 @@ TEST(WebShearBuckling, DefaultGirderByHand)
     EXPECT_TRUE(pass.has("V bf,Rd = 124.84 kN"));
     EXPECT_TRUE(
         pass.has(" V b,Rd  = 931.17+124.84= 1056.01 kN  < 1888.91 kN   EVS-EN-1993-1-5:2008  valem(5.1)  rahuldatud"));
-    EXPECT_TRUE(pass.has("V b,Rd  = 1056.0 kN  <  V z,Ed = 1350.0 kN       Ei rahulda!"));
+    EXPECT_TRUE(pass.has("V b,Rd  = 1056.0 kN  <  V z,Ed = 1350.0 kN       Ei rahulda!   η = 1.28"));
     const auto red = pass.red();
     EXPECT_NE(std::find(red.begin(), red.end(), "       Ei rahulda!"), red.end());
     EXPECT_EQ(pass.surface.textColour, black);
