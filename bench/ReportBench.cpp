@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -442,6 +444,61 @@ void BM_ProcessExportAgainstBareQt(benchmark::State& state)
     QDir(QString::fromStdString(dir)).removeRecursively();
 }
 BENCHMARK(BM_ProcessExportAgainstBareQt)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The summary of 1 000 generated projects (the examples, every section type,
+// with their forces varied) as a whole process, against the whole process of
+// one JSON export of the welded girder, alternately in one loop. The goal is a
+// `ratio` of at most 3.
+void BM_ProcessSummaryOf1000AgainstOneExport(benchmark::State& state)
+{
+    const std::string dir = QDir::temp().filePath(QStringLiteral("rivovuvovo-summary-bench")).toStdString();
+    QDir(QString::fromStdString(dir)).removeRecursively();
+    const std::string projects = dir + "/projects";
+    QDir().mkpath(QString::fromStdString(projects));
+    std::vector<ProjectRecord> examples;
+    for (const auto& entry : std::filesystem::directory_iterator(RIVO_SOURCE_DIR "/examples")) {
+        ProjectRecord p;
+        if (readProjectFile(entry.path().string(), p).ok)
+            examples.push_back(p);
+    }
+    for (int i = 0; i < 1000 && !examples.empty(); ++i) {
+        ProjectRecord p = examples[static_cast<std::size_t>(i) % examples.size()];
+        const double factor = 0.5 + (i % 97) / 97.0;
+        p.MyEd *= factor;
+        p.NEd *= factor;
+        p.VzEd *= factor;
+        char name[32];
+        std::snprintf(name, sizeof name, "/p%04d.osl", i);
+        if (!writeProjectFile(projects + name, p).ok) {
+            state.SkipWithError("cannot write the projects");
+            return;
+        }
+    }
+    const std::vector<std::string> summaryArgs{RIVOVUVOVO_BIN, "--summary", dir + "/summary.csv", projects};
+    const std::vector<std::string> exportArgs{RIVOVUVOVO_BIN, "--export", dir + "/one.json",
+                                              RIVO_SOURCE_DIR "/examples/welded-girder.osl"};
+    double summaryWall = 0, summaryCpu = 0, exportWall = 0, exportCpu = 0;
+    for (auto _ : state) {
+        const ChildRun summary = runChild(summaryArgs);
+        const ChildRun exported = runChild(exportArgs);
+        if (!summary.ok || !exported.ok) {
+            state.SkipWithError(!summary.ok ? "rivovuvovo --summary failed" : "rivovuvovo --export failed");
+            break;
+        }
+        summaryWall += summary.wallMs;
+        summaryCpu += summary.cpuMs;
+        exportWall += exported.wallMs;
+        exportCpu += exported.cpuMs;
+        state.SetIterationTime(summary.wallMs / 1000.0);
+    }
+    const double n = std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["summary_ms"] = summaryWall / n;
+    state.counters["export_ms"] = exportWall / n;
+    state.counters["ratio"] = exportWall > 0 ? summaryWall / exportWall : 0;
+    state.counters["cpu_ratio"] = exportCpu > 0 ? summaryCpu / exportCpu : 0;
+    QDir(QString::fromStdString(dir)).removeRecursively();
+}
+BENCHMARK(BM_ProcessSummaryOf1000AgainstOneExport)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

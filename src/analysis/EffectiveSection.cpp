@@ -331,8 +331,9 @@ EffectiveIyResult effectiveIy(const EffectiveInput& in)
     return {iyEff, zcEff};
 }
 
-double effectiveIz(const EffectiveInput& in)
+EffectiveIzResult effectiveIzWithAxis(const EffectiveInput& in)
 {
+    const double widest = std::max(in.b1, in.b2);
     const double eps = epsilon(in.fy);
     const double h = in.h, b1 = in.b1, b2 = in.b2, t1 = in.t1, t2 = in.t2, tw = in.tw, w = in.w, gap = in.gap;
 
@@ -368,7 +369,9 @@ double effectiveIz(const EffectiveInput& in)
             const double d = f.g + f.r / 2 + v;
             iz -= f.t * cube(f.r) / 12 + f.r * f.t * square(d);
         }
-        return iz;
+        // A channel's centroid lies off its middle: the whole width bounds
+        // the distance to its edges.
+        return {iz, in.type == sectionChannel ? widest : widest / 2 + std::fabs(v)};
     }
     case sectionSquareTube:
     case sectionRectangularTube: {
@@ -390,11 +393,12 @@ double effectiveIz(const EffectiveInput& in)
         closeHole(hole, lu, ll, b);
         const double xE = (2 * t * (b - 2 * t) * b / 2 + p * (b - t / 2) + h * t * t / 2 - 2 * t * hole * (ll + t)) /
                           (2 * t * (b - 2 * t - hole) + h * t + p);
-        return p * t * t / 12 + h * cube(t) / 12 + p * square(b - xE - t / 2) + h * t * square(xE - t / 2) +
-               2 * t * cube(lu) / 12 + 2 * t * cube(ll) / 12 + 2 * lu * t * square(b - xE - t - lu / 2) +
-               2 * ll * t * square(ll / 2 + t - xE);
+        return {p * t * t / 12 + h * cube(t) / 12 + p * square(b - xE - t / 2) + h * t * square(xE - t / 2) +
+                    2 * t * cube(lu) / 12 + 2 * t * cube(ll) / 12 + 2 * lu * t * square(b - xE - t - lu / 2) +
+                    2 * ll * t * square(ll / 2 + t - xE),
+                std::max(xE, b - xE)};
     }
-    case sectionCircularTube: return in.Iz * circularTubeFactor(in);
+    case sectionCircularTube: return {in.Iz * circularTubeFactor(in), std::max(in.h, in.b1) / 2};
     case sectionTwoWeb: {
         const double hw = h - t1 - t2;
         const double a1 = b1 * t1;
@@ -443,14 +447,21 @@ double effectiveIz(const EffectiveInput& in)
             (in.A - t1 * f1.s - t2 * f2.s - tw * sw - t1 * f1.r - t2 * f2.r);
         const double v = b2 / 2 - xBar;
 
-        return in.Iz + in.A * square(v) -
-               (t1 * cube(f1.r) + t2 * cube(f2.r) + sw * cube(tw) + t1 * cube(f1.s) + t2 * cube(f2.s)) / 12 -
-               f1.r * t1 * square(gap / 2 + f1.e + f1.r / 2 + v) - f2.r * t2 * square(gap / 2 + f2.e + f2.r / 2 + v) -
-               sw * tw * square((gap - tw) / 2 + v) - f1.s * t1 * square(gap / 2 - tw - f1.be1 - f1.s / 2 + v) -
-               f2.s * t2 * square(gap / 2 - tw - f2.be1 - f2.s / 2 + v);
+        return {in.Iz + in.A * square(v) -
+                    (t1 * cube(f1.r) + t2 * cube(f2.r) + sw * cube(tw) + t1 * cube(f1.s) + t2 * cube(f2.s)) / 12 -
+                    f1.r * t1 * square(gap / 2 + f1.e + f1.r / 2 + v) -
+                    f2.r * t2 * square(gap / 2 + f2.e + f2.r / 2 + v) - sw * tw * square((gap - tw) / 2 + v) -
+                    f1.s * t1 * square(gap / 2 - tw - f1.be1 - f1.s / 2 + v) -
+                    f2.s * t2 * square(gap / 2 - tw - f2.be1 - f2.s / 2 + v),
+                widest / 2 + std::fabs(v)};
     }
-    default: return in.Iz;
+    default: return {in.Iz, widest / 2};
     }
+}
+
+double effectiveIz(const EffectiveInput& in)
+{
+    return effectiveIzWithAxis(in).IzEff;
 }
 
 }  // namespace rivo

@@ -49,7 +49,15 @@ struct EffectiveIyResult {
 // Bending about y-y with the top flange in compression.
 EffectiveIyResult effectiveIy(const EffectiveInput& in);
 
-// Bending about z-z (mm⁴).
+// Bending about z-z: I z,eff (mm⁴) and the largest distance from the
+// effective centroid to a fibre of the section (mm), for W eff,z,min. The
+// distance is taken to the gross section's edges, which is on the safe side
+// where the compressed tip itself is lost.
+struct EffectiveIzResult {
+    double IzEff = 0;
+    double extreme = 0;
+};
+EffectiveIzResult effectiveIzWithAxis(const EffectiveInput& in);
 double effectiveIz(const EffectiveInput& in);
 
 }  // namespace rivo

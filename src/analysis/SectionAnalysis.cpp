@@ -46,8 +46,13 @@ void classifySection(const ProjectRecord& project, WorkingRecord& work)
     }
 
     work.classMz = classifyBendingZ(project, work);
-    if (work.classMz == 4)
-        work.IzEff = std::min(effectiveIz(in), work.Iz);
+    if (work.classMz == 4) {
+        const EffectiveIzResult eff = effectiveIzWithAxis(in);
+        work.IzEff = std::min(eff.IzEff, work.Iz);
+        // The effective centroid moves away from the lost parts, so the
+        // farthest fibre is farther than half the width.
+        work.WzEffMin = std::min(work.IzEff / eff.extreme, std::min(work.Welz1, work.Welz2));
+    }
 
     if (project.NEd > 0) {
         work.classNMy = classifyCompressionBendingY(project, work);

@@ -33,6 +33,7 @@ struct WorkingRecord : ProjectRecord {
 
     // Effective values of class 4 sections
     double Aeff = 0, IyEff = 0, zcEff = 0, WyEff1 = 0, WyEff2 = 0, IzEff = 0;
+    double WzEffMin = 0;  // mm³, I z,eff over the distance from its axis to the farthest fibre
     // Shift of the centroid of Aeff (mm): eNy towards flange 1, eNz away from a channel's web back
     double eNy = 0, eNz = 0;
 

@@ -7,13 +7,18 @@ namespace rivo {
 COstrelApp::COstrelApp(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    describe(*this);
+    installTranslator(&estonian_);
+}
+
+void COstrelApp::describe(QCoreApplication& app)
+{
     // Numbers in files and in the report always use a full stop, whatever the
     // user's locale.
     std::setlocale(LC_NUMERIC, "C");
-    setApplicationName(QStringLiteral("RIVOVUVOVO"));
-    setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
-    setApplicationVersion(QStringLiteral(PROJECT_VERSION));
-    installTranslator(&estonian_);
+    app.setApplicationName(QStringLiteral("RIVOVUVOVO"));
+    app.setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+    app.setApplicationVersion(QStringLiteral(PROJECT_VERSION));
 }
 
 }  // namespace rivo

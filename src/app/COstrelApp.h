@@ -12,6 +12,9 @@ class COstrelApp : public QApplication {
     Q_OBJECT
 public:
     COstrelApp(int& argc, char** argv);
+    // Name, version and the C numbers of any application object of ours,
+    // the window's or a command line run's without one.
+    static void describe(QCoreApplication& app);
 
 private:
     EstonianQtTexts estonian_;

@@ -1,6 +1,10 @@
 #include "app/HeadlessExport.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include <QCoreApplication>
 
@@ -8,6 +12,7 @@
 #include "project/OutputFile.h"
 #include "project/ProjectFile.h"
 #include "qt/ReportExport.h"
+#include "report/BatchSummary.h"
 
 namespace rivo {
 
@@ -58,6 +63,97 @@ int runHeadlessExport(const ExportRequest& request)
     return 0;
 }
 
+namespace {
+
+// "pdf", ".pdf" or "report.pdf": the format's suffix, or empty.
+std::string formatOf(const std::string& value)
+{
+    const std::string name = value.find('.') == std::string::npos ? "x." + value
+                             : value.front() == '.'               ? "x" + value
+                                                                  : value;
+    if (!isExportFormat(name))
+        return {};
+    return name.substr(name.rfind('.') + 1);
+}
+
+// "projektid/tala.osl" and "pdf": "projektid/tala.pdf".
+std::string besideProject(const std::string& project, const std::string& suffix)
+{
+    const std::size_t slash = project.rfind('/');
+    const std::size_t dot = project.rfind('.');
+    const bool hasSuffix = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    return (hasSuffix ? project.substr(0, dot) : project) + "." + suffix;
+}
+
+}  // namespace
+
+int runBatchSummary(const ExportRequest& request, const std::string& programDir, ReportExporter exporter)
+{
+    std::vector<std::string> formats;
+    for (const std::string& out : request.outputs) {
+        const std::string suffix = formatOf(out);
+        if (suffix.empty()) {
+            say("cannot export to " + shownPath(out) + ": the format is not one of .pdf, .png, .txt, .json.");
+            return 2;
+        }
+        formats.push_back(suffix);
+    }
+    std::vector<std::string> files;
+    for (const std::string& given : request.projectFiles) {
+        std::error_code error;
+        if (std::filesystem::is_directory(given, error)) {
+            const std::vector<std::string> inFolder = projectFilesIn(given);
+            files.insert(files.end(), inFolder.begin(), inFolder.end());
+        } else {
+            files.push_back(given);
+        }
+    }
+
+    // The library is opened once for every project of the run.
+    const ProfileLibrary library(resolveProfileFolder(request.profilesDir, programDir));
+    const bool progress = files.size() > 5 && isatty(STDERR_FILENO);
+    std::string csv = summaryCsvHeader();
+    bool unread = false;
+    DrawOptions options;
+    options.allSections = request.allSections;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string& file = files[i];
+        if (progress)
+            std::fprintf(stderr, "\rrivovuvovo: %zu/%zu %s\033[K", i + 1, files.size(), shownPath(file).c_str());
+        ProjectRecord project;
+        const FileResult read = readProjectFile(file, project);
+        if (!read.ok) {
+            csv += summaryCsvFailure(file, read.message);
+            unread = true;
+            continue;
+        }
+        const LibraryResult section = recomputeOpenedSection(project, library);
+        if (!section.ok()) {
+            csv += summaryCsvFailure(file, shownPath(file) + ": the section cannot be computed. " + section.message);
+            unread = true;
+            continue;
+        }
+        csv += summaryCsvRow(file, project, summaryOf(project));
+        for (const std::string& suffix : formats) {
+            const FileResult written = exporter(project, options, besideProject(file, suffix));
+            if (!written.ok) {
+                if (progress)
+                    std::fputc('\n', stderr);
+                say(written.message);
+                return 1;
+            }
+        }
+    }
+    if (progress)
+        std::fputc('\n', stderr);
+    const FileResult written = writeFileAtomically(request.summaryPath, csv, "summary");
+    if (!written.ok) {
+        say(written.message);
+        return 1;
+    }
+    return unread ? 2 : 0;
+}
+
 ExportRequest exportRequestOf(int argc, char** argv)
 {
     ExportRequest request;
@@ -78,12 +174,15 @@ ExportRequest exportRequestOf(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         std::string value;
-        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-")
+        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
             request.projectFile = arg;
-        else if (arg == "--")
+            request.projectFiles.push_back(arg);
+        } else if (arg == "--")
             optionsEnded = true;
         else if (valueOf("--export", i, value))
             request.outputs.push_back(value);
+        else if (valueOf("--summary", i, value))
+            request.summaryPath = value;
         else if (valueOf("--profiles", i, value))
             request.profilesDir = value;
         else if (arg == "--all-sections")

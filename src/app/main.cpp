@@ -3,11 +3,13 @@
 #include <QFile>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "app/CMainFrame.h"
 #include "app/COstrelApp.h"
 #include "app/HeadlessExport.h"
 #include "profiles/ProfileLibrary.h"
+#include "qt/ReportExport.h"
 
 using namespace rivo;
 
@@ -16,8 +18,9 @@ namespace {
 bool wantsHeadless(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--export", 8) == 0 || std::strcmp(argv[i], "--help") == 0 ||
-            std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--version") == 0)
+        if (std::strncmp(argv[i], "--export", 8) == 0 || std::strncmp(argv[i], "--summary", 9) == 0 ||
+            std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0 ||
+            std::strcmp(argv[i], "--version") == 0)
             return true;
     }
     return false;
@@ -31,6 +34,20 @@ void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& mess
         std::fprintf(stderr, "rivovuvovo: %s\n", qPrintable(message));
 }
 
+// A summary without reports lays nothing out: it needs no GUI application,
+// whose start would cost more than the projects themselves.
+bool summaryOnly(int argc, char** argv)
+{
+    bool summary = false, reports = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            break;
+        summary = summary || std::strncmp(argv[i], "--summary", 9) == 0;
+        reports = reports || std::strncmp(argv[i], "--export", 8) == 0;
+    }
+    return summary && !reports;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -42,7 +59,13 @@ int main(int argc, char** argv)
         qInstallMessageHandler(quietHandler);
     }
 
-    COstrelApp app(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (summaryOnly(argc, argv)) {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+        COstrelApp::describe(*app);
+    } else {
+        app = std::make_unique<COstrelApp>(argc, argv);
+    }
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -57,11 +80,18 @@ int main(int argc, char** argv)
                                        QStringLiteral("Print every report section whatever the project selects."));
     const QCommandLineOption profilesOption(QStringLiteral("profiles"),
                                             QStringLiteral("Folder of the profile library."), QStringLiteral("DIR"));
+    const QCommandLineOption summaryOption(
+        QStringLiteral("summary"),
+        QStringLiteral("Write one CSV row per project to OUT: its governing check, utilisation and verdict. "
+                       "FILE may be repeated or be a folder (its *.osl files by name); with --export, each "
+                       "project's report is written beside it in that format (pdf, png, txt, json)."),
+        QStringLiteral("OUT.csv"));
     parser.addOption(exportOption);
+    parser.addOption(summaryOption);
     parser.addOption(allOption);
     parser.addOption(profilesOption);
     parser.addPositionalArgument(QStringLiteral("FILE.osl"), QStringLiteral("Project file to open."));
-    if (!parser.parse(QApplication::arguments())) {
+    if (!parser.parse(QCoreApplication::arguments())) {
         std::fprintf(stderr, "rivovuvovo: %s\n", qPrintable(parser.errorText()));
         return 2;
     }
@@ -69,6 +99,15 @@ int main(int argc, char** argv)
         parser.showHelp(0);
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
+
+    if (parser.isSet(summaryOption)) {
+        if (parser.positionalArguments().isEmpty()) {
+            std::fprintf(stderr, "rivovuvovo: --summary needs project files or a folder.\n");
+            return 2;
+        }
+        return runBatchSummary(exportRequestOf(argc, argv),
+                               QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(), exportReport);
+    }
 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {

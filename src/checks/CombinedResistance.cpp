@@ -46,7 +46,8 @@ Class4Interaction class4Interaction(const WorkingRecord& w, double absNEd)
     k.WyMin = w.classMy == 4 ? std::min(w.WyEff1, w.WyEff2) : std::min(w.Wely1, w.Wely2);
     // About z-z the effective section keeps the ratio of the second moments.
     const double WelzMin = std::min(w.Welz1, w.Welz2);
-    k.WzMin = w.classMz == 4 ? WelzMin * w.IzEff / w.Iz : WelzMin;
+    // W eff,z,min from the effective centroid (EN 1993-1-5 4.3(4)), never above W el,z,min.
+    k.WzMin = w.classMz == 4 ? w.WzEffMin : WelzMin;
     // The centroid moves only where parts are lost in compression.
     k.eNy = compressionClass4 ? w.eNy : 0;
     k.eNz = compressionClass4 ? w.eNz : 0;

@@ -54,7 +54,7 @@ MemberInteractionResult computeMemberInteraction(const WorkingRecord& w, const M
     else
         r.MyRk = (plastic ? w.Wply : WelyMin) * fy / 1e6;
     if (w.classMz == 4)
-        r.MzRk = WelzMin * (w.IzEff / w.Iz) * fy / 1e6;
+        r.MzRk = w.WzEffMin * fy / 1e6;  // from the effective centroid
     else
         r.MzRk = (plastic ? w.Wplz : WelzMin) * fy / 1e6;
     // EN 1993-1-1 Table 6.7: the shift of the effective centroid of a class 4

@@ -76,7 +76,10 @@ StiffenersResult computeStiffeners(const WorkingRecord& w)
     r.webStripFromEnd = 15 * r.eps * tw > w.stiffE;
     r.lSeinEf = r.webStripFromEnd ? w.stiffE + 15 * r.eps * tw : 2 * 15 * r.eps * tw;
     StiffenerBuckling& p = r.endPost;
-    p.NsEd = w.stiffR - webShare(w, hw, r.lambdaBarW);
+    // The whole reaction: the web's tension-field share may be taken off the
+    // force of an intermediate stiffener only (EN 1993-1-5 9.3.3(3)); an end
+    // post carries the support reaction (9.3.1, 9.4).
+    p.NsEd = w.stiffR;
     p.Ast = w.stiffTs * (2 * w.stiffBs + tw) + r.lSeinEf * tw;
     p.Ist = w.stiffTs * std::pow(2 * w.stiffBs + tw, 3) / 12 + r.lSeinEf * tw * tw * tw / 12;
     buckle(p, w, hw, r.IstMin);

@@ -47,8 +47,12 @@ WebShearBucklingResult computeWebShearBuckling(const WorkingRecord& w)
     const Plates flanges{sectionWeldedI, h, b1, b2, t1, t2, 0, 0, 0};
     r.zf = weldedCentroid(flanges);
     r.If = weldedIy(flanges, r.zf);
-    r.MfRd = std::fabs(r.If / std::max(h - r.zf, r.zf)) * fy / (w.gammaM0 * 1e6);
-    r.r = w.MyEd / std::max(w.MyEd, r.MfRd);
+    // EN 1993-1-5 5.4(2): an axial force reduces the flanges' moment
+    // resistance, and with it their share of the shear.
+    r.flangeAxialFactor = std::max(0.0, 1 - std::fabs(w.NEd) / ((b1 * t1 + b2 * t2) * fy / (w.gammaM0 * 1000)));
+    r.MfRd = std::fabs(r.If / std::max(h - r.zf, r.zf)) * fy / (w.gammaM0 * 1e6) * r.flangeAxialFactor;
+    // Flanges that the moment uses up take no shear.
+    r.r = r.MfRd > w.MyEd ? w.MyEd / r.MfRd : 1;
     r.topFlange = !(b1 * t1 > b2 * t2);
     r.bf = r.topFlange ? b1 : b2;
     r.tf = r.topFlange ? t1 : t2;

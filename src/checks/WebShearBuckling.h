@@ -21,12 +21,13 @@ struct WebShearBucklingResult {
     double r = 0;                              // MyEd / max(MyEd, Mf,Rd)
     bool topFlange = false;                    // the flange with the smaller area (ties: the top one)
     double bf = 0, tf = 0, c = 0;
-    double VbfRd = 0;    // kN
-    double VbRdSum = 0;  // kN, web and flanges
-    double VbRdMax = 0;  // kN, the upper limit η·fy·hw·tw/(√3·γM1)
-    double VbRd = 0;     // kN, the sum limited to VbRdMax: what is checked
-    bool ok = false;     // VbRd ≥ VzEd
-    double eta = 0;      // VzEd / VbRd
+    double VbfRd = 0;              // kN
+    double flangeAxialFactor = 1;  // 1 − |N Ed| / ((A f1 + A f2)·f y/γ M0), EN 1993-1-5 5.4(2)
+    double VbRdSum = 0;            // kN, web and flanges
+    double VbRdMax = 0;            // kN, the upper limit η·fy·hw·tw/(√3·γM1)
+    double VbRd = 0;               // kN, the sum limited to VbRdMax: what is checked
+    bool ok = false;               // VbRd ≥ VzEd
+    double eta = 0;                // VzEd / VbRd
 };
 
 // The web's reduction factor for a rigid and a non-rigid end post, by the band

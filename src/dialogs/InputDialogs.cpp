@@ -399,6 +399,7 @@ COstrelsValikDlg::COstrelsValikDlg(const ProjectRecord& project, QWidget* parent
     for (std::size_t i = 0; i < 8; ++i)
         state[i] = project.*reportSectionFlags[i];
     state[8] = project.selectAll;
+    summaryState = project.showSummary;
     const char* const labels[] = {"Terase andmed  ",
                                   "Sisejõud",
                                   "Ristlõike tugevusparameetrid ",
@@ -422,7 +423,14 @@ COstrelsValikDlg::COstrelsValikDlg(const ProjectRecord& project, QWidget* parent
         boxes[static_cast<std::size_t>(i)] = box;
         connect(box, &QCheckBox::clicked, this, [this, i] { boxClicked(i); });
     }
-    grid->addWidget(okCancel(this), 9, 0, 1, 2);
+    auto* summaryLabel = new QLabel(QStringLiteral("Kokkuvõte"));
+    grid->addWidget(summaryLabel, 9, 0);
+    summaryBox = new QCheckBox(this);
+    summaryLabel->setBuddy(summaryBox);
+    summaryBox->setChecked(summaryState == 1);
+    grid->addWidget(summaryBox, 9, 1, Qt::AlignRight);
+    connect(summaryBox, &QCheckBox::clicked, this, [this] { summaryState = summaryBox->isChecked() ? 1 : 0; });
+    grid->addWidget(okCancel(this), 10, 0, 1, 2);
     giveAltLetters(this);
 }
 
@@ -439,6 +447,8 @@ void COstrelsValikDlg::selectAllClicked()
         boxes[i]->setChecked(all);
         state[i] = all ? 1 : 0;
     }
+    summaryBox->setChecked(all);
+    summaryState = all ? 1 : 0;
     state[8] = all ? 1 : 0;
 }
 
@@ -447,6 +457,7 @@ void COstrelsValikDlg::copyInto(ProjectRecord& p) const
     for (std::size_t i = 0; i < 8; ++i)
         p.*reportSectionFlags[i] = state[i];
     p.selectAll = state[8];
+    p.showSummary = summaryState;
 }
 
 }  // namespace rivo

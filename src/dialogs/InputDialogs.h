@@ -119,6 +119,9 @@ public:
     // The boxes in the order of the project's flags, "Vali kõik" last.
     std::array<QCheckBox*, 9> boxes{};
     std::array<int, 9> state{};
+    // The summary at the report's end; "Vali kõik" sets it too.
+    QCheckBox* summaryBox = nullptr;
+    int summaryState = 0;
 
 private:
     void boxClicked(int index);

@@ -140,13 +140,14 @@ struct Table {
     std::string text;
 };
 
-LibraryResult openTable(const std::string& folder, const std::string& typeName, Table& table)
+LibraryResult openTable(const ProfileLibrary& library, const std::string& typeName, Table& table)
 {
+    const std::string& folder = library.folder();
     table.type = profileTypeNamed(typeName);
     if (!table.type)
         return noTableFile(typeName);
     table.path = (std::filesystem::path(folder) / table.type->file).string();
-    if (!readFile(table.path, table.text))
+    if (!library.readLibraryFile(table.path, table.text))
         return fail(LibraryError::tableMissing, {"Cannot open the profile table " + inQuotes(table.path) + ".",
                                                  "Profiilitabelit " + inQuotes(table.path) + " ei saa avada."});
     return {};
@@ -196,17 +197,50 @@ LibraryResult readRecords(const Table& table, long last, long& count, Visit visi
 
 ProfileLibrary::ProfileLibrary(std::string folder)
     : folder_(std::move(folder))
+    , cache_(std::make_shared<Cache>())
 {
 }
 
-LibraryResult ProfileLibrary::readProfileTypes(std::vector<std::string>& out) const
+bool ProfileLibrary::readLibraryFile(const std::string& path, std::string& text) const
+{
+    auto [entry, added] = cache_->files.try_emplace(path);
+    if (added) {
+        std::string read;
+        if (readFile(path, read))
+            entry->second = std::move(read);
+    }
+    if (!entry->second)
+        return false;
+    text = *entry->second;
+    return true;
+}
+
+namespace {
+
+LibraryResult readProfileTypesFromFile(const std::string& folder_, const ProfileLibrary& library,
+                                       std::vector<std::string>& out)
 {
     const std::string path = (std::filesystem::path(folder_) / "profdef.txt").string();
     std::string text;
-    if (!readFile(path, text))
+    if (!library.readLibraryFile(path, text))
         return fail(LibraryError::indexMissing, {"Cannot open the profile index " + inQuotes(path) + ".",
                                                  "Profiilikogu indeksfaili " + inQuotes(path) + " ei saa avada."});
     return parseProfileIndex(text, path, out);
+}
+
+}  // namespace
+
+LibraryResult ProfileLibrary::readProfileTypes(std::vector<std::string>& out) const
+{
+    if (!cache_->types) {
+        std::vector<std::string> types;
+        const LibraryResult r = readProfileTypesFromFile(folder_, *this, types);
+        cache_->types.emplace(r, std::move(types));
+    }
+    const auto& [result, types] = *cache_->types;
+    if (result.ok())
+        out = types;
+    return result;
 }
 
 LibraryResult parseProfileIndex(const std::string& text, const std::string& path, std::vector<std::string>& out)
@@ -247,16 +281,25 @@ LibraryResult parseProfileIndex(const std::string& text, const std::string& path
 
 LibraryResult ProfileLibrary::listProfiles(const std::string& typeName, std::vector<std::string>& out) const
 {
-    Table table;
-    if (LibraryResult r = openTable(folder_, typeName, table); !r.ok())
-        return r;
-    return parseProfileEntries(table.text, table.path, typeName, out);
+    auto found = cache_->entries.find(typeName);
+    if (found == cache_->entries.end()) {
+        std::vector<std::string> entries;
+        Table table;
+        LibraryResult r = openTable(*this, typeName, table);
+        if (r.ok())
+            r = parseProfileEntries(table.text, table.path, typeName, entries);
+        found = cache_->entries.emplace(typeName, std::make_pair(std::move(r), std::move(entries))).first;
+    }
+    const auto& [result, entries] = found->second;
+    if (result.ok())
+        out = entries;
+    return result;
 }
 
 LibraryResult ProfileLibrary::loadProfile(const std::string& typeName, int position, ProfileRecord& out) const
 {
     Table table;
-    if (LibraryResult r = openTable(folder_, typeName, table); !r.ok())
+    if (LibraryResult r = openTable(*this, typeName, table); !r.ok())
         return r;
     return parseProfile(table.text, table.path, typeName, position, out);
 }

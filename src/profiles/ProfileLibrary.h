@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,8 +79,21 @@ public:
     // loads the last one. Fields a type does not set keep what `record` held.
     LibraryResult loadProfile(const std::string& typeName, int position, ProfileRecord& record) const;
 
+    // The bytes of a library file, read once for this object and its copies
+    // (a dialog's browsing, a run over many projects); false when it cannot be
+    // read.
+    bool readLibraryFile(const std::string& path, std::string& text) const;
+
 private:
+    // What this object and its copies have read: a library is read once for
+    // one open, one dialog or one run over many projects.
+    struct Cache {
+        std::map<std::string, std::optional<std::string>> files;
+        std::optional<std::pair<LibraryResult, std::vector<std::string>>> types;
+        std::map<std::string, std::pair<LibraryResult, std::vector<std::string>>> entries;
+    };
     std::string folder_;
+    std::shared_ptr<Cache> cache_;
 };
 
 // The same from a file's text already read; `path` names it in messages.

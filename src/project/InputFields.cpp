@@ -150,6 +150,7 @@ const std::vector<InputField>& inputFields()
         whole("showWebShear", "web shear shown", "seina nihe aruandes", &R::showWebShear),
         whole("showStiffeners", "stiffeners shown", "ribid aruandes", &R::showStiffeners),
         whole("selectAll", "everything selected", "kõik valitud", &R::selectAll),
+        whole("showSummary", "summary shown", "kokkuvõte aruandes", &R::showSummary),
     };
     return fields;
 }

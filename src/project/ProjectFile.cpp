@@ -338,6 +338,18 @@ const std::vector<ExtensionLine>& extensionLines()
          [](const R&) { return true; },
          memberFits,
          [](R& r) { r.LLT = r.Lz; }},
+        // The summary section shown (1) or not (0), `summary 1 `. Older files
+        // have none, so that their reports stay as they were.
+        {"summary",
+         {numberValue("showSummary")},
+         [](const R&) { return true; },
+         [](const R& r) -> std::optional<Words> {
+             if (r.showSummary == 0 || r.showSummary == 1)
+                 return std::nullopt;
+             return Words{"the summary flag must be 0 or 1, not " + std::to_string(r.showSummary),
+                          "kokkuvõtte valik peab olema 0 või 1, mitte " + std::to_string(r.showSummary)};
+         },
+         [](R& r) { r.showSummary = 0; }},
     };
     return lines;
 }

@@ -143,6 +143,9 @@ struct ProjectRecord {
     int showWebShear = 0;
     int showStiffeners = 0;
     int selectAll = 0;
+    // The summary of every check at the report's end: on for a new project,
+    // off for a file without its line, so that an older report stays as it was.
+    int showSummary = 1;
 
     bool operator==(const ProjectRecord&) const = default;
 };

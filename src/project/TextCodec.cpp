@@ -2,8 +2,10 @@
 
 #include <iconv.h>
 
+#include <array>
 #include <cerrno>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -71,7 +73,28 @@ bool utf8ToCp1257(const std::string& utf8, std::string& out)
 
 bool cp1257ToUtf8(const std::string& bytes, std::string& out)
 {
-    return convert("UTF-8", "WINDOWS-1257", bytes, out);
+    // Each byte on its own: the system's converter is asked once per byte
+    // value, then the table does the work (a run over many projects converts
+    // every profile name of the library it reads).
+    static const std::array<std::optional<std::string>, 256> table = [] {
+        std::array<std::optional<std::string>, 256> t;
+        for (int b = 0; b < 256; ++b) {
+            std::string utf8;
+            if (b == 0 || convert("UTF-8", "WINDOWS-1257", std::string(1, static_cast<char>(b)), utf8))
+                t[static_cast<std::size_t>(b)] = b == 0 ? std::string(1, '\0') : utf8;
+        }
+        return t;
+    }();
+    std::string result;
+    result.reserve(bytes.size());
+    for (const unsigned char b : bytes) {
+        const std::optional<std::string>& utf8 = table[b];
+        if (!utf8)
+            return false;
+        result += *utf8;
+    }
+    out = std::move(result);
+    return true;
 }
 
 std::string shownToken(std::string_view token)

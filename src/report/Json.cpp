@@ -22,6 +22,8 @@ void JsonWriter::refuseDuplicate(const std::string& key) const
 {
     if (open_.empty())
         throw std::logic_error("JSON value \"" + key + "\" written outside an object");
+    if (open_.back().object.is_array())
+        return;
     if (!open_.back().object.contains(key))
         return;
     std::string path;
@@ -34,7 +36,10 @@ template <typename T>
 void JsonWriter::add(const std::string& key, T&& v)
 {
     refuseDuplicate(key);
-    open_.back().object.emplace(key, std::forward<T>(v));
+    if (open_.back().object.is_array())
+        open_.back().object.push_back(std::forward<T>(v));
+    else
+        open_.back().object.emplace(key, std::forward<T>(v));
 }
 
 void JsonWriter::beginObject(const std::string& key)
@@ -46,6 +51,12 @@ void JsonWriter::beginObject(const std::string& key)
     if (!open_.empty())
         refuseDuplicate(key);
     open_.push_back(Frame{key});
+}
+
+void JsonWriter::beginArray(const std::string& key)
+{
+    beginObject(key);
+    open_.back().object = nlohmann::ordered_json::array();
 }
 
 void JsonWriter::endObject()

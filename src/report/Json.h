@@ -16,8 +16,14 @@ public:
     JsonWriter(const JsonWriter&) = delete;
     JsonWriter& operator=(const JsonWriter&) = delete;
 
-    void beginObject(const std::string& key = {});  // the outermost object has no key
+    void beginObject(const std::string& key = {});  // the outermost object has no key, nor one in an array
     void endObject();
+    // An array of the objects begun inside it, in order.
+    void beginArray(const std::string& key);
+    void endArray()
+    {
+        endObject();
+    }
     void value(const std::string& key, double v);  // non-finite numbers become null
     void value(const std::string& key, int v);
     void value(const std::string& key, bool v);

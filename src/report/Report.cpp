@@ -1,4 +1,5 @@
 #include "report/Report.h"
+#include "report/SectionWriter.h"
 
 #include "project/InputFields.h"
 
@@ -31,15 +32,24 @@ const Piece noPower{"", styleSup};
 
 }  // namespace
 
+WorkingRecord workingRecordOf(const ProjectRecord& p)
+{
+    WorkingRecord w;
+    static_cast<ProjectRecord&>(w) = p;
+    w.channelE0Mm = (p.channelE0 > -2e9 && p.channelE0 < 2e9) ? static_cast<int>(p.channelE0) : 0;
+    w.geoType = p.sectionType;
+    return w;
+}
+
 void Report::copyInputs(const ProjectRecord& p, bool allSections)
 {
     WorkingRecord& w = work;
-    static_cast<ProjectRecord&>(w) = p;
-    if (allSections)
+    w = workingRecordOf(p);
+    if (allSections) {
         for (int ProjectRecord::*flag : reportSectionFlags)
             w.*flag = 1;
-    w.channelE0Mm = (p.channelE0 > -2e9 && p.channelE0 < 2e9) ? static_cast<int>(p.channelE0) : 0;
-    w.geoType = p.sectionType;
+        w.showSummary = 1;
+    }
 
     frame_ = {p.jobName, p.client, p.calculatedBy, p.programOwner};
 }
@@ -60,6 +70,7 @@ void Report::draw(DrawingSurface& s, const ProjectRecord& project, const DrawOpt
     s.setPen(PenStyle::Solid, 0, black);
     layout = ReportLayout{};
     results = ReportResults{};
+    summary = Summary{};
     // Every pass starts from nothing: a value one project computed must never
     // appear in another's report or export.
     work = WorkingRecord{};
@@ -181,16 +192,16 @@ void Report::drawSectionPart(DrawingSurface& s)
         drawWebShearBuckling(*this, s);
     if (results.stiffeners)
         drawStiffeners(*this, s);
+    if (work.showSummary == 1) {
+        SectionWriter out(*this, s);
+        drawSummary(out, summary);
+        layout.curX = layout.leftMargin;
+    }
 }
 
-bool Report::prepare(const ProjectRecord& project)
+ReportResults computeSections(WorkingRecord& w)
 {
-    WorkingRecord& w = work;
-    if (!analyseSection(project, w))
-        return false;
-    if (isRolledSection(w.geoType))
-        w.geoAw = 0;  // a rolled profile has no welds
-
+    ReportResults results;
     results.classAndProperties = w.showStrengthParams == 1;
     if (w.showResistances == 1) {
         results.separate = computeSeparateResistances(w);
@@ -229,6 +240,22 @@ bool Report::prepare(const ProjectRecord& project)
         results.stiffeners = computeStiffeners(w);
         w.webDepth = results.stiffeners->hw;
     }
+    return results;
+}
+
+bool Report::prepare(const ProjectRecord& project)
+{
+    WorkingRecord& w = work;
+    if (!analyseSection(project, w))
+        return false;
+    if (isRolledSection(w.geoType))
+        w.geoAw = 0;  // a rolled profile has no welds
+    // The summary judges the member by every check, whatever is printed.
+    WorkingRecord every = w;
+    for (int ProjectRecord::*flag : reportSectionFlags)
+        every.*flag = 1;
+    summary = summarise(computeSections(every));
+    results = computeSections(w);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "drawings/DrawingSurface.h"
 #include "project/ProjectRecord.h"
 #include "report/PageFrame.h"
+#include "report/Summary.h"
 
 namespace rivo {
 
@@ -57,6 +58,13 @@ struct ReportResults {
     std::optional<StiffenersResult> stiffeners;
 };
 
+// The result of every report section whose flag `w` sets, in report order,
+// with what later sections and the exports read written back into `w`.
+ReportResults computeSections(WorkingRecord& w);
+
+// The working record a pass starts from: the project's inputs, nothing computed.
+WorkingRecord workingRecordOf(const ProjectRecord& project);
+
 // One calculation report: the drawing pass, its working record and layout.
 // Knows nothing of windows; the same object serves the screen and the exports.
 class Report {
@@ -64,6 +72,7 @@ public:
     WorkingRecord work;
     ReportLayout layout;
     ReportResults results;
+    Summary summary;  // every check, whatever the project prints
 
     // The whole report from `project`, recomputed from scratch.
     void draw(DrawingSurface& s, const ProjectRecord& project, const DrawOptions& options = {});

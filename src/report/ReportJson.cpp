@@ -374,6 +374,7 @@ void writeWebShear(JsonWriter& j, const WebShearBucklingResult& r)
     j.value("chiWNonRigid", r.chiWNonRigid);
     j.value("VbwRdRigid", r.VbwRdRigid);
     j.value("VbwRdNonRigid", r.VbwRdNonRigid);
+    j.value("flangeAxialFactor", r.flangeAxialFactor);
     j.value("MfRd", r.MfRd);
     j.value("flangeUsed", r.topFlange ? "top" : "bottom");
     j.value("VbfRd", r.VbfRd);
@@ -476,6 +477,28 @@ void writeChecks(JsonWriter& j, const Report& report)
 
 }  // namespace
 
+// Every check of the member, whatever the project prints.
+void writeSummary(JsonWriter& j, const Summary& summary)
+{
+    using I = std::optional<int>;
+    using B = std::optional<bool>;
+    j.beginObject("summary");
+    j.beginArray("rows");
+    for (const SummaryRow& row : summary.rows) {
+        j.beginObject();
+        j.value("section", row.section);
+        j.value("check", row.check);
+        j.value("clause", row.clause);
+        j.value("eta", row.eta);
+        j.value("ok", row.ok);
+        j.endObject();
+    }
+    j.endArray();
+    j.value("governing", summary.governing ? I(*summary.governing) : I());
+    j.value("ok", summary.ok ? B(*summary.ok) : B());
+    j.endObject();
+}
+
 std::string reportJson(const ProjectRecord& project, const Report& report)
 {
     JsonWriter j;
@@ -483,6 +506,7 @@ std::string reportJson(const ProjectRecord& project, const Report& report)
     writeInputs(j, project);
     writeSection(j, report.work);
     writeChecks(j, report);
+    writeSummary(j, report.summary);
     j.value("pageCount", report.pageCount());
     j.endObject();
     return j.text();

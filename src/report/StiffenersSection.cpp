@@ -142,8 +142,15 @@ void StiffenerLines::forceLines(const StiffenerBuckling& b, bool intermediate)
         formula.insert(formula.end(), {t(" =  P"), sub(" s,Ed"), sub(" + "), t("V"), sub(" s,Ed ")});
         numbers.insert(numbers.end(), {num(w.stiffPs, "%3.1lf"), t(" + "), num(w.stiffVs, "%3.1lf")});
     } else {
+        // An end post carries the whole support reaction.
         formula.insert(formula.end(), {t(" =  R"), sub(" s,Ed ")});
-        numbers.push_back(num(w.stiffR, "%3.1lf"));
+        numbers.insert(numbers.end(), {num(w.stiffR, "%3.1lf"), t(" kN")});
+        advance();
+        line(x0, formula);
+        out_.equation("EN 1993-1-5 9.4");
+        advance();
+        line(x0, numbers);
+        return;
     }
     formula.insert(formula.end(), {t(" - f"), sub(" yk"), t("×h"), sub(" w"), t("×t"), sub(" w"), t(" / ("), greek("l"),
                                    sup("2"), sub("w"), t("×3"), sup("1/2"), t("×"), greek("g"), sub(" M1"), t(")")});

@@ -130,6 +130,13 @@ void drawWebShearBuckling(Report& report, DrawingSurface& s)
     advance(2);
     writePieces10(s, x0, l.curY, {"Tala vööde osakaal nihkekandevõimes", 1}, {" on", 1}, {" V ", 1},
                   {"bf,Rd ", styleSub}, {"       vt. EVS-EN-1993-1-5:2008  valem(5.8)", 1});
+    if (r.flangeAxialFactor < 1) {
+        advance(1);
+        numbers(x0, {t("Pikijõu tõttu M "), sub("f,Rd"), t(" × (1 − |N "), sub("Ed"), t("| / ((A "), sub("f1"),
+                     t(" + A "), sub("f2"), t(") × f "), sub("yk"), t(" / "), greek("g"), sub(" M0"), t(")) = M "),
+                     sub("f,Rd"), t(" × "), num(r.flangeAxialFactor, "%1.3lf")});
+        out.equation("EN 1993-1-5 5.4(2)");
+    }
     advance(1);
     numbers(x0, {t("V "), sub("bf,Rd "), t("= "), num(r.VbfRd, "%3.2lf"), t(" kN ")});
 

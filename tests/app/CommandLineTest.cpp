@@ -156,3 +156,71 @@ TEST(CommandLine, RolledProjectsFindTheirProfileByName)
 }
 
 }  // namespace rivo
+
+namespace rivo {
+
+namespace {
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// The examples folder as a table: one row per project by name, against the
+// table kept with the tests. Its numbers are those of each report's printed
+// verdicts (checked by hand in the check tests): e.g. the rectangular tube's
+// (6.61) at 0.86, the two-web girder's end post reaction at 0.56.
+TEST(CommandLine, SummaryOfTheExamplesFolder)
+{
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("summary.csv");
+    const Outcome r = runProgram({"--summary", csv, "examples"}, QStringLiteral(RIVO_SOURCE_DIR));
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(contentsOf(csv), contentsOf(QStringLiteral(RIVO_SOURCE_DIR "/tests/app/expected/examples-summary.csv")));
+}
+
+// A damaged project gets its row with the reason --export gives, the others
+// are written all the same, and the run ends with status 2. Reports go beside
+// the projects for every --export format.
+TEST(CommandLine, SummaryWithADamagedProjectAndReportsBeside)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"welded-girder.osl", "two-web-girder.osl"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(RIVO_SOURCE_DIR "/examples/") + name, dir.filePath(name)));
+    QFile broken(dir.filePath("a-broken.osl"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("only a line\r\n");
+    broken.close();
+
+    const Outcome r = runProgram({"--summary", "out.csv", "--export", "json", "--export", ".txt", "."}, dir.path());
+    EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
+    const QList<QByteArray> rows = contentsOf(dir.filePath("out.csv")).split('\n');
+    ASSERT_EQ(rows.size(), 5);  // header, three projects, the empty rest after the last line end
+    EXPECT_EQ(rows[0], "fail,töö nimi,ristlõige,teras,määrav kontroll,EN punkt,η,otsus,märkus\r");
+    // The folder's files by name, joined to it as given.
+    EXPECT_TRUE(rows[1].startsWith("./a-broken.osl,,,,,,,,")) << rows[1].toStdString();
+    EXPECT_TRUE(rows[1].contains("line 2")) << rows[1].toStdString();
+    EXPECT_TRUE(rows[2].startsWith("./two-web-girder.osl,Laohoone katuse kandur K-2,kahe seinaga keevisprofiil "
+                                   "800×400,S355,"));
+    EXPECT_TRUE(rows[3].startsWith("./welded-girder.osl,....(töö nimi),keevisprofiil 1000×300,S355,"));
+    for (const char* report : {"welded-girder.json", "welded-girder.txt", "two-web-girder.json", "two-web-girder.txt"})
+        EXPECT_TRUE(QFile::exists(dir.filePath(report))) << report;
+    EXPECT_FALSE(QFile::exists(dir.filePath("a-broken.json")));
+
+    // Files given one by one keep their order and names; an unknown format
+    // is refused before anything is written.
+    const Outcome two = runProgram({"--summary", "two.csv", "welded-girder.osl", "two-web-girder.osl"}, dir.path());
+    EXPECT_EQ(two.exitCode, 0);
+    const QList<QByteArray> twoRows = contentsOf(dir.filePath("two.csv")).split('\n');
+    ASSERT_EQ(twoRows.size(), 4);
+    EXPECT_TRUE(twoRows[1].startsWith("welded-girder.osl,"));
+    EXPECT_TRUE(twoRows[2].startsWith("two-web-girder.osl,"));
+    const Outcome bad = runProgram({"--summary", "bad.csv", "--export", "doc", "welded-girder.osl"}, dir.path());
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_FALSE(QFile::exists(dir.filePath("bad.csv")));
+}
+
+}  // namespace rivo

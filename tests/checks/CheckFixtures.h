@@ -54,6 +54,7 @@ struct Pass {
     Pass(const ProjectRecord& p, int ProjectRecord::*flag)
     {
         ProjectRecord q = p;
+        q.showSummary = 0;  // the one section asked for, not the summary of all
         q.*flag = 1;
         DrawOptions o;
         o.date = [] { return std::string("Sat Dec 12 10:00:00 2026"); };

@@ -338,12 +338,19 @@ TEST(CombinedResistance, Class4UnequalFlangesShiftTheAxisTowardsTheBottomFlange)
     EXPECT_NEAR(c.class4->NeNy, 148.780, 1e-3);
     EXPECT_TRUE(pass.has("Raskuskeskme nihe e N,y = -49.6 mm ;  e N,z = 0.0 mm"));
     EXPECT_TRUE(pass.hasPrefix("3000.0 / 4530.4 + (350.0 + 148.8) / "));
-    // 3000/4530.4 = 0.662 already; with the moments over the effective moduli
-    // (1812.7 and 176.1 kNm) the sum exceeds 1 and the verdict turns red.
+    // About z-z the lost tips move the effective centroid 2.80 mm, so the
+    // farthest fibre lies 200 + 2.80 from it: W eff,z,min = I z,eff / 202.80 =
+    // 99 227 748 / 202.80 = 489 286 mm³ and 173.7 kNm (I z,eff / 200, from the
+    // gross axis, gave 176.1 kNm: 1.4 % on the unsafe side).
+    EXPECT_NEAR(pass.report.work.IzEff, 99227748.2, 1);
+    EXPECT_NEAR(pass.report.work.WzEffMin, 99227748.2 / 202.80, 30);
+    EXPECT_TRUE(pass.has("3000.0 / 4530.4 + (350.0 + 148.8) / 1812.7 + (50.0 + 0.0) / 173.7"));
+    // 3000/4530.4 + 498.78/1812.7 + 50/173.70 = 0.66219 + 0.27516 + 0.28785 = 1.2252:
+    // the verdict turns red.
     ASSERT_FALSE(c.class4->ok);
     const auto red = pass.red();
     EXPECT_NE(std::find(red.begin(), red.end(), "   Ei rahulda!"), red.end());
-    EXPECT_TRUE(pass.hasPrefix("= 1.221   > 1"));
+    EXPECT_TRUE(pass.hasPrefix("= 1.225   > 1   Ei rahulda!   η = 1.23"));
 }
 
 TEST(CombinedResistance, TensionReadsTheBendingClassesAndTakesTheForceBySize)

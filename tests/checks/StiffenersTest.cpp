@@ -28,7 +28,8 @@ TEST(Stiffeners, DefaultGirderByHand)
     //   Nbs,Rd = 0.944842·2826.14·355/1000 = 947.94 kN.
     // Rigid end post: ep 240 > 96; 4·960·8²/240 = 1024 ≤ 2880; Nribi,Rd = 1022.4 < R 1560.
     // Non-rigid: 15εtw = 97.63 < e = 250, so lSeinEf = 195.27; Ast = 12·248 + 195.27·8 = 4538.15;
-    //   λ̄ = 0.1625: χ capped at 1, Nbs,Rd = 4538.15·355/1000 = 1611.04 ≥ NsEd 760.39.
+    //   λ̄ = 0.1625: χ capped at 1, Nbs,Rd = 4538.15·355/1000 = 1611.04 ≥ NsEd, the whole
+    //   reaction 1560 (EN 1993-1-5 9.4; no tension-field share at an end post): η = 0.968.
     const Pass pass(girder(1000, 300, 20, 8), &ProjectRecord::showStiffeners);
     const StiffenersResult& r = *pass.report.results.stiffeners;
     EXPECT_EQ(r.AsEnd, 2880);
@@ -65,7 +66,9 @@ TEST(Stiffeners, DefaultGirderByHand)
     EXPECT_TRUE(pass.has("4×960.0×8.0² / 240.0 = 1024.0 mm 2 < 2880.0 mm 2        Korras!   η = 0.36"));
     EXPECT_TRUE(pass.has("Toereaktsioon R Ed  = 1560.0 kN  >  N ribi,Rd = 1022.4 kN       Ei rahulda!   η = 1.53"));
     EXPECT_TRUE(pass.has("Toeribiga kaastöötva seina pikkus lsein,ef   = 2×15×ε×t w  = 2×15×0.814×8.0 = 195.3 mm"));
-    EXPECT_TRUE(pass.has("N bs,Rd = 1611.0 kN  >  N s,Ed = 760.4 kN        Korras!   η = 0.47"));  // 760.4 / 1611.0
+    EXPECT_DOUBLE_EQ(r.endPost.NsEd, 1560);
+    EXPECT_TRUE(pass.has("N bs,Rd = 1611.0 kN  >  N s,Ed = 1560.0 kN        Korras!   η = 0.97"));
+    EXPECT_TRUE(pass.has("N s,Ed  = 1560.0 kN"));
 }
 
 TEST(Stiffeners, NoBucklingCheckWithoutCompression)

@@ -63,10 +63,12 @@ TEST(WebShearBuckling, DefaultGirderByHand)
     // χw rigid 1.37/2.10306 = 0.65143, non-rigid 0.83/1.40306 = 0.59156.
     // fy·hw·tw/(√3·1000) = 1574.09 kN: Vbw,Rd 1025.41 (rigid), 931.17 (non-rigid); the limit 1.2·1574.09 = 1888.91.
     // Flanges alone: If = 2·(300·20³/12 + 6000·490²) = 2 881 600 000 mm⁴, zf = 500,
-    // Mf,Rd = 2 881 600 000/500·355/10⁶ = 2045.94 kNm; r = 350/2045.94 = 0.17107;
+    // Mf,Rd = 2 881 600 000/500·355/10⁶ = 2045.94 kNm, reduced for N Ed = 1200 kN
+    // (EN 1993-1-5 5.4(2)) by 1 − 1200/(2·300·20·355/1000) = 1 − 1200/4260 = 0.718310:
+    // 1469.616 kNm; r = 350/1469.616 = 0.238158;
     // bf = min(300, 30·0.81362·20 + 8) = 300; c = 1200·(0.25 + 1.6·300·400/(8·960²)) = 331.25;
-    // Vbf,Rd = 300·400·355·(1 − 0.17107²)/(331.25·1000) = 124.84 kN.
-    // Vb,Rd = 931.17 + 124.84 = 1056.01 < 1350: not satisfied.
+    // Vbf,Rd = 300·400·355·(1 − 0.238158²)/(331.25·1000) = 121.31 kN.
+    // Vb,Rd = 931.17 + 121.31 = 1052.48 < 1350: not satisfied, η = 1350/1052.48 = 1.283.
     ProjectRecord p = girder(1000, 300, 20, 8);
     const Pass pass(p, &ProjectRecord::showWebShear);
     const WebShearBucklingResult& r = *pass.report.results.webShear;
@@ -75,9 +77,10 @@ TEST(WebShearBuckling, DefaultGirderByHand)
     EXPECT_EQ(r.band, 3);
     EXPECT_NEAR(r.VbwRdRigid, 1025.4106, 1e-4);
     EXPECT_NEAR(r.VbwRdNonRigid, 931.1737, 1e-4);
-    EXPECT_NEAR(r.MfRd, 2045.936, 1e-3);
-    EXPECT_NEAR(r.VbfRd, 124.8402, 1e-4);
-    EXPECT_NEAR(r.VbRd, 1056.0138, 1e-4);
+    EXPECT_NEAR(r.flangeAxialFactor, 0.718310, 1e-6);
+    EXPECT_NEAR(r.MfRd, 1469.616, 1e-3);
+    EXPECT_NEAR(r.VbfRd, 121.3095, 1e-4);
+    EXPECT_NEAR(r.VbRd, 1052.4832, 1e-4);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(pass.report.work.webDepth, 960);
 
@@ -88,10 +91,11 @@ TEST(WebShearBuckling, DefaultGirderByHand)
     EXPECT_TRUE(pass.has("χ w = 1,37 / (0,7 +1.40 ) =0.651"));
     EXPECT_TRUE(pass.has("χ w = 0,83 / 1.40=0.592"));
     EXPECT_TRUE(pass.has(" V bw,Rd = 0.592×355×960.0×10 -3 ×8.0/ (3 ½ 1.00) = 931.17 kN"));
-    EXPECT_TRUE(pass.has("V bf,Rd = 124.84 kN"));
+    EXPECT_TRUE(pass.hasPrefix("Pikijõu tõttu M f,Rd × (1 − |N Ed| / ((A f1 + A f2) × f yk / γ M0)) = M f,Rd × 0.718"));
+    EXPECT_TRUE(pass.has("V bf,Rd = 121.31 kN"));
     EXPECT_TRUE(
-        pass.has(" V b,Rd  = 931.17+124.84= 1056.01 kN  < 1888.91 kN   EVS-EN-1993-1-5:2008  valem(5.1)  rahuldatud"));
-    EXPECT_TRUE(pass.has("V b,Rd  = 1056.0 kN  <  V z,Ed = 1350.0 kN       Ei rahulda!   η = 1.28"));
+        pass.has(" V b,Rd  = 931.17+121.31= 1052.48 kN  < 1888.91 kN   EVS-EN-1993-1-5:2008  valem(5.1)  rahuldatud"));
+    EXPECT_TRUE(pass.has("V b,Rd  = 1052.5 kN  <  V z,Ed = 1350.0 kN       Ei rahulda!   η = 1.28"));
     const auto red = pass.red();
     EXPECT_NE(std::find(red.begin(), red.end(), "       Ei rahulda!"), red.end());
     EXPECT_EQ(pass.surface.textColour, black);

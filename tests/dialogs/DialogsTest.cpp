@@ -238,6 +238,7 @@ TEST(Dialogs, SelectAllDrivesTheEightBoxes)
                       project.showMemberBuckling + project.showWebShear + project.showStiffeners,
                   7);
         EXPECT_EQ(project.selectAll, 1);
+        EXPECT_EQ(project.showSummary, 1);
     }
     {
         // "Vali kõik" shows its last state; unchecking it clears all eight.
@@ -251,6 +252,16 @@ TEST(Dialogs, SelectAllDrivesTheEightBoxes)
                       project.showCombined + project.showMemberBuckling + project.showWebShear + project.showStiffeners,
                   0);
         EXPECT_EQ(project.selectAll, 0);
+        EXPECT_EQ(project.showSummary, 0);  // "Vali kõik" takes the summary along
+    }
+    {
+        // The summary's own box.
+        COstrelsValikDlg d(project);
+        EXPECT_FALSE(d.summaryBox->isChecked());
+        d.summaryBox->click();
+        d.copyInto(project);
+        EXPECT_EQ(project.showSummary, 1);
+        EXPECT_EQ(project.showSteelData, 0);
     }
     {
         // Clicking without OK changes nothing in the project.

@@ -50,12 +50,22 @@ const std::string defaultFileBytes =
 
 // The member stability line of a new project, always written.
 const std::string defaultMemberLine = "member 6.000000 0 1.000000 1 1.000000 ";
+const std::string defaultSummaryLine = "summary 1 ";
+const std::string defaultExtensionLines = defaultMemberLine + "\r\n" + defaultSummaryLine + "\r\n";
+
+// What a file without the summary line reads as: older reports had none.
+ProjectRecord withoutSummary(ProjectRecord r = {})
+{
+    r.showSummary = 0;
+    return r;
+}
 
 // Every field the file holds differs from the default, so reading into one
 // and comparing with the other shows that each field is really read.
 ProjectRecord alteredRecord()
 {
     ProjectRecord r;
+    r.showSummary = 0;
     r.calculatedBy = "Jüri Õunapuu ";  // ends in a blank
     r.jobName = "Šahti ümberehitus, Pärnu mnt 12";
     r.client = "";
@@ -191,13 +201,13 @@ ProjectRecord withProfile(ProjectRecord r, int sectionType, const std::string& t
 
 TEST(ProjectFileFormat, DefaultRecordIsWrittenAndReadBack)
 {
-    EXPECT_EQ(formatted(ProjectRecord{}), defaultFileBytes + defaultMemberLine + "\r\n");
+    EXPECT_EQ(formatted(ProjectRecord{}), defaultFileBytes + defaultExtensionLines);
 
     // A fifteen-line file gives a new project's values, L LT its L z.
     ProjectRecord record = alteredRecord();
     const FileResult result = parseProjectFile(defaultFileBytes, "x.osl", record);
     ASSERT_TRUE(result.ok) << result.message;
-    EXPECT_EQ(record, ProjectRecord{});
+    EXPECT_EQ(record, withoutSummary());
 }
 
 TEST(ProjectFileFormat, FieldsAreWrittenAsTheseBytes)
@@ -245,12 +255,13 @@ TEST(ProjectFileFormat, FieldsAreWrittenAsTheseBytes)
              r.psiZ = 0.25;
          },
          16, "member 3.750000 1 -0.500000 0 0.250000 "},
+        {[](ProjectRecord& r) { r.showSummary = 0; }, 17, "summary 0 "},
     };
     for (const Case& c : cases) {
         ProjectRecord record;
         c.change(record);
         const std::vector<std::string> lines = splitLines(formatted(record));
-        ASSERT_EQ(lines.size(), 16u);
+        ASSERT_EQ(lines.size(), 17u);
         // Line 12 cases check only the first number, Ly.
         const std::string& line = lines[static_cast<std::size_t>(c.line - 1)];
         EXPECT_EQ(c.line == 12 ? line.substr(0, line.find(' ')) : line, c.expected) << "line " << c.line;
@@ -278,9 +289,9 @@ TEST(ProjectFileFormat, CommaDecimalLocaleChangesNothing)
     std::setlocale(LC_ALL, previous.c_str());
 
     EXPECT_TRUE(written.ok) << written.message;
-    EXPECT_EQ(bytes, defaultFileBytes + defaultMemberLine + "\r\n");
+    EXPECT_EQ(bytes, defaultFileBytes + defaultExtensionLines);
     EXPECT_TRUE(read.ok) << read.message;
-    ProjectRecord expected;
+    ProjectRecord expected = withoutSummary();
     expected.LLT = 6.5;
     expected.diagram = diagramEndMoments;
     expected.psi = -0.25;
@@ -430,7 +441,7 @@ TEST(ProjectFileRead, HandWrittenLines)
         ProjectRecord record = alteredRecord();
         const FileResult result = parseProjectFile(defaultFileWith(c.lines), "x.osl", record);
         ASSERT_TRUE(result.ok) << result.message;
-        ProjectRecord expected;
+        ProjectRecord expected = withoutSummary();
         c.expectedChange(expected);
         EXPECT_EQ(record, expected) << "line " << c.lines.front().first << ": " << c.lines.front().second;
     }
@@ -475,11 +486,12 @@ TEST(ProjectFileExtension, ProfileLineIsWrittenAsTheseBytesAndReadBack)
         const ProjectRecord saved = withProfile(alteredRecord(), c.sectionType, c.typeName, c.entry);
         const std::string bytes = formatted(saved);
         const std::vector<std::string> lines = splitLines(bytes);
-        ASSERT_EQ(lines.size(), 17u) << c.entry;
+        ASSERT_EQ(lines.size(), 18u) << c.entry;
         EXPECT_EQ(lines[15], c.line16);
         EXPECT_EQ(lines[16], "member 3.500000 2 -0.250000 0 0.500000 ");
-        EXPECT_EQ(bytes.substr(bytes.size() - c.line16.size() - 4 - lines[16].size() - 2),
-                  "\r\n" + c.line16 + "\r\n" + lines[16] + "\r\n");
+        EXPECT_EQ(lines[17], "summary 0 ");
+        const std::string tail = "\r\n" + c.line16 + "\r\n" + lines[16] + "\r\n" + lines[17] + "\r\n";
+        EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
 
         ProjectRecord opened;
         const FileResult result = parseProjectFile(bytes, "x.osl", opened);
@@ -489,7 +501,7 @@ TEST(ProjectFileExtension, ProfileLineIsWrittenAsTheseBytesAndReadBack)
 
     // Nothing but a rolled profile has the line: a girder has the member line only.
     const std::vector<std::string> girder = splitLines(formatted(withProfile(ProjectRecord{}, 6, "HEA", "HEA 200")));
-    ASSERT_EQ(girder.size(), 16u);
+    ASSERT_EQ(girder.size(), 17u);
     EXPECT_EQ(girder[15], defaultMemberLine);
 }
 
@@ -510,7 +522,7 @@ TEST(ProjectFileExtension, HandWrittenProfileLines)
         ProjectRecord record = alteredRecord();
         const FileResult result = parseProjectFile(defaultFileWith({{11, "2 3 1"}}) + c.after15, "x.osl", record);
         ASSERT_TRUE(result.ok) << result.message;
-        EXPECT_EQ(record, withProfile(ProjectRecord{}, 1, c.typeName, c.entry)) << c.after15;
+        EXPECT_EQ(record, withProfile(withoutSummary(), 1, c.typeName, c.entry)) << c.after15;
     }
 }
 
@@ -521,7 +533,7 @@ TEST(ProjectFileExtension, FifteenLineFileOpensWithoutAName)
     ProjectRecord record = withProfile(alteredRecord(), 1, "HEB", "HEB 300");
     const FileResult result = parseProjectFile(defaultFileWith({{11, "0 10 1"}}), "x.osl", record);
     ASSERT_TRUE(result.ok) << result.message;
-    ProjectRecord expected;
+    ProjectRecord expected = withoutSummary();
     expected.profileTypeIndex = 0;
     expected.profileNumberIndex = 10;
     expected.sectionType = 1;
@@ -539,6 +551,7 @@ TEST(ProjectFileExtension, RefusedNamingFileAndLine)
     };
     const Case cases[] = {
         {rolled + "membr 1 2 0.5 \r\n", "Project file \"x.osl\", line 16: unknown keyword \"membr\"."},
+        {rolled + "summary 2 \r\n", "Project file \"x.osl\", line 16: the summary flag must be 0 or 1, not 2."},
         // Keywords are case-sensitive; the blank line counts as line 16.
         {rolled + "\r\nProfile HEA HEA 200 \r\n", "Project file \"x.osl\", line 17: unknown keyword \"Profile\"."},
         {rolled + "profile HEA HEA 200 \r\nprofile HEA HEA 220 \r\n",

@@ -1,0 +1,144 @@
+#include "report/BatchSummary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "analysis/SectionAnalysis.h"
+#include "drawings/Typesetting.h"
+#include "project/InputFields.h"
+#include "project/SectionType.h"
+#include "report/Report.h"
+
+namespace rivo {
+
+namespace {
+
+std::string csvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string csvLine(const std::vector<std::string>& fields)
+{
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += ',';
+        line += csvField(fields[i]);
+    }
+    return line + "\r\n";
+}
+
+// Blanks inside a library entry ("T   200x100x6") as one.
+std::string singleBlanks(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\t';
+        if (blank && (out.empty() || out.back() == ' '))
+            continue;
+        out += blank ? ' ' : c;
+    }
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+
+std::string millimetres(double v)
+{
+    return formatValue("%g", v);
+}
+
+}  // namespace
+
+std::string summaryCsvHeader()
+{
+    return csvLine({"fail", "töö nimi", "ristlõige", "teras", "määrav kontroll", "EN punkt", "η", "otsus", "märkus"});
+}
+
+std::string sectionName(const ProjectRecord& p)
+{
+    if (isRolledSection(p.sectionType))
+        return singleBlanks(p.profileName);
+    // Appended piece by piece: GCC 12 warns falsely about "literal" + string.
+    auto plates = [](std::string name, double h, double b1, double b2) {
+        name += millimetres(h);
+        name += "×";
+        name += millimetres(b1);
+        if (b1 != b2) {
+            name += "/";
+            name += millimetres(b2);
+        }
+        return name;
+    };
+    if (p.sectionType == sectionWeldedI)
+        return plates("keevisprofiil ", p.h, p.b1, p.b2);
+    if (p.sectionType == sectionTwoWeb)
+        return plates("kahe seinaga keevisprofiil ", p.boxH, p.boxB1, p.boxB2);
+    return {};
+}
+
+std::string steelGrade(double fyk)
+{
+    std::string grade = "S";
+    for (const int nominal : {235, 275, 355, 420, 460})
+        if (fyk == nominal)
+            return grade += std::to_string(nominal);
+    std::string strength = "f yk = ";
+    strength += formatValue("%g", fyk);
+    return strength += " MPa";
+}
+
+std::string summaryCsvRow(const std::string& file, const ProjectRecord& p, const Summary& s)
+{
+    if (!s.governing)
+        return csvLine({file, p.jobName, sectionName(p), steelGrade(p.fyk), "", "", "", "", "ristlõige on valimata"});
+    const SummaryRow& g = s.rows[static_cast<std::size_t>(*s.governing)];
+    return csvLine({file, p.jobName, sectionName(p), steelGrade(p.fyk), g.check, g.clause, etaText(g.eta),
+                    *s.ok ? "Korras!" : "Ei rahulda!", ""});
+}
+
+std::string summaryCsvFailure(const std::string& file, const std::string& reason)
+{
+    return csvLine({file, "", "", "", "", "", "", "", reason});
+}
+
+Summary summaryOf(const ProjectRecord& project)
+{
+    WorkingRecord w = workingRecordOf(project);
+    if (!analyseSection(project, w))
+        return {};
+    if (isRolledSection(w.geoType))
+        w.geoAw = 0;
+    for (int ProjectRecord::*flag : reportSectionFlags)
+        w.*flag = 1;
+    return summarise(computeSections(w));
+}
+
+std::vector<std::string> projectFilesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".osl") == 0 && !entry.is_directory(error))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());  // byte by byte
+    const std::string joint = !folder.empty() && folder.back() == '/' ? "" : "/";
+    for (std::string& name : names)
+        name = folder + joint + name;
+    return names;
+}
+
+}  // namespace rivo

@@ -1,0 +1,179 @@
+#include "report/Summary.h"
+
+#include <cmath>
+
+#include "drawings/Typesetting.h"
+#include "report/Report.h"
+#include "report/SectionWriter.h"
+
+namespace rivo {
+
+namespace {
+
+// The report's headings the checks stand under.
+constexpr const char* separateHeading = "RISTLÕIKE RIVOVUVOVO ERALDI N, M ja V-st";
+constexpr const char* shearBendingHeading = "RISTLÕIKE RIVOVUVOVO M JA V KOOSMÕJUL";
+constexpr const char* axialBendingHeading = "RISTLÕIKE RIVOVUVOVO M JA N KOOSMÕJUL";
+constexpr const char* allThreeHeading = "RISTLÕIKE RIVOVUVOVO M, N ja V KOOSMÕJUL";
+constexpr const char* lateralTorsionalHeading = "KIIVEPÜSIVUS";
+constexpr const char* interactionHeading = "PAINDE JA SURVE KOOSMÕJU";
+constexpr const char* webHeading = "SEINA NIHKESTABIILSUS";
+constexpr const char* stiffenersHeading = "TOE- JA JÄIKUSRIBI RIVOVUVOVO";
+
+std::string trimmed(std::string s)
+{
+    while (!s.empty() && s.front() == ' ')
+        s.erase(s.begin());
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+
+// The rows of an M–N check; `suffix` marks the repeat with the reduced yield
+// strength of 6.2.10.
+void axialBendingRows(std::vector<SummaryRow>& rows, const char* section, const BendingWithAxialForce& c,
+                      const std::string& clausePrefix, const std::string& suffix)
+{
+    auto clause = [&](const char* own) { return clausePrefix.empty() ? std::string(own) : clausePrefix; };
+    if (c.class4) {
+        rows.push_back({section, "(6.44) ≤ 1" + suffix, clause("6.2.9.3"), c.class4->eta, c.class4->ok});
+        return;
+    }
+    if (c.plastic) {
+        rows.push_back({section, "M y,Ed ≤ M N,y,Rd" + suffix, clause("6.2.9.1"), c.MNyEta, c.MNyOk});
+        rows.push_back({section, "M z,Ed ≤ M N,z,Rd" + suffix, clause("6.2.9.1"), c.MNzEta, c.MNzOk});
+        rows.push_back({section, "M y,Ed / M N,y,Rd + M z,Ed / M N,z,Rd ≤ 1" + suffix, clause("6.2.9.1(6)"),
+                        c.biaxialEta, c.biaxialOk});
+    }
+    if (c.elastic)
+        rows.push_back({section, "σ max ≤ f yk / γ M1" + suffix, clause("6.2.9.2"), c.elasticEta, c.elasticOk});
+}
+
+void stiffenerRows(std::vector<SummaryRow>& rows, const StiffenerBuckling& b, const std::string& which)
+{
+    rows.push_back(
+        {stiffenersHeading, which + " jäikus: I st ≥ I st,min", "EN 1993-1-5 9.3.3(3)", b.stiffnessEta, b.stiffEnough});
+    if (b.needed)
+        rows.push_back({stiffenersHeading, which + " nõtke: N s,Ed ≤ N b,s,Rd", "EN 1993-1-5 9.4", b.eta, b.ok});
+}
+
+}  // namespace
+
+std::string etaText(double eta)
+{
+    if (!std::isfinite(eta))
+        return "∞";
+    return formatValue("%.2f", eta);  // a full stop whatever the locale
+}
+
+Summary summarise(const ReportResults& r)
+{
+    Summary summary;
+    std::vector<SummaryRow>& rows = summary.rows;
+    if (const auto& s = r.separate) {
+        rows.push_back({separateHeading, "N Ed ≤ N t,Rd", "6.2.3", s->axialEta, s->axialOk});
+        for (const BendingCheck& b : s->bending)
+            rows.push_back(
+                {separateHeading, "M " + trimmed(b.designSub) + " ≤ M " + trimmed(b.verdictSub), "6.2.5", b.eta, b.ok});
+        rows.push_back({separateHeading, "V z,Ed ≤ V pl,Rd", "6.2.6", s->shearEta, s->shearOk});
+    }
+    if (const auto& c = r.combined) {
+        // The three conditions of M y,V,Rd are premises, not checks.
+        if (!c->noShearReduction)
+            rows.push_back({shearBendingHeading, "M y,Ed ≤ M y,V,Rd", "6.2.8", c->MyVEta, c->MyVOk});
+        axialBendingRows(rows, axialBendingHeading, *c, "", "");
+        const BendingShearAndAxialForce& v = c->withShear;
+        if (v.shearAlone)
+            rows.push_back({allThreeHeading, "V z,Ed < V Rd", "6.2.10", v.shearAloneEta, false});
+        else if (v.check)
+            axialBendingRows(rows, allThreeHeading, *v.check, "6.2.10", " (f y,red)");
+    }
+    if (const auto& ltb = r.lateralTorsional; ltb && ltb->ok)
+        rows.push_back({lateralTorsionalHeading, "M y,Ed ≤ M b,Rd", "6.3.2.1", *ltb->eta, *ltb->ok});
+    if (const auto& m = r.memberInteraction; m && m->applies) {
+        rows.push_back({interactionHeading, "Valem (6.61) ≤ 1", "6.3.3(4)", m->eta661, m->ok661});
+        rows.push_back({interactionHeading, "Valem (6.62) ≤ 1", "6.3.3(4)", m->eta662, m->ok662});
+    }
+    if (const auto& web = r.webShear)
+        rows.push_back({webHeading, "V z,Ed ≤ V b,Rd", "EN 1993-1-5 5.2", web->eta, web->ok});
+    if (const auto& st = r.stiffeners) {
+        stiffenerRows(rows, st->intermediate, "Vaheribi");
+        rows.push_back(
+            {stiffenersHeading, "Jäik toeribi: e > 0,1·h w", "EN 1993-1-5 9.3.1", st->spacingEta, st->spacingOk});
+        rows.push_back({stiffenersHeading, "Jäik toeribi: A s ≥ 4·h w·t w² / e", "EN 1993-1-5 9.3.1(3)",
+                        st->areaEtaRigid, st->areaOkRigid});
+        rows.push_back({stiffenersHeading, "Jäik toeribi: R Ed ≤ N ribi,Rd", "EN 1993-1-5 9.3.1", st->reactionEta,
+                        st->reactionOk});
+        rows.push_back({stiffenersHeading, "Mittejäik toeribi: A s ≥ 4·h w·t w² / e", "EN 1993-1-5 9.3.1(3)",
+                        st->areaEtaNonRigid, st->areaOkNonRigid});
+        rows.push_back({stiffenersHeading, "Mittejäik toeribi: R Ed ≤ N ribi,Rd", "EN 1993-1-5 9.3.1", st->reactionEta,
+                        st->reactionOk});
+        stiffenerRows(rows, st->endPost, "Toeribi");
+    }
+    if (rows.empty())
+        return summary;
+    int governing = 0;
+    bool ok = true;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const SummaryRow& row = rows[static_cast<std::size_t>(i)];
+        // NaN never governs; an infinite η does.
+        if (row.eta > rows[static_cast<std::size_t>(governing)].eta)
+            governing = i;
+        ok = ok && row.ok;
+    }
+    summary.governing = governing;
+    summary.ok = ok;
+    return summary;
+}
+
+void drawSummary(SectionWriter& out, const Summary& summary)
+{
+    const int x0 = out.x0();
+    constexpr int clauseX = 470, etaX = 650, verdictX = 720;
+    out.advance(2);
+    out.line(x0, {t("KOKKUVÕTE")}, Weight::Bold);
+    if (summary.rows.empty()) {
+        out.advance();
+        out.line(x0, {t("Ristlõige on valimata: kontrolle ei ole.")});
+        return;
+    }
+    out.advance();
+    out.line(x0, {t("Kontroll")}, Weight::Bold);
+    out.line(clauseX, {t("EN punkt")}, Weight::Bold);
+    out.line(etaX, {greek("h")}, Weight::Bold);
+    out.line(verdictX, {t("Otsus")}, Weight::Bold);
+    std::string section;
+    for (std::size_t i = 0; i < summary.rows.size(); ++i) {
+        const SummaryRow& row = summary.rows[i];
+        if (row.section != section) {
+            section = row.section;
+            out.advance();
+            out.line(x0, {t(section)});
+        }
+        out.advance();
+        const Weight weight =
+            summary.governing && *summary.governing == static_cast<int>(i) ? Weight::Bold : Weight::Normal;
+        // Each column clear of the one before it, however long its text.
+        int end = out.line(x0 + 20, {t(row.check)}, weight);
+        end = out.line(columnAfter(clauseX, end), {t(row.clause)}, weight);
+        end = out.line(columnAfter(etaX, end), {t(etaText(row.eta))}, weight);
+        if (row.ok)
+            out.line(columnAfter(verdictX, end), {t("Korras!")}, weight);
+        else
+            out.inRed(columnAfter(verdictX, end), {t("Ei rahulda!")}, weight);
+    }
+    const SummaryRow& governing = summary.rows[static_cast<std::size_t>(*summary.governing)];
+    out.advance(2);
+    int x = out.line(x0,
+                     {t("Määrav kontroll: " + governing.check + " (" + governing.clause + "),  "), greek("h"),
+                      t(" = " + etaText(governing.eta))},
+                     Weight::Bold);
+    out.advance();
+    x = out.line(x0, {t("Varras tervikuna: ")}, Weight::Bold);
+    if (*summary.ok)
+        out.line(x, {t("Korras!")}, Weight::Bold);
+    else
+        out.inRed(x, {t("Ei rahulda!")}, Weight::Bold);
+}
+
+}  // namespace rivo

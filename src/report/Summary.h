@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rivo {
+
+struct ReportResults;
+class SectionWriter;
+
+// One check of the member as the report prints it: the heading of the report
+// section it stands under, what it compares, its EN clause, its utilisation
+// and its verdict.
+struct SummaryRow {
+    std::string section;
+    std::string check;
+    std::string clause;
+    double eta = 0;
+    bool ok = true;
+};
+
+// Every check of the member, in report order; the governing one is the first
+// of the largest η, and the member holds when every check does. Without a
+// section there are no checks, no governing one and no verdict.
+struct Summary {
+    std::vector<SummaryRow> rows;
+    std::optional<int> governing;
+    std::optional<bool> ok;
+};
+
+// From the results of every report section (computed whatever the project
+// prints, so that no check escapes the summary).
+Summary summarise(const ReportResults& every);
+
+// The "KOKKUVÕTE" section: the table of checks, the governing one in bold,
+// and the member's verdict.
+void drawSummary(SectionWriter& out, const Summary& summary);
+
+// "0.83", or "∞" where an action meets no resistance.
+std::string etaText(double eta);
+
+}  // namespace rivo

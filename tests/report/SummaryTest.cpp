@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "analysis/OpenedProject.h"
+#include "project/ProjectFile.h"
+#include "report/RecordingSurface.h"
+#include "report/Report.h"
+#include "report/ReportJson.h"
+#include "report/Transcript.h"
+
+namespace rivo {
+
+namespace {
+
+ProjectRecord example(const char* name)
+{
+    ProjectRecord p;
+    EXPECT_TRUE(readProjectFile(std::string(RIVO_SOURCE_DIR "/examples/") + name, p).ok);
+    EXPECT_TRUE(recomputeOpenedSection(p, ProfileLibrary(RIVO_SOURCE_DIR "/Profiilid")).ok());
+    return p;
+}
+
+DrawOptions fixedClock()
+{
+    DrawOptions o;
+    o.date = [] { return std::string("Sat Dec 12 10:00:00 2026"); };
+    return o;
+}
+
+}  // namespace
+
+// The welded girder example: every check of every section, whatever the
+// project prints; the governing one is the first of the largest η.
+TEST(Summary, EveryCheckAndTheGoverningOne)
+{
+    ProjectRecord p = example("welded-girder.osl");
+    ASSERT_EQ(p.showSummary, 0);  // an older file: no summary printed
+    p.showStiffeners = 0;         // not printed, still judged
+    Report report;
+    RecordingSurface s;
+    report.draw(s, p, fixedClock());
+    const Summary& sum = report.summary;
+    ASSERT_EQ(sum.rows.size(), 18u);
+    // The end post reaction, R Ed = 1560 kN against N ribi,Rd = 2880 mm² × 355 / 1000 = 1022.4 kN:
+    // η = 1.526, printed twice (rigid and non-rigid end post); the first governs.
+    ASSERT_TRUE(sum.governing);
+    const SummaryRow& governing = sum.rows[static_cast<std::size_t>(*sum.governing)];
+    EXPECT_EQ(governing.check, "Jäik toeribi: R Ed ≤ N ribi,Rd");
+    EXPECT_EQ(governing.section, "TOE- JA JÄIKUSRIBI RIVOVUVOVO");
+    EXPECT_NEAR(governing.eta, 1560 / 1022.4, 1e-3);
+    EXPECT_EQ(sum.rows[static_cast<std::size_t>(*sum.governing) + 2].eta, governing.eta);
+    EXPECT_EQ(sum.ok, false);
+    // The first row: N Ed = 1200 kN against N t,Rd = 19680 mm² × 355 = 6986.4 kN.
+    EXPECT_EQ(sum.rows[0].check, "N Ed ≤ N t,Rd");
+    EXPECT_EQ(sum.rows[0].clause, "6.2.3");
+    EXPECT_NEAR(sum.rows[0].eta, 1200 / 6986.4, 1e-4);
+
+    // Not printed without its flag; the JSON has it always.
+    EXPECT_EQ(transcriptOf(s, reportPageHeight).find("KOKKUVÕTE"), std::string::npos);
+    const nlohmann::json j = nlohmann::json::parse(reportJson(p, report));
+    const nlohmann::json& js = j.at("summary");
+    EXPECT_EQ(js.at("rows").size(), 18u);
+    EXPECT_EQ(js.at("governing").get<int>(), *sum.governing);
+    EXPECT_FALSE(js.at("ok").get<bool>());
+    EXPECT_EQ(js.at("rows").at(0).at("section").get<std::string>(), "RISTLÕIKE RIVOVUVOVO ERALDI N, M ja V-st");
+    for (const char* key : {"section", "check", "clause", "eta", "ok"})
+        EXPECT_TRUE(js.at("rows").at(0).contains(key)) << key;
+}
+
+TEST(Summary, PrintedTableWithTheGoverningRowInBold)
+{
+    ProjectRecord p = example("heb-beam-column.osl");
+    p.showSummary = 1;
+    Report report;
+    RecordingSurface s;
+    report.draw(s, p, fixedClock());
+    const std::string text = transcriptOf(s, reportPageHeight);
+    ASSERT_NE(text.find("KOKKUVÕTE"), std::string::npos);
+    EXPECT_NE(text.find("Kontroll"), std::string::npos);
+    const Summary& sum = report.summary;
+    ASSERT_TRUE(sum.governing);
+    const SummaryRow& governing = sum.rows[static_cast<std::size_t>(*sum.governing)];
+    // Its check text is drawn bold, the others not.
+    int boldChecks = 0;
+    for (const RecordingSurface::Call& c : s.texts())
+        for (const SummaryRow& row : sum.rows)
+            if (c.text == row.check && c.font.weight == weightBold) {
+                ++boldChecks;
+                EXPECT_EQ(c.text, governing.check);
+            }
+    EXPECT_GE(boldChecks, 1);
+    EXPECT_NE(text.find("Määrav kontroll: " + governing.check), std::string::npos);
+    EXPECT_NE(text.find(*sum.ok ? "Varras tervikuna: Korras!" : "Varras tervikuna: Ei rahulda!"), std::string::npos);
+}
+
+TEST(Summary, WithoutASectionThereIsNoVerdict)
+{
+    ProjectRecord p;
+    p.sectionType = 0;
+    Report report;
+    RecordingSurface s;
+    report.draw(s, p, fixedClock());
+    EXPECT_TRUE(report.summary.rows.empty());
+    const nlohmann::json j = nlohmann::json::parse(reportJson(p, report));
+    EXPECT_TRUE(j.at("summary").at("rows").empty());
+    EXPECT_TRUE(j.at("summary").at("governing").is_null());
+    EXPECT_TRUE(j.at("summary").at("ok").is_null());
+}
+
+}  // namespace rivo
