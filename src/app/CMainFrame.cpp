@@ -33,12 +33,14 @@
 #include "app/COstrelView.h"
 #include "app/ExportDialog.h"
 #include "app/Looks.h"
+#include "app/SummaryWindow.h"
 #include "app/WindowPlacement.h"
 #include "dialogs/CValtsProfiilDlg.h"
 #include "dialogs/GirderDialogs.h"
 #include "dialogs/InputDialogs.h"
 #include "qt/FileMessages.h"
 #include "qt/ReportExport.h"
+#include "report/BatchSummary.h"
 
 namespace rivo {
 
@@ -563,6 +565,29 @@ void CMainFrame::exportReportFile()
         showMessage(QStringLiteral("Eksporditud: %1").arg(QDir::toNativeSeparators(target)));
 }
 
+void CMainFrame::summaryOfFolder()
+{
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Kokkuvõte: projektide kaust"), lastFolder());
+    if (folder.isEmpty())
+        return;
+    showSummary(folder);
+}
+
+SummaryWindow* CMainFrame::showSummary(const QString& folder)
+{
+    rememberFolderOf(folder + QStringLiteral("/."));
+    // The library is read once for the whole folder.
+    const ProfileLibrary library(profileFolderBytes_);
+    std::vector<SummaryTableRow> rows;
+    for (const std::string& file : projectFilesIn(fileNameBytes(folder)))
+        rows.push_back(summaryTableRow(file, library));
+    auto* window = new SummaryWindow(std::move(rows), folder, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
+}
+
 void CMainFrame::about()
 {
     QMessageBox box(this);
@@ -682,6 +707,7 @@ void CMainFrame::createMenusAndToolbars()
         file, QStringLiteral("Salvesta &nagu..."), [this] { saveAs(activeChild()); }, QKeySequence::SaveAs);
     QAction* exportAction = action(
         file, QStringLiteral("&Ekspordi..."), [this] { exportReportFile(); }, QKeySequence(Qt::CTRL | Qt::Key_E));
+    action(file, QStringLiteral("&Kokkuvõte..."), [this] { summaryOfFolder(); });
     file->addSeparator();
     QAction* printAction = action(
         file, QStringLiteral("&Print..."), [this] { print(false); }, QKeySequence::Print);

@@ -13,6 +13,7 @@ namespace rivo {
 
 class COstrelDoc;
 class COstrelView;
+class SummaryWindow;
 
 // The child window of one project: one report view; its caption is the
 // project's file title, "Nimetu N" until the project has a file, with the
@@ -120,6 +121,14 @@ private:
     void print(bool quick);
     void printPreview();
     void exportReportFile();
+    void summaryOfFolder();
+
+public:
+    // The summary window of a folder's projects (the "Kokkuvõte…" command
+    // after the folder is chosen).
+    SummaryWindow* showSummary(const QString& folder);
+
+private:
     void about();
     void newWindow();
     void setLook(int id);

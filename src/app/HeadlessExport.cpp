@@ -112,7 +112,7 @@ int runBatchSummary(const ExportRequest& request, const std::string& programDir,
     // The library is opened once for every project of the run.
     const ProfileLibrary library(resolveProfileFolder(request.profilesDir, programDir));
     const bool progress = files.size() > 5 && isatty(STDERR_FILENO);
-    std::string csv = summaryCsvHeader();
+    std::vector<SummaryTableRow> rows;
     bool unread = false;
     DrawOptions options;
     options.allSections = request.allSections;
@@ -120,22 +120,13 @@ int runBatchSummary(const ExportRequest& request, const std::string& programDir,
         const std::string& file = files[i];
         if (progress)
             std::fprintf(stderr, "\rrivovuvovo: %zu/%zu %s\033[K", i + 1, files.size(), shownPath(file).c_str());
-        ProjectRecord project;
-        const FileResult read = readProjectFile(file, project);
-        if (!read.ok) {
-            csv += summaryCsvFailure(file, read.message);
-            unread = true;
+        rows.push_back(summaryTableRow(file, library));
+        const SummaryTableRow& row = rows.back();
+        unread = unread || !row.read;
+        if (!row.project)
             continue;
-        }
-        const LibraryResult section = recomputeOpenedSection(project, library);
-        if (!section.ok()) {
-            csv += summaryCsvFailure(file, shownPath(file) + ": the section cannot be computed. " + section.message);
-            unread = true;
-            continue;
-        }
-        csv += summaryCsvRow(file, project, summaryOf(project));
         for (const std::string& suffix : formats) {
-            const FileResult written = exporter(project, options, besideProject(file, suffix));
+            const FileResult written = exporter(*row.project, options, besideProject(file, suffix));
             if (!written.ok) {
                 if (progress)
                     std::fputc('\n', stderr);
@@ -146,7 +137,7 @@ int runBatchSummary(const ExportRequest& request, const std::string& programDir,
     }
     if (progress)
         std::fputc('\n', stderr);
-    const FileResult written = writeFileAtomically(request.summaryPath, csv, "summary");
+    const FileResult written = writeFileAtomically(request.summaryPath, summaryCsv(rows), "summary");
     if (!written.ok) {
         say(written.message);
         return 1;

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
+#include "analysis/OpenedProject.h"
 #include "analysis/SectionAnalysis.h"
 #include "drawings/Typesetting.h"
 #include "project/InputFields.h"
+#include "project/OutputFile.h"
+#include "project/ProjectFile.h"
 #include "project/SectionType.h"
 #include "report/Report.h"
 
@@ -99,20 +103,6 @@ std::string steelGrade(double fyk)
     return strength += " MPa";
 }
 
-std::string summaryCsvRow(const std::string& file, const ProjectRecord& p, const Summary& s)
-{
-    if (!s.governing)
-        return csvLine({file, p.jobName, sectionName(p), steelGrade(p.fyk), "", "", "", "", "ristlõige on valimata"});
-    const SummaryRow& g = s.rows[static_cast<std::size_t>(*s.governing)];
-    return csvLine({file, p.jobName, sectionName(p), steelGrade(p.fyk), g.check, g.clause, etaText(g.eta),
-                    *s.ok ? "Korras!" : "Ei rahulda!", ""});
-}
-
-std::string summaryCsvFailure(const std::string& file, const std::string& reason)
-{
-    return csvLine({file, "", "", "", "", "", "", "", reason});
-}
-
 Summary summaryOf(const ProjectRecord& project)
 {
     WorkingRecord w = workingRecordOf(project);
@@ -123,6 +113,46 @@ Summary summaryOf(const ProjectRecord& project)
     for (int ProjectRecord::*flag : reportSectionFlags)
         w.*flag = 1;
     return summarise(computeSections(w));
+}
+
+SummaryTableRow summaryTableRow(const std::string& file, const ProfileLibrary& library)
+{
+    SummaryTableRow row;
+    row.eta = std::numeric_limits<double>::quiet_NaN();
+    ProjectRecord project;
+    const FileResult read = readProjectFile(file, project);
+    if (!read.ok) {
+        row.fields = {file, "", "", "", "", "", "", "", read.message};
+        return row;
+    }
+    const LibraryResult section = recomputeOpenedSection(project, library);
+    if (!section.ok()) {
+        row.fields = {
+            file, "", "", "", "", "", "", "", shownPath(file) + ": the section cannot be computed. " + section.message};
+        return row;
+    }
+    const Summary s = summaryOf(project);
+    row.read = true;
+    if (!s.governing) {
+        row.fields = {file, project.jobName,        sectionName(project), steelGrade(project.fyk), "", "", "",
+                      "",   "ristlõige on valimata"};
+    } else {
+        const SummaryRow& g = s.rows[static_cast<std::size_t>(*s.governing)];
+        row.eta = g.eta;
+        row.fields = {file,    project.jobName, sectionName(project), steelGrade(project.fyk),
+                      g.check, g.clause,        etaText(g.eta),       *s.ok ? "Korras!" : "Ei rahulda!",
+                      ""};
+    }
+    row.project = std::move(project);
+    return row;
+}
+
+std::string summaryCsv(const std::vector<SummaryTableRow>& rows)
+{
+    std::string csv = summaryCsvHeader();
+    for (const SummaryTableRow& row : rows)
+        csv += csvLine(row.fields);
+    return csv;
 }
 
 std::vector<std::string> projectFilesIn(const std::string& folder)

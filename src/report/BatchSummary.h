@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "profiles/ProfileLibrary.h"
 
 #include "project/ProjectRecord.h"
 #include "report/Summary.h"
@@ -15,13 +18,6 @@ namespace rivo {
 // "fail,töö nimi,ristlõige,teras,määrav kontroll,EN punkt,η,otsus,märkus".
 std::string summaryCsvHeader();
 
-// A project's row: the file as given, its job name, section, steel, governing
-// check with its clause and η, and the member's verdict.
-std::string summaryCsvRow(const std::string& file, const ProjectRecord& project, const Summary& summary);
-
-// A project that could not be read: its file and why.
-std::string summaryCsvFailure(const std::string& file, const std::string& reason);
-
 // "HEA 200", "keevisprofiil 1000×300", "kahe seinaga keevisprofiil 800×400".
 std::string sectionName(const ProjectRecord& project);
 
@@ -31,6 +27,22 @@ std::string steelGrade(double fyk);
 // The summary of a project without laying anything out: its section analysed
 // and every check computed.
 Summary summaryOf(const ProjectRecord& project);
+
+// One project of the table: its nine columns, the governing η (NaN without
+// one) and, when it could be read, the project itself.
+struct SummaryTableRow {
+    std::vector<std::string> fields;
+    double eta = 0;
+    bool read = false;
+    std::optional<ProjectRecord> project;
+};
+
+// Reads, recomputes and judges the project in `file`; a project that cannot
+// be read gets the one-line reason the command line gives.
+SummaryTableRow summaryTableRow(const std::string& file, const ProfileLibrary& library);
+
+// The header and every row, as the CSV file holds them.
+std::string summaryCsv(const std::vector<SummaryTableRow>& rows);
 
 // The *.osl files of a folder, by name byte by byte, each joined to the folder
 // as given ("projektid" + "/" + name).

@@ -17,9 +17,11 @@
 #include <QSettings>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -30,6 +32,7 @@
 #include "app/EstonianQtTexts.h"
 #include "app/ExportDialog.h"
 #include "app/Looks.h"
+#include "app/SummaryWindow.h"
 #include "app/WindowPlacement.h"
 #include "app/ZoomState.h"
 #include "dialogs/CValtsProfiilDlg.h"
@@ -654,6 +657,49 @@ TEST(Shell, ExportDialogWritesTheChosenFormatAndRemembersIt)
     EXPECT_TRUE(written.readAll().startsWith("RIVOVUVOVO"));
     EXPECT_EQ(QSettings().value("Export/format").toString(), "txt");
     EXPECT_TRUE(frame.statusBar()->currentMessage().contains("aruanne.txt"));
+}
+
+}  // namespace rivo
+
+namespace rivo {
+
+// "Kokkuvõte…" over the examples folder: one row per project, sorted by η
+// from the largest, η sorting by value, and the CSV the command line writes.
+TEST(Shell, SummaryWindowOfAFolder)
+{
+    CMainFrame frame(library);
+    bool offered = false;
+    for (QAction* a : frame.findChildren<QAction*>())
+        offered = offered || a->text() == "&Kokkuvõte...";
+    EXPECT_TRUE(offered);
+
+    SummaryWindow* window = frame.showSummary(QStringLiteral(RIVO_SOURCE_DIR "/examples"));
+    ASSERT_NE(window, nullptr);
+    QTableWidget* table = window->table();
+    ASSERT_EQ(table->rowCount(), 8);
+    EXPECT_EQ(table->horizontalHeaderItem(6)->text(), "η");
+    // Largest η first; 1.53 sorts above 0.92 by value.
+    std::vector<double> etas;
+    for (int r = 0; r < table->rowCount(); ++r)
+        etas.push_back(table->item(r, 6)->text().toDouble());
+    EXPECT_TRUE(std::is_sorted(etas.rbegin(), etas.rend()));
+    EXPECT_EQ(table->item(0, 7)->text(), "Ei rahulda!");
+    EXPECT_EQ(table->item(0, 7)->foreground().color(), QColor(Qt::red));
+    table->sortByColumn(6, Qt::AscendingOrder);
+    EXPECT_LE(table->item(0, 6)->text().toDouble(), table->item(7, 6)->text().toDouble());
+
+    QTemporaryDir dir;
+    QString error;
+    ASSERT_TRUE(window->exportCsv(dir.filePath("k.csv"), error)) << error.toStdString();
+    QFile written(dir.filePath("k.csv"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray csv = written.readAll();
+    EXPECT_TRUE(csv.startsWith("fail,töö nimi,ristlõige,teras,määrav kontroll,EN punkt,η,otsus,märkus\r\n"));
+    EXPECT_EQ(csv.count('\n'), 9);
+    // A failed write says so in Estonian and names the file.
+    EXPECT_FALSE(window->exportCsv(dir.filePath("no/such/folder/k.csv"), error));
+    EXPECT_TRUE(error.contains("k.csv")) << error.toStdString();
+    window->close();
 }
 
 }  // namespace rivo
