@@ -35,8 +35,9 @@ DrawOptions fixedClock()
 TEST(Summary, EveryCheckAndTheGoverningOne)
 {
     ProjectRecord p = example("welded-girder.osl");
-    ASSERT_EQ(p.showSummary, 0);  // an older file: no summary printed
-    p.showStiffeners = 0;         // not printed, still judged
+    ASSERT_EQ(p.showSummary, 1);
+    p.showSummary = 0;     // not printed...
+    p.showStiffeners = 0;  // ...and the stiffeners not printed, still judged
     Report report;
     RecordingSurface s;
     report.draw(s, p, fixedClock());
