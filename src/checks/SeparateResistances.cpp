@@ -20,8 +20,11 @@ SeparateResistances computeSeparateResistances(const WorkingRecord& w)
     // The force's size, whichever its sign: EN 1993-1-1 6.2.3(1) checks a
     // tensile force against N t,Rd (it used to pass whatever its size, being
     // negative).
-    r.axialEta = utilisation(std::abs(w.NEd), r.NtRd);
-    r.axialOk = r.NtRd >= std::abs(w.NEd);
+    double resistance = r.NtRd;
+    if (w.NEd > 0 && w.classN == 4)
+        resistance = *(r.NcRd = w.Aeff * w.fyk / (w.gammaM0 * 1000));
+    r.axialEta = utilisation(std::abs(w.NEd), resistance);
+    r.axialOk = resistance >= std::abs(w.NEd);
 
     auto add = [&](const char* f1, const char* f2, const char* ns, const char* vs, const char* ds, const char* name,
                    double W, double R, double E) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,11 @@ struct BendingCheck {
 };
 
 struct SeparateResistances {
-    double NtRd = 0;       // kN
-    bool axialOk = false;  // N t,Rd ≥ |N Ed|
+    double NtRd = 0;  // kN
+    // kN, A eff·f y/γ M0 of a class 4 section in compression, which its
+    // force is checked against instead (EN 1993-1-1 6.2.4 (6.11)).
+    std::optional<double> NcRd;
+    bool axialOk = false;  // N t,Rd (or N c,Rd) ≥ |N Ed|
     double axialEta = 0;
     std::vector<BendingCheck> bending;  // in the order printed
     double MeffyRd = 0;                 // N·mm, when class 4 in y-y bending

@@ -92,6 +92,7 @@ void writeSeparate(JsonWriter& j, const SeparateResistances& r, const WorkingRec
 {
     j.beginObject("separateResistances");
     j.value("NtRd", r.NtRd);
+    j.value("NcRd", r.NcRd);
     j.value("NEd", w.NEd);
     j.value("axialOk", r.axialOk);
     j.value("axialEta", r.axialEta);

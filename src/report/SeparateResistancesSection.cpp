@@ -99,8 +99,20 @@ void drawSeparateResistances(Report& report, DrawingSurface& s)
     numbers({t("N"), sub(" pl.Rd"), t(" = "), num(w.A / 100, twoDecimals), t("×10"), sup(" -4 "), t("×"),
              num(w.fyk, twoDecimals), t("×10"), sup(" 3"), t(" / "), num(w.gammaM0, twoDecimals), t(" = "),
              num(w.NplRd / 1000, twoDecimals), t("kN")});
+    if (r.NcRd) {
+        // A class 4 section in compression: the effective area.
+        advance();
+        advance();
+        bold({t("Survekandevõime N"), sub(" c,Rd"), t(" = A"), sub(" eff"), t(" × f"), sub(" yk"), t(" / "), greek("g"),
+              sub(" M0")});
+        out.equation("(6.11)");
+        advance();
+        numbers({t("N"), sub(" c,Rd"), t(" = "), num(w.Aeff / 100, twoDecimals), t("×10"), sup(" -4 "), t("×"),
+                 num(w.fyk, twoDecimals), t("×10"), sup(" 3"), t(" / "), num(w.gammaM0, twoDecimals), t(" = "),
+                 num(*r.NcRd, twoDecimals), t("kN")});
+    }
     advance();
-    verdict({t("N "), sub("t,Rd"), t(" = "), num(r.NtRd, "%3.1f")}, r.axialOk,
+    verdict({t("N "), sub(r.NcRd ? "c,Rd" : "t,Rd"), t(" = "), num(r.NcRd ? *r.NcRd : r.NtRd, "%3.1f")}, r.axialOk,
             r.axialOk ? Spans{t(" kN  >=  N"), sub(" Ed"), t(" = "), num(std::abs(w.NEd), "%3.1lf"), t(" kN"),
                               t("   Korras!")}
                       : Spans{t(" kN  <  N"), sub(" Ed"), t(" = "), num(std::abs(w.NEd), "%3.1lf"), t(" kN"),

@@ -71,7 +71,10 @@ Summary summarise(const ReportResults& r)
     Summary summary;
     std::vector<SummaryRow>& rows = summary.rows;
     if (const auto& s = r.separate) {
-        rows.push_back({separateHeading, "N Ed ≤ N t,Rd", "6.2.3", s->axialEta, s->axialOk});
+        if (s->NcRd)
+            rows.push_back({separateHeading, "N Ed ≤ N c,Rd", "6.2.4", s->axialEta, s->axialOk});
+        else
+            rows.push_back({separateHeading, "N Ed ≤ N t,Rd", "6.2.3", s->axialEta, s->axialOk});
         for (const BendingCheck& b : s->bending)
             rows.push_back(
                 {separateHeading, "M " + trimmed(b.designSub) + " ≤ M " + trimmed(b.verdictSub), "6.2.5", b.eta, b.ok});

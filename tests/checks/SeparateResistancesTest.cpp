@@ -27,8 +27,12 @@ TEST(SeparateResistances, HandCheckOfACompactGirder)
     p.VzEd = 800;
     const Pass pass(p, &ProjectRecord::showResistances);
     EXPECT_TRUE(pass.has("N pl.Rd = 176.00 ×10 -4 ×355.00 ×10 3 / 1.00  = 6248.00 kN"));
-    // η = 1200 / 6248.0 = 0.192; 350 / 1513.72 = 0.231; 800 / 1147.77 = 0.697.
-    EXPECT_TRUE(pass.has("N t,Rd = 6248.0 kN  >=  N Ed = 1200.0 kN   Korras!   η = 0.19"));
+    // The web is class 4 in compression: c = 560 − 2·10 = 540, λp = 54/(28.4·0.81362·2) = 1.16848,
+    // ρ = (1.16848 − 0.22)/1.16848² = 0.69468, so (1 − ρ)·540·10 = 1648.7 mm² is lost:
+    // A eff = 15 951.3 mm² and N c,Rd = 15 951.3·355 = 5662.69 kN (EN 1993-1-1 6.2.4 (6.11)).
+    // η = 1200 / 5662.69 = 0.212; 350 / 1513.72 = 0.231; 800 / 1147.77 = 0.697.
+    EXPECT_TRUE(pass.has("N c,Rd = 159.51 ×10 -4 ×355.00 ×10 3 / 1.00  = 5662.69 kN"));
+    EXPECT_TRUE(pass.has("N c,Rd = 5662.7 kN  >=  N Ed = 1200.0 kN   Korras!   η = 0.21"));
     EXPECT_TRUE(pass.has("M y.pl.Rd = 4264.00 ×10 -6 ×355.00 ×10 3 / 1.00  = 1513.72 kNm"));
     EXPECT_TRUE(pass.has("M y,pl,Rd = 1513.7 kNm  >=  M y,Ed = 350.0 kNm   Korras!   η = 0.23"));
     EXPECT_TRUE(pass.has("A V = 560.00 ×10 -3 ×10.00 ×10 -3  = 0.01 m2 = 56.00 cm2"));
@@ -41,9 +45,11 @@ TEST(SeparateResistances, AxialVerdictAtTheLimitAndInTension)
 {
     ProjectRecord p = girder(600, 300, 20, 10);
     WorkingRecord w = loaded(p);
-    w.NEd = w.NplRd / 1000;  // exactly N pl,Rd: satisfied
+    // Compression of this class 4 section meets A eff·f y (above); exactly it is satisfied.
+    const double NcRd = w.Aeff * w.fyk / 1000;
+    w.NEd = NcRd;
     EXPECT_TRUE(computeSeparateResistances(w).axialOk);
-    w.NEd = std::nextafter(w.NplRd / 1000, 1e9);
+    w.NEd = std::nextafter(NcRd, 1e9);
     EXPECT_FALSE(computeSeparateResistances(w).axialOk);
     // A tensile force is checked by its size (it used to pass whatever it was).
     w.NEd = -w.NplRd / 1000;
@@ -59,13 +65,13 @@ TEST(SeparateResistances, AxialVerdictAtTheLimitAndInTension)
     const Pass tooMuchTension(p, &ProjectRecord::showResistances);
     EXPECT_TRUE(tooMuchTension.has("N t,Rd = 6248.0 kN  <  N Ed = 7000.0 kN   Ei rahulda!   η = 1.12"));
 
-    p.NEd = 7000;
+    p.NEd = 7000;  // η = 7000 / 5662.69 = 1.236
     const Pass failing(p, &ProjectRecord::showResistances);
-    EXPECT_TRUE(failing.has("N t,Rd = 6248.0 kN  <  N Ed = 7000.0 kN   Ei rahulda!   η = 1.12"));
+    EXPECT_TRUE(failing.has("N c,Rd = 5662.7 kN  <  N Ed = 7000.0 kN   Ei rahulda!   η = 1.24"));
     // Only the verdict's tail is red; the colour is black again afterwards.
     const auto red = failing.red();
     EXPECT_NE(std::find(red.begin(), red.end(), "   Ei rahulda!"), red.end());
-    EXPECT_EQ(std::find(red.begin(), red.end(), "t,Rd"), red.end());
+    EXPECT_EQ(std::find(red.begin(), red.end(), "c,Rd"), red.end());
     EXPECT_EQ(failing.surface.textColour, black);
 }
 

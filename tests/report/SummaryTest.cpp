@@ -52,10 +52,11 @@ TEST(Summary, EveryCheckAndTheGoverningOne)
     EXPECT_NEAR(governing.eta, 1560 / 1022.4, 1e-3);
     EXPECT_EQ(sum.rows[static_cast<std::size_t>(*sum.governing) + 2].eta, governing.eta);
     EXPECT_EQ(sum.ok, false);
-    // The first row: N Ed = 1200 kN against N t,Rd = 19680 mm² × 355 = 6986.4 kN.
-    EXPECT_EQ(sum.rows[0].check, "N Ed ≤ N t,Rd");
-    EXPECT_EQ(sum.rows[0].clause, "6.2.3");
-    EXPECT_NEAR(sum.rows[0].eta, 1200 / 6986.4, 1e-4);
+    // The first row: N Ed = 1200 kN against the class 4 section's
+    // N c,Rd = A eff·f y = 14 862 mm² × 355 = 5276.0 kN (A eff as the class test finds it).
+    EXPECT_EQ(sum.rows[0].check, "N Ed ≤ N c,Rd");
+    EXPECT_EQ(sum.rows[0].clause, "6.2.4");
+    EXPECT_NEAR(sum.rows[0].eta, 1200 / (14862.0 * 0.355), 1e-4);
 
     // Not printed without its flag; the JSON has it always.
     EXPECT_EQ(transcriptOf(s, reportPageHeight).find("KOKKUVÕTE"), std::string::npos);

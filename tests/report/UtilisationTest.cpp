@@ -356,8 +356,10 @@ TEST(Utilisation, WeldedGirder)
 {
     expectEtas("welded-girder.osl",
                {
-                   // 1200 / (19680 × 0.355 = 6986.4) = 0.17176
-                   {"/separateResistances/axialEta", 0.17176},
+                   // Class 4 in compression (EN 1993-1-1 6.2.4): web c = 940, λp = 117.5 / (28.4ε × 2)
+                   // = 2.54254, ρ = (2.54254 − 0.22) / 2.54254² = 0.35928, lost 0.64072 × 940 × 8
+                   // = 4818.2: A eff = 14861.8; 1200 / (14861.8 × 0.355 = 5275.94) = 0.22745
+                   {"/separateResistances/axialEta", 0.22745},
                    // Web c = 960 − 2 × 10 = 940 in bending, ψ = −1,
                    // kσ = 7.81 + 6.29 + 9.78 = 23.88: λp = 117.5 / (28.4ε √23.88)
                    // = 1.04060, ρ = (1.04060 − 0.11) / 1.04060² = 0.85940,
@@ -429,8 +431,10 @@ TEST(Utilisation, TwoWebGirder)
 {
     expectEtas("two-web-girder.osl",
                {
-                   // 250 / (31200 × 0.355 = 11076) = 0.02257
-                   {"/separateResistances/axialEta", 0.02257},
+                   // Class 4 in compression: each web c = 760 − 12 = 748, λp = 74.8 / 46.2136 = 1.61857,
+                   // ρ = 1.39857 / 2.61977 = 0.53385, lost 2 × 0.46615 × 748 × 10 = 6973.6:
+                   // A eff = 24226.4; 250 / (24226.4 × 0.355 = 8600.4) = 0.02907
+                   {"/separateResistances/axialEta", 0.02907},
                    // Wel,y = 316576e4 / 400 = 7914.4e3; 420 / 2809.61 = 0.14949
                    {"/separateResistances/MelyRd/eta", 0.14949},
                    // Av = 2 × 760 × 10 = 15200; Vpl = 15200 × 355 / √3 = 3115.38;
