@@ -186,14 +186,16 @@ BendingWithAxialForce computeBendingWithAxialForce(const WorkingRecord& w)
     c.smallAxialForce = c.absNEd <= c.NA && c.absNEd <= c.NB;
     c.doublySymmetric = isDoublySymmetricType(w.geoType) && w.geoB1 == w.geoB2 && w.geoT1 == w.geoT2;
     c.closedSection = isClosed(w.geoType);
-    if (c.smallAxialForce)
-        return c;
+    // A small axial force takes nothing off the plastic moments (EN 1993-1-1
+    // 6.2.9.1(4)), but the moments about both axes are still checked together:
+    // (6.41), (6.42) or (6.44).
 
     // Without compression the classes in bending alone hold: tension does not
     // make a part more slender.
     c.classNy = w.NEd > 0 ? w.classNMy : w.classMy;
     c.classNz = w.NEd > 0 ? w.classNMz : w.classMz;
-    if (w.classN == 4 || c.classNy == 4 || c.classNz == 4) {
+    // The class in compression counts only where there is compression.
+    if ((w.NEd > 0 && w.classN == 4) || c.classNy == 4 || c.classNz == 4) {
         c.class4 = class4Interaction(w, c.absNEd);
         return c;
     }
@@ -203,7 +205,11 @@ BendingWithAxialForce computeBendingWithAxialForce(const WorkingRecord& w)
     c.plastic = c.doublySymmetric && c.classNy < 3 && c.classNz < 3;
     c.elastic = !c.plastic;
 
-    if (c.plastic) {
+    if (c.plastic && c.smallAxialForce) {
+        c.n = c.absNEd * 1000 / w.NplRd;
+        c.MNyRd = w.MplyRd;
+        c.MNzRd = w.MplzRd;
+    } else if (c.plastic) {
         c.n = c.absNEd * 1000 / w.NplRd;
         double MNy = 0, MNz = 0;
         if (!c.closedSection) {
@@ -223,6 +229,8 @@ BendingWithAxialForce computeBendingWithAxialForce(const WorkingRecord& w)
         // A reduced resistance never exceeds the plastic one it reduces.
         c.MNyRd = std::min(MNy, w.MplyRd);
         c.MNzRd = std::min(MNz, w.MplzRd);
+    }
+    if (c.plastic) {
         c.MNyOk = c.MNyRd / 1e6 >= w.MyEd;
         c.MNzOk = c.MNzRd / 1e6 >= w.MzEd;
         c.MNyEta = utilisation(w.MyEd, c.MNyRd / 1e6);

@@ -117,6 +117,8 @@ void drawNeedForInteraction(SectionWriter& out, const WorkingRecord& w, const Be
         out.inRed(x0, webLimitLine("%3.1lf kN <= "));
         out.advance();
         out.inRed(x0, {t(" Pikijõu N  mõju M"), sub(" y,Rd"), t(" kandevõime arvutusel pole vaja arvestada!")});
+        out.advance();
+        out.line(x0, {t("Momendid y- ja z-telje ümber kontrollitakse siiski koos.")});
     } else {
         if (c.absNEd > c.NA) {
             out.advance();
@@ -166,7 +168,18 @@ void drawPlasticInteraction(SectionWriter& out, const WorkingRecord& w, const Be
                       t("   -> a"), index, t(" = "), num(used, "%1.3lf")});
     };
 
-    if (!c.closedSection) {
+    if (c.smallAxialForce) {
+        // EN 1993-1-1 6.2.9.1(4), (5): nothing is taken off the plastic moments.
+        out.advance();
+        out.line(x0, {t("M"), sub(" N,y,Rd"), t(" = "), t("M"), sub(" pl,y,Rd"), t(" = "),
+                      num(c.MNyRd / 1e6, "%3.1lf kNm")});
+        out.equation("6.2.9.1(4)");
+        verdictY();
+        out.advance();
+        out.line(x0, {t("M"), sub(" N,z,Rd"), t(" = "), t("M"), sub(" pl,z,Rd"), t(" = "),
+                      num(c.MNzRd / 1e6, "%3.1lf kNm")});
+        verdictZ();
+    } else if (!c.closedSection) {
         out.advance();
         out.line(x0,
                  {t("a = (A - 2×b"), sub(" f1"), t("×t"), sub(" f1 "), t(")/ A "), t(" = ("), num(w.A, "%3.1lf - 2×"),

@@ -123,7 +123,7 @@ void writeBendingWithAxialForceFlat(JsonWriter& j, const BendingWithAxialForce* 
     using D = std::optional<double>;
     using B = std::optional<bool>;
     using I = std::optional<int>;
-    const bool runs = m && !m->smallAxialForce;
+    const bool runs = m != nullptr;  // a small axial force too: both moments are checked together
     const bool plastic = m && m->plastic, elastic = m && m->elastic;
     const bool closed = plastic && m->closedSection, open = plastic && !m->closedSection;
     j.value("absNEd", m ? D(m->absNEd) : D());
@@ -295,12 +295,10 @@ void writeCombined(JsonWriter& j, const CombinedResistance& c)
     j.value("webLimit", c.NB);
     j.value("smallAxialForce", c.smallAxialForce);
     j.value("doublySymmetric", c.doublySymmetric);
-    if (!c.smallAxialForce) {
-        j.value("classNy", c.classNy);
-        j.value("classNz", c.classNz);
-        j.value("plastic", c.plastic);
-        j.value("elastic", c.elastic);
-    }
+    j.value("classNy", c.classNy);
+    j.value("classNz", c.classNz);
+    j.value("plastic", c.plastic);
+    j.value("elastic", c.elastic);
     if (c.plastic) {
         j.value("n", c.n);
         if (c.closedSection) {

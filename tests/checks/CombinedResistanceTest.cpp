@@ -377,11 +377,16 @@ TEST(CombinedResistance, Class4BlockInTheJsonOnlyWhenTheCheckRuns)
         ProjectRecord p;
         bool needed;
         bool class4;
+        double eNy = 0, NRd = 0;  // of (6.44)
     };
-    const Case cases[] = {{"small axial force", slender(1200), false, false},
+    // A small axial force takes nothing off the resistances, but the moments
+    // about both axes are still checked together: (6.44) for this class 4 girder.
+    // The doubly symmetric girder keeps its axis; A eff = 14 861.8 mm² (web c = 940,
+    // ρ = 0.35928): N Rd = 14 861.8 × 0.355 = 5275.9 kN.
+    const Case cases[] = {{"small axial force", slender(1200), true, true, 0, 5275.92},
                           {"plastic", stocky(2500), true, false},
                           {"elastic", channel(9), true, false},
-                          {"class 4", unequalSlender(), true, true}};
+                          {"class 4", unequalSlender(), true, true, -49.5935, 4530.41}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         ProjectRecord q = k.p;
@@ -401,8 +406,8 @@ TEST(CombinedResistance, Class4BlockInTheJsonOnlyWhenTheCheckRuns)
         const nlohmann::json& c4 = combined.at("class4");
         for (const char* key : {"NRd", "MyRd", "MzRd", "eNy", "eNz", "ratio", "ok"})
             EXPECT_TRUE(c4.contains(key)) << key;
-        EXPECT_NEAR(c4.at("eNy").get<double>(), -49.5935, 1e-4);  // signed: towards the bottom flange
-        EXPECT_NEAR(c4.at("NRd").get<double>(), 4530.41, 1e-2);
+        EXPECT_NEAR(c4.at("eNy").get<double>(), k.eNy, 1e-4);  // signed: towards the bottom flange
+        EXPECT_NEAR(c4.at("NRd").get<double>(), k.NRd, 1e-2);
     }
 }
 

@@ -42,7 +42,7 @@ TEST(Summary, EveryCheckAndTheGoverningOne)
     RecordingSurface s;
     report.draw(s, p, fixedClock());
     const Summary& sum = report.summary;
-    ASSERT_EQ(sum.rows.size(), 18u);
+    ASSERT_EQ(sum.rows.size(), 19u);  // (6.44) too: a small axial force is no reason to skip it
     // The end post reaction, R Ed = 1560 kN against N ribi,Rd = 2880 mm² × 355 / 1000 = 1022.4 kN:
     // η = 1.526, printed twice (rigid and non-rigid end post); the first governs.
     ASSERT_TRUE(sum.governing);
@@ -62,7 +62,7 @@ TEST(Summary, EveryCheckAndTheGoverningOne)
     EXPECT_EQ(transcriptOf(s, reportPageHeight).find("KOKKUVÕTE"), std::string::npos);
     const nlohmann::json j = nlohmann::json::parse(reportJson(p, report));
     const nlohmann::json& js = j.at("summary");
-    EXPECT_EQ(js.at("rows").size(), 18u);
+    EXPECT_EQ(js.at("rows").size(), 19u);
     EXPECT_EQ(js.at("governing").get<int>(), *sum.governing);
     EXPECT_FALSE(js.at("ok").get<bool>());
     EXPECT_EQ(js.at("rows").at(0).at("section").get<std::string>(), "RISTLÕIKE RIVOVUVOVO ERALDI N, M ja V-st");

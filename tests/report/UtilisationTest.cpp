@@ -179,6 +179,9 @@ TEST(Utilisation, RolledIBeamLateralTorsionalBuckling)
                    {"/separateResistances/MelzRd/eta", 0},
                    // 190 / (1307.2 × 0.355 = 464.06) = 0.40943
                    {"/separateResistances/MplyRd/eta", 0.40943},
+                   // Without an axial force the web's class in compression (4) does not count:
+                   // the plastic pair, M N = M pl, 190 / 464.06 + 0 = 0.40943 (6.41)
+                   {"/combinedResistance/bendingWithAxialForce/biaxialEta", 0.40943},
                    // 190 / (1156.4 × 0.355 = 410.52) = 0.46283
                    {"/separateResistances/MelyRd/eta", 0.46283},
                    // Av = 1.2 × 373 × 8.6 = 3849.4; Vpl = 3849.4 × 355 / √3 = 788.96;
@@ -360,6 +363,10 @@ TEST(Utilisation, WeldedGirder)
                    // = 2.54254, ρ = (2.54254 − 0.22) / 2.54254² = 0.35928, lost 0.64072 × 940 × 8
                    // = 4818.2: A eff = 14861.8; 1200 / (14861.8 × 0.355 = 5275.94) = 0.22745
                    {"/separateResistances/axialEta", 0.22745},
+                   // N is small (1200 ≤ 0.25 × 6986.4 and ≤ 0.5 × 960 × 8 × 355 = 1363.2), yet both
+                   // moments are checked together, (6.44): 1200 / 5275.94 + 350 / 2403.18
+                   // + 50 / (600.27e3 × 0.355 = 213.10) = 0.22745 + 0.14564 + 0.23463 = 0.60772
+                   {"/combinedResistance/class4/eta", 0.60772},
                    // Web c = 960 − 2 × 10 = 940 in bending, ψ = −1,
                    // kσ = 7.81 + 6.29 + 9.78 = 23.88: λp = 117.5 / (28.4ε √23.88)
                    // = 1.04060, ρ = (1.04060 − 0.11) / 1.04060² = 0.85940,
