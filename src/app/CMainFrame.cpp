@@ -576,7 +576,7 @@ void CMainFrame::summaryOfFolder()
 
 SummaryWindow* CMainFrame::showSummary(const QString& folder)
 {
-    rememberFolderOf(folder + QStringLiteral("/."));
+    rememberFolder(folder);
     // The library is read once for the whole folder.
     const ProfileLibrary library(profileFolderBytes_);
     std::vector<SummaryTableRow> rows;

@@ -42,7 +42,12 @@ QString lastFolder()
 
 void rememberFolderOf(const QString& file)
 {
-    QSettings().setValue(lastFolderKey, QFileInfo(file).absolutePath());
+    rememberFolder(QFileInfo(file).absolutePath());
+}
+
+void rememberFolder(const QString& folder)
+{
+    QSettings().setValue(lastFolderKey, QFileInfo(folder).absoluteFilePath());
 }
 
 }  // namespace rivo

@@ -19,5 +19,6 @@ void resizeWithinScreen(QWidget* window, QSize wanted);
 // Where the file dialogs start: the folder last used, kept in the settings.
 QString lastFolder();
 void rememberFolderOf(const QString& file);
+void rememberFolder(const QString& folder);
 
 }  // namespace rivo

@@ -7,9 +7,7 @@
 #include <system_error>
 
 #include "analysis/OpenedProject.h"
-#include "analysis/SectionAnalysis.h"
 #include "drawings/Typesetting.h"
-#include "project/InputFields.h"
 #include "project/OutputFile.h"
 #include "project/ProjectFile.h"
 #include "project/SectionType.h"
@@ -106,13 +104,9 @@ std::string steelGrade(double fyk)
 Summary summaryOf(const ProjectRecord& project)
 {
     WorkingRecord w = workingRecordOf(project);
-    if (!analyseSection(project, w))
+    if (!analysePass(project, w))
         return {};
-    if (isRolledSection(w.geoType))
-        w.geoAw = 0;
-    for (int ProjectRecord::*flag : reportSectionFlags)
-        w.*flag = 1;
-    return summarise(computeSections(w));
+    return summariseEveryCheck(w);
 }
 
 SummaryTableRow summaryTableRow(const std::string& file, const ProfileLibrary& library)

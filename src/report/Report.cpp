@@ -243,18 +243,28 @@ ReportResults computeSections(WorkingRecord& w)
     return results;
 }
 
-bool Report::prepare(const ProjectRecord& project)
+bool analysePass(const ProjectRecord& project, WorkingRecord& w)
 {
-    WorkingRecord& w = work;
     if (!analyseSection(project, w))
         return false;
     if (isRolledSection(w.geoType))
         w.geoAw = 0;  // a rolled profile has no welds
-    // The summary judges the member by every check, whatever is printed.
-    WorkingRecord every = w;
+    return true;
+}
+
+Summary summariseEveryCheck(WorkingRecord w)
+{
     for (int ProjectRecord::*flag : reportSectionFlags)
-        every.*flag = 1;
-    summary = summarise(computeSections(every));
+        w.*flag = 1;
+    return summarise(computeSections(w));
+}
+
+bool Report::prepare(const ProjectRecord& project)
+{
+    WorkingRecord& w = work;
+    if (!analysePass(project, w))
+        return false;
+    summary = summariseEveryCheck(w);
     results = computeSections(w);
     return true;
 }

@@ -65,6 +65,14 @@ ReportResults computeSections(WorkingRecord& w);
 // The working record a pass starts from: the project's inputs, nothing computed.
 WorkingRecord workingRecordOf(const ProjectRecord& project);
 
+// The section of `project` analysed into `w` as every pass needs it; false
+// when no section is chosen.
+bool analysePass(const ProjectRecord& project, WorkingRecord& w);
+
+// Every check of an analysed section, whatever sections the project prints:
+// the summary judges the member by all of them.
+Summary summariseEveryCheck(WorkingRecord w);
+
 // One calculation report: the drawing pass, its working record and layout.
 // Knows nothing of windows; the same object serves the screen and the exports.
 class Report {
