@@ -406,49 +406,54 @@ ChildRun runChild(std::vector<std::string> args)
     return run;
 }
 
+// Runs `measured` and `reference` as whole processes alternately, one pair an
+// iteration, so that the machine's load falls on both alike; the iteration's
+// time is the measured run's. Counters `<name>_ms` and `<name>_cpu_ms` for
+// each, `ratio` (measured / reference in wall time) and `cpu_ratio`.
+void alternate(benchmark::State& state, const char* measuredName, const std::vector<std::string>& measured,
+               const char* referenceName, const std::vector<std::string>& reference)
+{
+    double wall[2] = {}, cpu[2] = {};
+    for (auto _ : state) {
+        const ChildRun runs[2] = {runChild(measured), runChild(reference)};
+        for (int k = 0; k < 2; ++k) {
+            if (!runs[k].ok) {
+                state.SkipWithError((std::string(k == 0 ? measuredName : referenceName) + " failed").c_str());
+                return;
+            }
+            wall[k] += runs[k].wallMs;
+            cpu[k] += runs[k].cpuMs;
+        }
+        state.SetIterationTime(runs[0].wallMs / 1000.0);
+    }
+    const double n = std::max<double>(1, static_cast<double>(state.iterations()));
+    const char* names[2] = {measuredName, referenceName};
+    for (int k = 0; k < 2; ++k) {
+        state.counters[std::string(names[k]) + "_ms"] = wall[k] / n;
+        state.counters[std::string(names[k]) + "_cpu_ms"] = cpu[k] / n;
+    }
+    state.counters["ratio"] = wall[1] > 0 ? wall[0] / wall[1] : 0;
+    state.counters["cpu_ratio"] = cpu[1] > 0 ? cpu[0] / cpu[1] : 0;
+}
+
 // The whole program exporting every section of the welded girder to PDF, as a
 // user starts it, against a bare Qt program that starts and writes a one-page
-// PDF (bare_qt_pdf), alternately in one loop so that the machine's load falls
-// on both alike. `ratio` is export / bare in wall time, `cpu_ratio` the same in
-// processor time.
+// PDF (bare_qt_pdf).
 void BM_ProcessExportAgainstBareQt(benchmark::State& state)
 {
     const std::string dir = QDir::temp().filePath(QStringLiteral("rivovuvovo-bench")).toStdString();
     QDir().mkpath(QString::fromStdString(dir));
-    const std::string exportPdf = dir + "/export.pdf";
-    const std::string barePdf = dir + "/bare.pdf";
-    const std::vector<std::string> exportArgs{RIVOVUVOVO_BIN, "--all-sections", "--export", exportPdf,
-                                              RIVO_SOURCE_DIR "/examples/welded-girder.osl"};
-    const std::vector<std::string> bareArgs{BARE_QT_PDF_BIN, barePdf};
-    double exportWall = 0, exportCpu = 0, bareWall = 0, bareCpu = 0;
-    for (auto _ : state) {
-        const ChildRun exported = runChild(exportArgs);
-        const ChildRun bare = runChild(bareArgs);
-        if (!exported.ok || !bare.ok) {
-            state.SkipWithError(!exported.ok ? "rivovuvovo --export failed" : "bare_qt_pdf failed");
-            break;
-        }
-        exportWall += exported.wallMs;
-        exportCpu += exported.cpuMs;
-        bareWall += bare.wallMs;
-        bareCpu += bare.cpuMs;
-        state.SetIterationTime(exported.wallMs / 1000.0);
-    }
-    const double n = std::max<double>(1, static_cast<double>(state.iterations()));
-    state.counters["export_ms"] = exportWall / n;
-    state.counters["bare_ms"] = bareWall / n;
-    state.counters["ratio"] = bareWall > 0 ? exportWall / bareWall : 0;
-    state.counters["export_cpu_ms"] = exportCpu / n;
-    state.counters["bare_cpu_ms"] = bareCpu / n;
-    state.counters["cpu_ratio"] = bareCpu > 0 ? exportCpu / bareCpu : 0;
+    alternate(state, "export",
+              {RIVOVUVOVO_BIN, "--all-sections", "--export", dir + "/export.pdf",
+               RIVO_SOURCE_DIR "/examples/welded-girder.osl"},
+              "bare", {BARE_QT_PDF_BIN, dir + "/bare.pdf"});
     QDir(QString::fromStdString(dir)).removeRecursively();
 }
 BENCHMARK(BM_ProcessExportAgainstBareQt)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // The summary of 1 000 generated projects (the examples, every section type,
 // with their forces varied) as a whole process, against the whole process of
-// one JSON export of the welded girder, alternately in one loop. The goal is a
-// `ratio` of at most 3.
+// one JSON export of the welded girder. The goal is a `ratio` of at most 3.
 void BM_ProcessSummaryOf1000AgainstOneExport(benchmark::State& state)
 {
     const std::string dir = QDir::temp().filePath(QStringLiteral("rivovuvovo-summary-bench")).toStdString();
@@ -474,28 +479,8 @@ void BM_ProcessSummaryOf1000AgainstOneExport(benchmark::State& state)
             return;
         }
     }
-    const std::vector<std::string> summaryArgs{RIVOVUVOVO_BIN, "--summary", dir + "/summary.csv", projects};
-    const std::vector<std::string> exportArgs{RIVOVUVOVO_BIN, "--export", dir + "/one.json",
-                                              RIVO_SOURCE_DIR "/examples/welded-girder.osl"};
-    double summaryWall = 0, summaryCpu = 0, exportWall = 0, exportCpu = 0;
-    for (auto _ : state) {
-        const ChildRun summary = runChild(summaryArgs);
-        const ChildRun exported = runChild(exportArgs);
-        if (!summary.ok || !exported.ok) {
-            state.SkipWithError(!summary.ok ? "rivovuvovo --summary failed" : "rivovuvovo --export failed");
-            break;
-        }
-        summaryWall += summary.wallMs;
-        summaryCpu += summary.cpuMs;
-        exportWall += exported.wallMs;
-        exportCpu += exported.cpuMs;
-        state.SetIterationTime(summary.wallMs / 1000.0);
-    }
-    const double n = std::max<double>(1, static_cast<double>(state.iterations()));
-    state.counters["summary_ms"] = summaryWall / n;
-    state.counters["export_ms"] = exportWall / n;
-    state.counters["ratio"] = exportWall > 0 ? summaryWall / exportWall : 0;
-    state.counters["cpu_ratio"] = exportCpu > 0 ? summaryCpu / exportCpu : 0;
+    alternate(state, "summary", {RIVOVUVOVO_BIN, "--summary", dir + "/summary.csv", projects}, "export",
+              {RIVOVUVOVO_BIN, "--export", dir + "/one.json", RIVO_SOURCE_DIR "/examples/welded-girder.osl"});
     QDir(QString::fromStdString(dir)).removeRecursively();
 }
 BENCHMARK(BM_ProcessSummaryOf1000AgainstOneExport)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
