@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,6 +18,7 @@ namespace rivo {
 namespace {
 
 std::optional<WriteFault> injectedFault;
+int outputsSinceFault = 0;  // numbers each output a test's fault may pick
 
 FileResult cannotWrite(const std::string& what, const std::string& path, int error, const Words& reason)
 {
@@ -30,17 +32,19 @@ FileResult cannotWrite(const std::string& what, const std::string& path, int err
     return cannotWrite(what, path, error, systemReason(error));
 }
 
-bool writeAll(int fd, std::string_view bytes)
+// Writes `bytes` whole; `total` counts what the output has received so far,
+// where a test's fault strikes.
+bool writeAll(int fd, std::string_view bytes, std::size_t& total)
 {
     std::size_t written = 0;
     while (written < bytes.size()) {
         std::size_t chunk = bytes.size() - written;
         if (injectedFault) {
-            if (written >= injectedFault->afterBytes) {
+            if (total >= injectedFault->afterBytes) {
                 errno = injectedFault->error;
                 return false;
             }
-            chunk = std::min(chunk, injectedFault->afterBytes - written);
+            chunk = std::min(chunk, injectedFault->afterBytes - total);
         }
         const ssize_t n = ::write(fd, bytes.data() + written, chunk);
         if (n < 0) {
@@ -49,6 +53,7 @@ bool writeAll(int fd, std::string_view bytes)
             return false;
         }
         written += static_cast<std::size_t>(n);
+        total += static_cast<std::size_t>(n);
     }
     return true;
 }
@@ -117,12 +122,66 @@ std::string shownPath(std::string_view path)
 void injectWriteFault(std::optional<WriteFault> fault)
 {
     injectedFault = fault;
+    outputsSinceFault = 0;
 }
 
-FileResult writeFileAtomically(const std::string& path, std::string_view bytes, const std::string& what)
+AtomicOutput::AtomicOutput(AtomicOutput&& other) noexcept
 {
+    *this = std::move(other);
+}
+
+AtomicOutput& AtomicOutput::operator=(AtomicOutput&& other) noexcept
+{
+    if (this != &other) {
+        discard();
+        path_ = std::move(other.path_);
+        what_ = std::move(other.what_);
+        target_ = std::move(other.target_);
+        temporary_ = std::exchange(other.temporary_, {});
+        fd_ = std::exchange(other.fd_, -1);
+        ordinal_ = other.ordinal_;
+        written_ = other.written_;
+        failed_ = std::move(other.failed_);
+    }
+    return *this;
+}
+
+AtomicOutput::~AtomicOutput()
+{
+    discard();
+}
+
+FileResult AtomicOutput::remember(FileResult result)
+{
+    failed_ = result;
+    return result;
+}
+
+FileResult AtomicOutput::fail(int error)
+{
+    discard();
+    return remember(cannotWrite(what_, path_, error));
+}
+
+void AtomicOutput::discard()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    if (!temporary_.empty())
+        ::unlink(temporary_.c_str());
+    temporary_.clear();
+}
+
+FileResult AtomicOutput::open(const std::string& path, const std::string& what)
+{
+    discard();
+    failed_.reset();
+    path_ = path;
+    what_ = what;
+    written_ = 0;
     if (path.empty())
-        return cannotWrite(what, path, ENOENT, {"no file name was given", "failinime ei antud"});
+        return remember(cannotWrite(what, path, ENOENT, {"no file name was given", "failinime ei antud"}));
 
     // The file actually replaced: a symbolic link is written through, so the
     // link stays and the file it names gets the new contents.
@@ -132,51 +191,87 @@ FileResult writeFileAtomically(const std::string& path, std::string_view bytes, 
     if (::lstat(path.c_str(), &link) == 0) {
         struct stat info { };
         if (::stat(path.c_str(), &info) != 0)
-            return cannotWrite(
+            return remember(cannotWrite(
                 what, path, ENOENT,
-                {"it is a symbolic link to a file that does not exist", "see on nimeviide failile, mida ei ole"});
+                {"it is a symbolic link to a file that does not exist", "see on nimeviide failile, mida ei ole"}));
         if (S_ISDIR(info.st_mode))
-            return cannotWrite(what, path, EISDIR, {"it is a folder", systemReason(EISDIR).et});
+            return remember(cannotWrite(what, path, EISDIR, {"it is a folder", systemReason(EISDIR).et}));
         if (!S_ISREG(info.st_mode))
-            return cannotWrite(what, path, ENODEV,
-                               {"it is not a regular file but a device or a pipe", systemReason(ENODEV).et});
+            return remember(cannotWrite(what, path, ENODEV,
+                                        {"it is not a regular file but a device or a pipe", systemReason(ENODEV).et}));
         if (S_ISLNK(link.st_mode)) {
             char resolved[PATH_MAX];
             if (!::realpath(path.c_str(), resolved))
-                return cannotWrite(what, path, errno);
+                return remember(cannotWrite(what, path, errno));
             target = resolved;
         }
         mode = info.st_mode & 07777;
     } else if (errno != ENOENT) {
-        return cannotWrite(what, path, errno);
+        return remember(cannotWrite(what, path, errno));
     }
 
     std::string temporary = target + ".XXXXXX";
-    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);  // O_EXCL: a planted name is never opened
-    if (fd < 0)
-        return cannotWrite(what, path, errno);
-
-    const auto fail = [&](int error) {
-        if (fd >= 0)
-            ::close(fd);
-        ::unlink(temporary.c_str());
-        return cannotWrite(what, path, error);
-    };
+    fd_ = ::mkostemp(temporary.data(), O_CLOEXEC);  // O_EXCL: a planted name is never opened
+    if (fd_ < 0)
+        return remember(cannotWrite(what, path, errno));
+    temporary_ = std::move(temporary);
+    target_ = std::move(target);
+    ordinal_ = ++outputsSinceFault;
 
     // Some file systems cannot set modes; the file itself is still good then.
-    (void)::fchmod(fd, mode);
+    (void)::fchmod(fd_, mode);
+    return {};
+}
 
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
+FileResult AtomicOutput::append(std::string_view bytes)
+{
+    if (failed_)
+        return *failed_;
+    if (fd_ < 0)
+        return cannotWrite(what_, path_, EBADF, {"it is not open for writing", "see ei ole kirjutamiseks avatud"});
+    if (!writeAll(fd_, bytes, written_))
         return fail(errno);
-    const int closed = ::close(fd);
-    fd = -1;
+    return {};
+}
+
+FileResult AtomicOutput::finish()
+{
+    if (failed_)
+        return *failed_;
+    if (temporary_.empty())
+        return cannotWrite(what_, path_, EBADF, {"it is not open for writing", "see ei ole kirjutamiseks avatud"});
+    if (fd_ < 0)
+        return {};  // finished before
+    if (::fsync(fd_) != 0)
+        return fail(errno);
+    const int closed = ::close(fd_);
+    fd_ = -1;
     if (closed != 0)
         return fail(errno);
-    if (::rename(temporary.c_str(), target.c_str()) != 0)
-        return fail(errno);
-
-    syncDirectoryOf(target);
     return {};
+}
+
+FileResult AtomicOutput::commit()
+{
+    if (FileResult finished = finish(); !finished.ok)
+        return finished;
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+        return fail(errno);
+    temporary_.clear();
+    syncDirectoryOf(target_);
+    // Written: a later append or commit has nothing to write to.
+    failed_ = cannotWrite(what_, path_, EBADF, {"it was already written", "see on juba salvestatud"});
+    return {};
+}
+
+FileResult writeFileAtomically(const std::string& path, std::string_view bytes, const std::string& what)
+{
+    AtomicOutput output;
+    if (FileResult opened = output.open(path, what); !opened.ok)
+        return opened;
+    if (FileResult appended = output.append(bytes); !appended.ok)
+        return appended;
+    return output.commit();
 }
 
 }  // namespace rivo

@@ -23,13 +23,58 @@ namespace rivo {
 // device, a FIFO) is refused and nothing is created or removed.
 FileResult writeFileAtomically(const std::string& path, std::string_view bytes, const std::string& what);
 
+// The same writer for an output made piece by piece (rows written as they
+// come): open() refuses what writeFileAtomically refuses and creates the
+// temporary, append() writes through to it, commit() flushes it to disk and
+// renames it over the target. The first failure removes the temporary and is
+// returned by every later call, so a failed output is never committed; an
+// output destroyed before its commit removes its temporary and leaves the
+// target as it was.
+class AtomicOutput {
+public:
+    AtomicOutput() = default;
+    AtomicOutput(AtomicOutput&& other) noexcept;
+    AtomicOutput& operator=(AtomicOutput&& other) noexcept;
+    AtomicOutput(const AtomicOutput&) = delete;
+    AtomicOutput& operator=(const AtomicOutput&) = delete;
+    ~AtomicOutput();
+
+    FileResult open(const std::string& path, const std::string& what);
+    FileResult append(std::string_view bytes);
+    // Flushes the temporary to disk and closes it; the target is not touched
+    // yet. For outputs replaced together: finish every one, then commit each.
+    FileResult finish();
+    // finish(), then the rename over the target and the folder's sync.
+    FileResult commit();
+    // Removes the temporary; the target stays as it was.
+    void discard();
+
+    const std::string& path() const
+    {
+        return path_;
+    }
+
+private:
+    FileResult fail(int error);
+    FileResult remember(FileResult result);
+
+    std::string path_;       // as the caller gave it, for messages
+    std::string what_;       // "report", "summary", …
+    std::string target_;     // the file replaced: the path, or the file its link names
+    std::string temporary_;  // empty when no temporary exists
+    int fd_ = -1;
+    int ordinal_ = 0;  // which output since a test's fault was set
+    std::size_t written_ = 0;
+    std::optional<FileResult> failed_;
+};
+
 // A file name in a message: quoted, with every byte that is not printable
 // text (control bytes that would move a terminal's cursor, bytes that are not
 // UTF-8) shown as \xNN.
 std::string shownPath(std::string_view path);
 
 // For tests: make the writer's writes fail with `error` once `afterBytes`
-// bytes have gone to the temporary, as a full disk does; nullopt ends it.
+// bytes have gone to an output's temporary, as a full disk does; nullopt ends it.
 struct WriteFault {
     int error = 0;
     std::size_t afterBytes = 0;

@@ -54,6 +54,52 @@ TEST_F(OutputFile, FullDiskKeepsTheOldFileWholeAndSaysWhy)
     EXPECT_EQ(readBytes(target), fresh);
 }
 
+TEST_F(OutputFile, RowsWrittenAsTheyComeReplaceTheTargetOnlyAtCommit)
+{
+    const std::string target = path("summary.csv");
+    writeBytes(target, "old\n");
+    {
+        AtomicOutput out;
+        ASSERT_TRUE(out.open(target, "summary").ok);
+        for (int row = 0; row < 1000; ++row)
+            ASSERT_TRUE(out.append("row " + std::to_string(row) + "\n").ok);
+        EXPECT_EQ(readBytes(target), "old\n");  // nothing seen before the commit
+        ASSERT_TRUE(out.commit().ok);
+        EXPECT_FALSE(out.append("late\n").ok);  // a committed output takes no more
+    }
+    const std::string rows = readBytes(target);
+    EXPECT_EQ(rows.substr(0, 12), "row 0\nrow 1\n");
+    EXPECT_EQ(rows.substr(rows.size() - 8), "row 999\n");
+
+    // Given up before the commit (an error elsewhere, an exception): the
+    // temporary goes and the target stays.
+    {
+        AtomicOutput out;
+        ASSERT_TRUE(out.open(target, "summary").ok);
+        ASSERT_TRUE(out.append("half").ok);
+        EXPECT_EQ(entries().size(), 2u);  // the target and the temporary
+    }
+    EXPECT_EQ(readBytes(target), rows);
+    EXPECT_EQ(entries(), std::set<std::string>{"summary.csv"});
+
+    // A write that fails part-way: every later call says so, the commit too,
+    // and the old file stays.
+    AtomicOutput out;
+    ASSERT_TRUE(out.open(target, "summary").ok);
+    ASSERT_TRUE(out.append(std::string(100, 'a')).ok);
+    injectWriteFault(WriteFault{ENOSPC, 150});
+    EXPECT_TRUE(out.append(std::string(40, 'b')).ok);
+    const FileResult full = out.append(std::string(40, 'c'));
+    injectWriteFault(std::nullopt);
+    EXPECT_EQ(full.message, "Cannot write summary \"" + target + "\": No space left on device.");
+    EXPECT_EQ(entries(), std::set<std::string>{"summary.csv"});
+    EXPECT_EQ(out.append("d").message, full.message);
+    const FileResult committed = out.commit();
+    EXPECT_FALSE(committed.ok);
+    EXPECT_EQ(committed.message, full.message);
+    EXPECT_EQ(readBytes(target), rows);
+}
+
 TEST_F(OutputFile, TemporaryIsCreatedExclusivelyAndLinksAreWrittenThrough)
 {
     // A link planted where a fixed temporary name would be is never opened.
@@ -95,6 +141,15 @@ TEST_F(OutputFile, TargetsThatAreNotRegularFilesAreRefusedUntouched)
         EXPECT_EQ(r.error, c.error);
         EXPECT_EQ(r.message, "Cannot write report \"" + path(c.name) + "\": " + c.reason + ".");
         EXPECT_EQ(entries(), before);  // nothing created or removed
+
+        // The streaming writer refuses the same at open, and stays refused.
+        AtomicOutput out;
+        const FileResult opened = out.open(path(c.name), "report");
+        EXPECT_EQ(opened.message, r.message);
+        EXPECT_EQ(opened.error, c.error);
+        EXPECT_EQ(out.append("x").message, r.message);
+        EXPECT_FALSE(out.commit().ok);
+        EXPECT_EQ(entries(), before);
     }
     EXPECT_TRUE(fs::is_fifo(path("pipe.json")));
     EXPECT_TRUE(fs::is_empty(path("folder.pdf")));
