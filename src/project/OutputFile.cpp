@@ -5,9 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,19 +36,28 @@ FileResult cannotWrite(const std::string& what, const std::string& path, int err
     return cannotWrite(what, path, error, systemReason(error));
 }
 
+// The test's fault for output `ordinal`, at its writes or at its rename.
+const WriteFault* faultFor(int ordinal, bool atRename)
+{
+    if (!injectedFault || injectedFault->atRename != atRename ||
+        (injectedFault->output != 0 && injectedFault->output != ordinal))
+        return nullptr;
+    return &*injectedFault;
+}
+
 // Writes `bytes` whole; `total` counts what the output has received so far,
 // where a test's fault strikes.
-bool writeAll(int fd, std::string_view bytes, std::size_t& total)
+bool writeAll(int fd, std::string_view bytes, std::size_t& total, const WriteFault* fault)
 {
     std::size_t written = 0;
     while (written < bytes.size()) {
         std::size_t chunk = bytes.size() - written;
-        if (injectedFault) {
-            if (total >= injectedFault->afterBytes) {
-                errno = injectedFault->error;
+        if (fault) {
+            if (total >= fault->afterBytes) {
+                errno = fault->error;
                 return false;
             }
-            chunk = std::min(chunk, injectedFault->afterBytes - total);
+            chunk = std::min(chunk, fault->afterBytes - total);
         }
         const ssize_t n = ::write(fd, bytes.data() + written, chunk);
         if (n < 0) {
@@ -119,6 +132,206 @@ std::string shownPath(std::string_view path)
     return shown;
 }
 
+namespace {
+
+// Where a target's temporary goes: the folder and the name of the file
+// replaced. Bytes, not a parsed path: a name is whatever the system keeps.
+struct PlaceOfFile {
+    std::string folder;
+    std::string name;
+};
+
+PlaceOfFile placeOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+constexpr std::string_view temporarySuffix = ".rivovuvovo-tmp";
+constexpr std::size_t temporaryRandom = 6;  // mkostemps' XXXXXX
+
+// ".NAME.XXXXXX.rivovuvovo-tmp": hidden from a plain listing, and a suffix that
+// says whose it is, so that one left by a killed run is known for what it is.
+std::string temporaryPattern(const std::string& name)
+{
+    return "." + name + "." + std::string(temporaryRandom, 'X') + std::string(temporarySuffix);
+}
+
+bool isTemporaryOf(std::string_view entry, std::string_view name)
+{
+    if (entry.size() != 1 + name.size() + 1 + temporaryRandom + temporarySuffix.size() || entry[0] != '.' ||
+        entry.substr(1, name.size()) != name || entry[1 + name.size()] != '.' || !entry.ends_with(temporarySuffix))
+        return false;
+    for (const char c : entry.substr(2 + name.size(), temporaryRandom))
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+            return false;
+    return true;
+}
+
+// The temporaries a folder held when it was last listed. Listing a folder of
+// thousands of files for every file a batch writes into it would cost more
+// than the writing; the listing is kept while the folder changes only by this
+// process's writes, whose own changes are noted as they are made.
+struct FolderListing {
+    timespec modified{};
+    std::vector<std::string> temporaries;
+};
+std::mutex listingsMutex;
+std::map<std::pair<dev_t, ino_t>, FolderListing> listings;
+
+bool sameTime(const timespec& a, const timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// After this process changed `folder`: its listing still holds.
+void noteOwnChange(const std::string& folder)
+{
+    struct stat info { };
+    if (::stat(folder.c_str(), &info) != 0)
+        return;
+    const std::pair<dev_t, ino_t> key(info.st_dev, info.st_ino);
+    const timespec modified = info.st_mtim;
+    const std::lock_guard lock(listingsMutex);
+    const auto found = listings.find(key);
+    if (found != listings.end())
+        found->second.modified = modified;
+}
+
+// Removes the temporaries of `name` that a killed run left in `folder`:
+// regular files only, never through a link, and none that a live writer
+// still holds locked.
+void removeAbandonedTemporaries(const PlaceOfFile& place)
+{
+    struct stat info { };
+    if (::stat(place.folder.c_str(), &info) != 0)
+        return;
+    std::vector<std::string> candidates;
+    {
+        const std::lock_guard lock(listingsMutex);
+        FolderListing& listing = listings[{info.st_dev, info.st_ino}];
+        if (!sameTime(listing.modified, info.st_mtim) || listing.modified.tv_sec == 0) {
+            listing.modified = info.st_mtim;
+            listing.temporaries.clear();
+            if (DIR* dir = ::opendir(place.folder.c_str())) {
+                while (const dirent* entry = ::readdir(dir)) {
+                    const std::string_view name = entry->d_name;
+                    if (name.starts_with('.') && name.ends_with(temporarySuffix))
+                        listing.temporaries.emplace_back(name);
+                }
+                ::closedir(dir);
+            }
+        }
+        // Each is tried once: one a live writer holds is gone after its rename.
+        std::erase_if(listing.temporaries, [&](const std::string& entry) {
+            if (!isTemporaryOf(entry, place.name))
+                return false;
+            candidates.push_back(entry);
+            return true;
+        });
+    }
+    if (candidates.empty())
+        return;
+    const int folder = ::open(place.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    for (const std::string& entry : candidates) {
+        const int file = ::openat(folder, entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (file < 0)
+            continue;
+        struct stat opened {
+        }, named{};
+        if (::fstat(file, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(file, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(folder, entry.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == opened.st_dev &&
+            named.st_ino == opened.st_ino)
+            ::unlinkat(folder, entry.c_str(), 0);
+        ::close(file);
+    }
+    ::close(folder);
+}
+
+// How long a name the file system of `folder` takes, or 0 when it says no limit
+// (or cannot say: the write itself then tells).
+std::size_t nameLimitOf(const std::string& folder)
+{
+    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<std::size_t>(limit) : 0;
+}
+
+// How much longer the temporary's name is than the target's.
+constexpr std::size_t temporaryExtra = 2 + temporaryRandom + temporarySuffix.size();
+
+FileResult nameTooLong(const std::string& what, const std::string& path, std::size_t length, std::size_t limit)
+{
+    const std::string most = std::to_string(limit > temporaryExtra ? limit - temporaryExtra : 0);
+    const std::string bytes = std::to_string(length);
+    return cannotWrite(what, path, ENAMETOOLONG,
+                       {"the name is too long: " + bytes + " bytes, where this folder takes at most " + most,
+                        "nimi on liiga pikk: " + bytes + " baiti, selles kaustas võib olla kuni " + most});
+}
+
+// The file a write of `path` replaces: the path itself, or the file a link names.
+std::string replacedFile(const std::string& path)
+{
+    struct stat link { };
+    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return path;
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+}
+
+}  // namespace
+
+FileResult checkNamesFit(const std::vector<std::string>& paths, const std::string& what)
+{
+    const std::string* longest = nullptr;
+    std::size_t longestLength = 0, longestLimit = 0;
+    for (const std::string& path : paths) {
+        const PlaceOfFile place = placeOf(replacedFile(path));
+        const std::size_t limit = nameLimitOf(place.folder);
+        if (limit != 0 && place.name.size() + temporaryExtra > limit && place.name.size() >= longestLength) {
+            longest = &path;
+            longestLength = place.name.size();
+            longestLimit = limit;
+        }
+    }
+    if (longest)
+        return nameTooLong(what, *longest, longestLength, longestLimit);
+    return {};
+}
+
+FileResult commitTogether(std::vector<AtomicOutput>& outputs)
+{
+    const auto giveUp = [&outputs](FileResult failure) {
+        for (AtomicOutput& output : outputs)
+            output.discard();
+        return failure;
+    };
+    for (AtomicOutput& output : outputs)
+        if (FileResult finished = output.finish(); !finished.ok)
+            return giveUp(std::move(finished));
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        FileResult committed = outputs[i].commit();
+        if (committed.ok)
+            continue;
+        if (i > 0) {
+            const std::string first = shownPath(outputs.front().path()), last = shownPath(outputs[i - 1].path());
+            if (i == 1) {
+                committed.message += " " + first + " was already replaced.";
+                committed.shown += " " + first + " on juba asendatud.";
+            } else {
+                const std::string joined = i == 2 ? " and " : " to ", liitega = i == 2 ? " ja " : " kuni ";
+                committed.message += " " + first + joined + last + " were already replaced.";
+                committed.shown += " " + first + liitega + last + " on juba asendatud.";
+            }
+        }
+        return giveUp(std::move(committed));
+    }
+    return {};
+}
+
 void injectWriteFault(std::optional<WriteFault> fault)
 {
     injectedFault = fault;
@@ -139,6 +352,7 @@ AtomicOutput& AtomicOutput::operator=(AtomicOutput&& other) noexcept
         target_ = std::move(other.target_);
         temporary_ = std::exchange(other.temporary_, {});
         fd_ = std::exchange(other.fd_, -1);
+        lockFd_ = std::exchange(other.lockFd_, -1);
         ordinal_ = other.ordinal_;
         written_ = other.written_;
         failed_ = std::move(other.failed_);
@@ -168,9 +382,14 @@ void AtomicOutput::discard()
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
-    if (!temporary_.empty())
+    if (!temporary_.empty()) {
         ::unlink(temporary_.c_str());
+        noteOwnChange(placeOf(temporary_).folder);
+    }
     temporary_.clear();
+    if (lockFd_ >= 0)
+        ::close(lockFd_);
+    lockFd_ = -1;
 }
 
 FileResult AtomicOutput::open(const std::string& path, const std::string& what)
@@ -210,13 +429,26 @@ FileResult AtomicOutput::open(const std::string& path, const std::string& what)
         return remember(cannotWrite(what, path, errno));
     }
 
-    std::string temporary = target + ".XXXXXX";
-    fd_ = ::mkostemp(temporary.data(), O_CLOEXEC);  // O_EXCL: a planted name is never opened
+    const PlaceOfFile place = placeOf(target);
+    if (const std::size_t limit = nameLimitOf(place.folder); limit != 0 && place.name.size() + temporaryExtra > limit)
+        return remember(nameTooLong(what, path, place.name.size(), limit));
+    removeAbandonedTemporaries(place);
+
+    const std::size_t slash = target.rfind('/');
+    std::string temporary = target.substr(0, slash == std::string::npos ? 0 : slash + 1) + temporaryPattern(place.name);
+    // O_EXCL: a planted name is never opened.
+    fd_ = ::mkostemps(temporary.data(), static_cast<int>(temporarySuffix.size()), O_CLOEXEC);
     if (fd_ < 0)
         return remember(cannotWrite(what, path, errno));
     temporary_ = std::move(temporary);
     target_ = std::move(target);
     ordinal_ = ++outputsSinceFault;
+    // Held until the rename, on a descriptor of its own since the writing one
+    // closes first; without it (no descriptor to spare) only that guard is lost.
+    lockFd_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    if (lockFd_ >= 0)
+        (void)::flock(lockFd_, LOCK_EX | LOCK_NB);
+    noteOwnChange(place.folder);
 
     // Some file systems cannot set modes; the file itself is still good then.
     (void)::fchmod(fd_, mode);
@@ -229,7 +461,7 @@ FileResult AtomicOutput::append(std::string_view bytes)
         return *failed_;
     if (fd_ < 0)
         return cannotWrite(what_, path_, EBADF, {"it is not open for writing", "see ei ole kirjutamiseks avatud"});
-    if (!writeAll(fd_, bytes, written_))
+    if (!writeAll(fd_, bytes, written_, faultFor(ordinal_, false)))
         return fail(errno);
     return {};
 }
@@ -255,10 +487,14 @@ FileResult AtomicOutput::commit()
 {
     if (FileResult finished = finish(); !finished.ok)
         return finished;
+    if (const WriteFault* fault = faultFor(ordinal_, true))
+        return fail(fault->error);
     if (::rename(temporary_.c_str(), target_.c_str()) != 0)
         return fail(errno);
     temporary_.clear();
+    discard();  // the lock
     syncDirectoryOf(target_);
+    noteOwnChange(placeOf(target_).folder);
     // Written: a later append or commit has nothing to write to.
     failed_ = cannotWrite(what_, path_, EBADF, {"it was already written", "see on juba salvestatud"});
     return {};

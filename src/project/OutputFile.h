@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "project/ProjectFile.h"
 
@@ -12,7 +13,11 @@ namespace rivo {
 // The one way the program writes a file. The whole output is in memory; it is
 // written to an exclusively created temporary beside the target, flushed to
 // disk and renamed over the target in one step, so that a reader sees either
-// the old file whole or the new one whole. On any failure the temporary is
+// the old file whole or the new one whole. The temporary of "NAME" is
+// ".NAME.XXXXXX.rivovuvovo-tmp", a name no one else uses; one that a killed run
+// left is removed by the next write of the same target. A name that, with the
+// temporary's, does not fit the file system is refused before anything is
+// written. On any failure the temporary is
 // removed, the target is left as it was and the message says what was being
 // written, to which file and why (the system's reason); the Estonian one says
 // which file and why.
@@ -48,6 +53,11 @@ public:
     FileResult commit();
     // Removes the temporary; the target stays as it was.
     void discard();
+    // Whether the output is open and nothing has failed yet.
+    bool isOpen() const
+    {
+        return !temporary_.empty() && !failed_;
+    }
 
     const std::string& path() const
     {
@@ -63,6 +73,7 @@ private:
     std::string target_;     // the file replaced: the path, or the file its link names
     std::string temporary_;  // empty when no temporary exists
     int fd_ = -1;
+    int lockFd_ = -1;  // holds the temporary's lock until it is renamed: a live writer's is not removed
     int ordinal_ = 0;  // which output since a test's fault was set
     std::size_t written_ = 0;
     std::optional<FileResult> failed_;
@@ -73,11 +84,27 @@ private:
 // UTF-8) shown as \xNN.
 std::string shownPath(std::string_view path);
 
+// Replaces the targets of `outputs` (each opened and written) as one set:
+// every temporary is flushed first, so that a failure before the renames
+// leaves every target as it was and no temporary; the renames follow in
+// order, and a failed one is said with the targets already replaced. Every
+// temporary not renamed is removed.
+FileResult commitTogether(std::vector<AtomicOutput>& outputs);
+
+// Whether every one of `paths`, and its temporary, fits its folder's file
+// system's limit on the length of a name; if not, the refusal names the
+// longest that does not, before anything is written.
+FileResult checkNamesFit(const std::vector<std::string>& paths, const std::string& what);
+
 // For tests: make the writer's writes fail with `error` once `afterBytes`
-// bytes have gone to an output's temporary, as a full disk does; nullopt ends it.
+// bytes have gone to an output's temporary, as a full disk does; nullopt ends
+// it. `output` picks one output, counted from 1 in the order opened since the
+// fault was set (0: every one); `atRename` fails its rename instead.
 struct WriteFault {
     int error = 0;
     std::size_t afterBytes = 0;
+    int output = 0;
+    bool atRename = false;
 };
 void injectWriteFault(std::optional<WriteFault> fault);
 

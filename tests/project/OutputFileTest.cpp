@@ -6,7 +6,11 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -98,6 +102,138 @@ TEST_F(OutputFile, RowsWrittenAsTheyComeReplaceTheTargetOnlyAtCommit)
     EXPECT_FALSE(committed.ok);
     EXPECT_EQ(committed.message, full.message);
     EXPECT_EQ(readBytes(target), rows);
+}
+
+TEST_F(OutputFile, TheTemporaryHasANameOnlyThisProgramUses)
+{
+    AtomicOutput out;
+    ASSERT_TRUE(out.open(path("report.txt"), "report").ok);
+    const std::set<std::string> during = entries();
+    ASSERT_EQ(during.size(), 1u);
+    const std::string temporary = *during.begin();
+    // ".report.txt.XXXXXX.rivovuvovo-tmp", six random letters or digits.
+    ASSERT_EQ(temporary.size(), std::string(".report.txt.XXXXXX.rivovuvovo-tmp").size()) << temporary;
+    EXPECT_EQ(temporary.substr(0, 12), ".report.txt.");
+    EXPECT_EQ(temporary.substr(18), ".rivovuvovo-tmp");
+    ASSERT_TRUE(out.append("x").ok);
+    ASSERT_TRUE(out.commit().ok);
+    EXPECT_EQ(entries(), std::set<std::string>{"report.txt"});
+}
+
+TEST_F(OutputFile, TheNextWriteRemovesTheTemporaryAKilledRunLeft)
+{
+    const std::string left = ".out.txt.aZ09xQ.rivovuvovo-tmp";
+    writeBytes(path(left), "half a report");
+    writeBytes(path(".out.txt.Bb11cC.rivovuvovo-tmp"), "another killed run");
+    // Not temporaries of this target, or not files a killed run leaves: kept.
+    const std::set<std::string> kept = {
+        ".other.txt.aZ09xQ.rivovuvovo-tmp",  // another target's
+        ".out.txt.aZ09x.rivovuvovo-tmp",     // five random characters
+        ".out.txt.aZ09x-.rivovuvovo-tmp",    // not one mkostemps makes
+        "out.txt.aZ09xQ.rivovuvovo-tmp",     // no leading dot
+        ".out.txt.aZ09xQ.tmp",               // another program's
+        ".out.txt.linkQQ.rivovuvovo-tmp",    // a link: never followed, never removed
+        ".out.txt.folder.rivovuvovo-tmp",    // a folder
+        ".out.txt.livexx.rivovuvovo-tmp",    // a live writer's, locked
+    };
+    for (const std::string& name : kept)
+        if (name.find("link") == std::string::npos && name.find("folder") == std::string::npos)
+            writeBytes(path(name), "keep");
+    writeBytes(path("victim"), "victim");
+    fs::remove(path(".out.txt.linkQQ.rivovuvovo-tmp"));
+    fs::create_symlink(path("victim"), path(".out.txt.linkQQ.rivovuvovo-tmp"));
+    fs::create_directory(path(".out.txt.folder.rivovuvovo-tmp"));
+    const int live = ::open(path(".out.txt.livexx.rivovuvovo-tmp").c_str(), O_RDONLY);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+    ASSERT_TRUE(writeFileAtomically(path("out.txt"), "report", "report").ok);
+    ::close(live);
+    std::set<std::string> expected = kept;
+    expected.insert({"out.txt", "victim"});
+    EXPECT_EQ(entries(), expected);
+    EXPECT_EQ(readBytes(path("victim")), "victim");
+}
+
+TEST_F(OutputFile, ANameThatDoesNotFitWithItsTemporaryIsRefusedBeforeWriting)
+{
+    const long limit = ::pathconf(dir_.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(limit, 40);
+    // The temporary is 23 bytes longer than its target's name.
+    const auto named = [&](long length, const std::string& suffix) {
+        return path(std::string(static_cast<std::size_t>(length) - suffix.size(), 'a') + suffix);
+    };
+    const std::string fits = named(limit - 23, ".png"), over = named(limit - 22, ".png"),
+                      longest = named(limit - 20, ".pdf");
+    const std::string most = std::to_string(limit - 23);
+
+    EXPECT_TRUE(checkNamesFit({path("short.png"), fits}, "report page").ok);
+    const FileResult refused = checkNamesFit({path("short.png"), over, longest, fits}, "report page");
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.error, ENAMETOOLONG);
+    EXPECT_EQ(refused.message, "Cannot write report page " + shownPath(longest) +
+                                   ": the name is too long: " + std::to_string(limit - 20) +
+                                   " bytes, where this folder takes at most " + most + ".");
+    EXPECT_EQ(refused.shown, "Faili " + shownPath(longest) + " ei õnnestunud salvestada: nimi on liiga pikk: " +
+                                 std::to_string(limit - 20) + " baiti, selles kaustas võib olla kuni " + most + ".");
+
+    // The writer refuses it too, with nothing created; the one that fits is written.
+    const FileResult written = writeFileAtomically(over, "x", "report");
+    EXPECT_EQ(written.error, ENAMETOOLONG);
+    EXPECT_TRUE(entries().empty());
+    EXPECT_TRUE(writeFileAtomically(fits, "x", "report").ok);
+}
+
+TEST_F(OutputFile, ASetOfFilesIsReplacedTogether)
+{
+    const auto page = [&](int n) { return path("out-" + std::to_string(n) + ".png"); };
+    const auto writeSet = [&](const std::string& contents) {
+        std::vector<AtomicOutput> outputs(4);
+        for (int n = 1; n <= 4; ++n) {
+            if (FileResult r = outputs[n - 1].open(page(n), "report page"); !r.ok)
+                return r;
+            if (FileResult r = outputs[n - 1].append(contents + std::to_string(n)); !r.ok)
+                return r;
+        }
+        return commitTogether(outputs);
+    };
+    ASSERT_TRUE(writeSet("old ").ok);
+    const std::set<std::string> pages = entries();
+
+    // A write that fails on the third page: every page as it was, no temporary.
+    injectWriteFault(WriteFault{ENOSPC, 3, 3});
+    FileResult r = writeSet("new ");
+    EXPECT_EQ(r.message, "Cannot write report page " + shownPath(page(3)) + ": No space left on device.");
+    EXPECT_EQ(entries(), pages);
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(readBytes(page(n)), "old " + std::to_string(n));
+
+    // A rename that fails: the message names the pages already replaced.
+    struct Case {
+        int failing;
+        std::string replaced, replacedEt;
+    } cases[] = {
+        {1, "", ""},
+        {2, " " + shownPath(page(1)) + " was already replaced.", " " + shownPath(page(1)) + " on juba asendatud."},
+        {3, " " + shownPath(page(1)) + " and " + shownPath(page(2)) + " were already replaced.",
+         " " + shownPath(page(1)) + " ja " + shownPath(page(2)) + " on juba asendatud."},
+        {4, " " + shownPath(page(1)) + " to " + shownPath(page(3)) + " were already replaced.",
+         " " + shownPath(page(1)) + " kuni " + shownPath(page(3)) + " on juba asendatud."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failing);
+        ASSERT_TRUE(writeSet("old ").ok);
+        injectWriteFault(WriteFault{EACCES, 0, c.failing, true});
+        r = writeSet("new ");
+        injectWriteFault(std::nullopt);
+        EXPECT_EQ(r.message,
+                  "Cannot write report page " + shownPath(page(c.failing)) + ": Permission denied." + c.replaced);
+        EXPECT_EQ(r.shown, "Faili " + shownPath(page(c.failing)) + " ei õnnestunud salvestada: selleks puudub õigus." +
+                               c.replacedEt);
+        EXPECT_EQ(entries(), pages);
+        for (int n = 1; n <= 4; ++n)
+            EXPECT_EQ(readBytes(page(n)), (n < c.failing ? "new " : "old ") + std::to_string(n));
+    }
 }
 
 TEST_F(OutputFile, TemporaryIsCreatedExclusivelyAndLinksAreWrittenThrough)
