@@ -381,6 +381,7 @@ struct ChildRun {
     bool ok = false;
     double wallMs = 0;
     double cpuMs = 0;
+    long maxRssKb = 0;  // the child's peak resident memory
 };
 
 ChildRun runChild(std::vector<std::string> args)
@@ -403,6 +404,7 @@ ChildRun runChild(std::vector<std::string> args)
     run.wallMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
     auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
     run.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
+    run.maxRssKb = usage.ru_maxrss;
     return run;
 }
 
@@ -484,6 +486,56 @@ void BM_ProcessSummaryOf1000AgainstOneExport(benchmark::State& state)
     QDir(QString::fromStdString(dir)).removeRecursively();
 }
 BENCHMARK(BM_ProcessSummaryOf1000AgainstOneExport)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The peak memory of a summary over 1 000 and over 8 000 projects whose four
+// job texts are 998 characters each, as whole processes. The rows go to the
+// table as they come, so beyond the folder's listing the run keeps nothing
+// per project: the goal is `growth_mb` (8 000 less 1 000) under 10, i.e.
+// under 1 KB more a project (`growth_per_project_bytes`).
+void BM_ProcessSummaryMemory(benchmark::State& state)
+{
+    const std::string dir = QDir::temp().filePath(QStringLiteral("rivovuvovo-memory-bench")).toStdString();
+    QDir(QString::fromStdString(dir)).removeRecursively();
+    ProjectRecord p;
+    if (!readProjectFile(RIVO_SOURCE_DIR "/examples/welded-girder.osl", p).ok) {
+        state.SkipWithError("cannot read the example");
+        return;
+    }
+    p.jobName = p.client = p.calculatedBy = p.programOwner = std::string(998, 'x');
+    const int counts[2] = {1000, 8000};
+    for (const int count : counts) {
+        const std::string folder = dir + "/" + std::to_string(count);
+        QDir().mkpath(QString::fromStdString(folder));
+        for (int i = 0; i < count; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "/p%05d.osl", i);
+            if (!writeProjectFile(folder + name, p).ok) {
+                state.SkipWithError("cannot write the projects");
+                return;
+            }
+        }
+    }
+    long peak[2] = {};
+    for (auto _ : state) {
+        for (int k = 0; k < 2; ++k) {
+            const std::string folder = dir + "/" + std::to_string(counts[k]);
+            const ChildRun run = runChild({RIVOVUVOVO_BIN, "--summary", folder + ".csv", folder});
+            if (!run.ok) {
+                state.SkipWithError("the summary failed");
+                return;
+            }
+            peak[k] = std::max(peak[k], run.maxRssKb);
+            if (k == 1)
+                state.SetIterationTime(run.wallMs / 1000.0);
+        }
+    }
+    state.counters["rss_1000_mb"] = peak[0] / 1024.0;
+    state.counters["rss_8000_mb"] = peak[1] / 1024.0;
+    state.counters["growth_mb"] = (peak[1] - peak[0]) / 1024.0;
+    state.counters["growth_per_project_bytes"] = (peak[1] - peak[0]) * 1024.0 / (counts[1] - counts[0]);
+    QDir(QString::fromStdString(dir)).removeRecursively();
+}
+BENCHMARK(BM_ProcessSummaryMemory)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

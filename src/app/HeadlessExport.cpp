@@ -1,6 +1,10 @@
 #include "app/HeadlessExport.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cctype>
+#include <optional>
 
 #include <cstdio>
 #include <filesystem>
@@ -9,18 +13,48 @@
 #include <QCoreApplication>
 
 #include "analysis/OpenedProject.h"
+#include "app/RunFiles.h"
 #include "project/OutputFile.h"
 #include "project/ProjectFile.h"
 #include "qt/ReportExport.h"
 #include "report/BatchSummary.h"
+#include "report/RecordingSurface.h"
 
 namespace rivo {
 
 namespace {
+
 void say(const std::string& message)
 {
-    std::fprintf(stderr, "rivovuvovo: %s\n", message.c_str());
+    std::fprintf(stderr, "rivovuvovo: %s\n", oneLineMessage(message).c_str());
 }
+
+// "the output "a.pdf" is the input "a.osl"": nothing of the run is written.
+int refuseClash(const std::string& output, const std::string& input)
+{
+    say("the output " + shownPath(output) + " would overwrite the input " + shownPath(input) +
+        "; nothing was written.");
+    return 2;
+}
+
+// Whether `output`, or any page of it when it is a PNG export, is an input.
+std::optional<std::string> inputOverwrittenBy(const RunInputs& inputs, const std::string& output)
+{
+    if (endsWithSuffix(output, ".png"))
+        return inputs.overwrittenByPages(output);
+    return inputs.overwrittenBy(output);
+}
+
+// An export or a save that leads, through links, to a project file would
+// replace a project with something else.
+bool refusesProjectTarget(const std::string& output)
+{
+    if (!leadsToProjectFile(output))
+        return false;
+    say("cannot export to " + shownPath(output) + ": it is a project file (.osl), not a report.");
+    return true;
+}
+
 }  // namespace
 
 int runHeadlessExport(const ExportRequest& request)
@@ -30,7 +64,30 @@ int runHeadlessExport(const ExportRequest& request)
             say("cannot export to " + shownPath(out) + ": the format is not one of .pdf, .png, .txt, .json.");
             return 2;
         }
+        if (refusesProjectTarget(out))
+            return 2;
     }
+    if (!request.savePath.empty() && !endsWithSuffix(request.savePath, ".osl")) {
+        say("the saved project must be a .osl file, not " + shownPath(request.savePath) + ".");
+        return 2;
+    }
+    if (!request.savePath.empty() && request.projectFile.empty()) {
+        say("--save needs the project file to read.");
+        return 2;
+    }
+
+    const std::string libraryFolder =
+        resolveProfileFolder(request.profilesDir, QCoreApplication::applicationDirPath().toStdString());
+    RunInputs inputs;
+    if (!request.projectFile.empty())
+        inputs.add(request.projectFile);
+    inputs.addEveryFileIn(libraryFolder);
+    for (const std::string& out : request.outputs)
+        if (const std::optional<std::string> input = inputOverwrittenBy(inputs, out))
+            return refuseClash(out, *input);
+    if (!request.savePath.empty())
+        if (const std::optional<std::string> input = inputs.overwrittenBy(request.savePath))
+            return refuseClash(request.savePath, *input);
 
     ProjectRecord project;
     if (!request.projectFile.empty()) {
@@ -40,12 +97,20 @@ int runHeadlessExport(const ExportRequest& request)
             return 2;
         }
         // As if the section's dialog had been confirmed unchanged.
-        const ProfileLibrary library(
-            resolveProfileFolder(request.profilesDir, QCoreApplication::applicationDirPath().toStdString()));
+        const ProfileLibrary library(libraryFolder);
         const LibraryResult section = recomputeOpenedSection(project, library);
         if (!section.ok()) {
             say(shownPath(request.projectFile) + ": the section cannot be computed. " + section.message);
             return 2;
+        }
+    }
+
+    // The project as the window saves it, after every option that changes it.
+    if (!request.savePath.empty()) {
+        const FileResult saved = writeProjectFile(request.savePath, project);
+        if (!saved.ok) {
+            say(saved.message);
+            return 1;
         }
     }
 
@@ -73,7 +138,10 @@ std::string formatOf(const std::string& value)
                                                                   : value;
     if (!isExportFormat(name))
         return {};
-    return name.substr(name.rfind('.') + 1);
+    std::string suffix = name.substr(name.rfind('.') + 1);
+    for (char& c : suffix)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return suffix;
 }
 
 // "projektid/tala.osl" and "pdf": "projektid/tala.pdf".
@@ -85,10 +153,69 @@ std::string besideProject(const std::string& project, const std::string& suffix)
     return (hasSuffix ? project.substr(0, dot) : project) + "." + suffix;
 }
 
+// The projects of the run: files as given, a folder as its projects by name.
+// False, having said why, when a folder cannot be listed or nothing is found.
+bool projectsOfTheRun(const std::vector<std::string>& given, std::vector<std::string>& files)
+{
+    std::vector<std::string> emptyFolders;
+    for (const std::string& name : given) {
+        struct stat info { };
+        if (::stat(name.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+            files.push_back(name);
+            continue;
+        }
+        std::vector<std::string> inFolder;
+        if (const std::optional<std::string> why = projectFilesIn(name, inFolder)) {
+            say("cannot list the folder " + shownPath(name) + ": " + *why + ".");
+            return false;
+        }
+        if (inFolder.empty())
+            emptyFolders.push_back(name);
+        files.insert(files.end(), inFolder.begin(), inFolder.end());
+    }
+    if (!files.empty())
+        return true;
+    std::string folders;
+    for (const std::string& folder : emptyFolders)
+        folders += (folders.empty() ? "" : ", ") + shownPath(folder);
+    say("no project (.osl) found in " + (folders.empty() ? std::string("what was given") : folders) +
+        "; nothing was written.");
+    return false;
+}
+
+// Where a report of the batch would go through a symbolic link: the first
+// such file, or nothing. A batch writes only files of its own making. The
+// pages of a PNG report follow from its page count, which the layout alone
+// decides (text widths move lines sideways, never down).
+std::optional<std::string> linkAmongReportFiles(const ProjectRecord& project, const DrawOptions& options,
+                                                const std::string& report)
+{
+    const auto isLink = [](const std::string& file) {
+        struct stat info { };
+        return ::lstat(file.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+    };
+    if (!endsWithSuffix(report, ".png"))
+        return isLink(report) ? std::optional<std::string>(report) : std::nullopt;
+    RecordingSurface layout;
+    Report pass;
+    pass.draw(layout, project, options);
+    const std::size_t dot = report.rfind('.');
+    for (int page = 1; page <= pass.pageCount(); ++page) {
+        const std::string name = report.substr(0, dot) + '-' + std::to_string(page) + report.substr(dot);
+        if (isLink(name))
+            return name;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int runBatchSummary(const ExportRequest& request, const std::string& programDir, ReportExporter exporter)
 {
+    if (!request.savePath.empty()) {
+        say("--save takes one project; it does not go with --summary.");
+        return 2;
+    }
     std::vector<std::string> formats;
     for (const std::string& out : request.outputs) {
         const std::string suffix = formatOf(out);
@@ -98,51 +225,95 @@ int runBatchSummary(const ExportRequest& request, const std::string& programDir,
         }
         formats.push_back(suffix);
     }
+    if (!endsWithSuffix(request.summaryPath, ".csv")) {
+        say("the summary's output must be a .csv file, not " + shownPath(request.summaryPath));
+        return 2;
+    }
+    if (refusesProjectTarget(request.summaryPath))
+        return 2;
+
     std::vector<std::string> files;
-    for (const std::string& given : request.projectFiles) {
-        std::error_code error;
-        if (std::filesystem::is_directory(given, error)) {
-            const std::vector<std::string> inFolder = projectFilesIn(given);
-            files.insert(files.end(), inFolder.begin(), inFolder.end());
-        } else {
-            files.push_back(given);
-        }
+    if (!projectsOfTheRun(request.projectFiles, files))
+        return 2;
+
+    // Nothing is written before every output is known not to be an input.
+    const std::string libraryFolder = resolveProfileFolder(request.profilesDir, programDir);
+    {
+        RunInputs inputs;
+        for (const std::string& file : files)
+            inputs.add(file);
+        inputs.addEveryFileIn(libraryFolder);
+        if (const std::optional<std::string> input = inputs.overwrittenBy(request.summaryPath))
+            return refuseClash(request.summaryPath, *input);
+        for (const std::string& file : files)
+            for (const std::string& suffix : formats)
+                if (const std::optional<std::string> input = inputOverwrittenBy(inputs, besideProject(file, suffix)))
+                    return refuseClash(besideProject(file, suffix), *input);
+    }
+
+    // The table is opened before any report is written, and its rows go out
+    // as they come: a run over thousands of projects keeps none of them.
+    AtomicOutput csv;
+    if (const FileResult opened = csv.open(request.summaryPath, "summary"); !opened.ok) {
+        say(opened.message);
+        return 1;
+    }
+    if (const FileResult written = csv.append(summaryCsvHeader()); !written.ok) {
+        say(written.message);
+        return 1;
     }
 
     // The library is opened once for every project of the run.
-    const ProfileLibrary library(resolveProfileFolder(request.profilesDir, programDir));
+    const ProfileLibrary library(libraryFolder);
     const bool progress = files.size() > 5 && isatty(STDERR_FILENO);
-    std::vector<SummaryTableRow> rows;
-    bool unread = false;
+    bool incomplete = false;
     DrawOptions options;
     options.allSections = request.allSections;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string& file = files[i];
         if (progress)
             std::fprintf(stderr, "\rrivovuvovo: %zu/%zu %s\033[K", i + 1, files.size(), shownPath(file).c_str());
-        rows.push_back(summaryTableRow(file, library));
-        const SummaryTableRow& row = rows.back();
-        unread = unread || !row.read;
-        if (!row.project)
-            continue;
-        for (const std::string& suffix : formats) {
-            const FileResult written = exporter(*row.project, options, besideProject(file, suffix));
-            if (!written.ok) {
-                if (progress)
-                    std::fputc('\n', stderr);
-                say(written.message);
-                return 1;
+        SummaryTableRow row = summaryTableRow(file, library);
+        incomplete = incomplete || !row.read;
+        std::string notes;
+        const auto note = [&](const std::string& message) {
+            if (progress)
+                std::fputc('\n', stderr);
+            say(message);
+            notes += (notes.empty() ? "" : "; ") + ("aruannet ei õnnestunud kirjutada: " + message);
+            incomplete = true;
+        };
+        for (const std::string& suffix : row.project ? formats : std::vector<std::string>()) {
+            const std::string report = besideProject(file, suffix);
+            if (const std::optional<std::string> link = linkAmongReportFiles(*row.project, options, report)) {
+                note("Cannot write report " + shownPath(*link) +
+                     ": it is a symbolic link, and a batch writes through none.");
+                continue;
             }
+            const FileResult written = exporter(*row.project, options, report);
+            if (!written.ok)
+                note(written.message);
+            else if (!written.notice.empty())
+                say(written.notice);
+        }
+        if (!notes.empty()) {
+            std::string& remark = row.fields.back();
+            remark = oneLineMessage(remark.empty() ? notes : remark + "; " + notes);
+        }
+        if (const FileResult written = csv.append(summaryCsvLine(row)); !written.ok) {
+            if (progress)
+                std::fputc('\n', stderr);
+            say(written.message);
+            return 1;
         }
     }
     if (progress)
         std::fputc('\n', stderr);
-    const FileResult written = writeFileAtomically(request.summaryPath, summaryCsv(rows), "summary");
-    if (!written.ok) {
-        say(written.message);
+    if (const FileResult committed = csv.commit(); !committed.ok) {
+        say(committed.message);
         return 1;
     }
-    return unread ? 2 : 0;
+    return incomplete ? 2 : 0;
 }
 
 ExportRequest exportRequestOf(int argc, char** argv)
@@ -174,6 +345,8 @@ ExportRequest exportRequestOf(int argc, char** argv)
             request.outputs.push_back(value);
         else if (valueOf("--summary", i, value))
             request.summaryPath = value;
+        else if (valueOf("--save", i, value))
+            request.savePath = value;
         else if (valueOf("--profiles", i, value))
             request.profilesDir = value;
         else if (arg == "--all-sections")

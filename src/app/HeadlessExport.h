@@ -15,6 +15,7 @@ struct ExportRequest {
     std::string projectFile;                // empty: a new project
     std::vector<std::string> projectFiles;  // every one given, for --summary (files or folders)
     std::string summaryPath;                // --summary OUT.csv
+    std::string savePath;                   // --save OUT.osl
     std::string profilesDir;
     bool allSections = false;
 };
@@ -24,17 +25,22 @@ struct ExportRequest {
 // the command-line parser; `--` ends the options).
 ExportRequest exportRequestOf(int argc, char** argv);
 
-// Writes every requested output without a window. Exit status: 0 done,
-// 2 the project or a request could not be used (nothing written), 1 an output
-// could not be written. Messages go to standard error, one line each.
+// Writes every requested output without a window: the project again
+// (--save, through the window's writer) and the reports. Exit status: 0 done,
+// 2 the project or a request could not be used, or an output would replace
+// an input (nothing written), 1 an output could not be written. Messages go
+// to standard error, one line each.
 int runHeadlessExport(const ExportRequest& request);
 
-// --summary: one CSV row per project (a folder stands for its *.osl files,
+// --summary: one CSV row per project (a folder stands for its project files,
 // by name), each project's reports beside it for every --export format
-// ("pdf", ".pdf" or "x.pdf" alike). A project that cannot be read gets its
-// reason in its row, and the exit status is then 2 once every other project
-// is written; 1 when an output cannot be written. `exporter` writes one
-// report (null: no --export given).
+// ("pdf", ".pdf" or "x.pdf" alike). Refused before anything is written (2):
+// an output that is not .csv, an output that is one of the run's inputs (the
+// projects and the profile library's files), a folder that cannot be listed,
+// no project at all. A project that cannot be read, and a report that cannot
+// be written or would go through a symbolic link, are said in its row's
+// remark, the run goes on and its status is then 2; a table that cannot be
+// written gives 1, before any report when it cannot be created.
 using ReportExporter = FileResult (*)(const ProjectRecord&, const DrawOptions&, const std::string&);
 int runBatchSummary(const ExportRequest& request, const std::string& programDir, ReportExporter exporter);
 

@@ -19,8 +19,8 @@ bool wantsHeadless(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--export", 8) == 0 || std::strncmp(argv[i], "--summary", 9) == 0 ||
-            std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0 ||
-            std::strcmp(argv[i], "--version") == 0)
+            std::strncmp(argv[i], "--save", 6) == 0 || std::strcmp(argv[i], "--help") == 0 ||
+            std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--version") == 0)
             return true;
     }
     return false;
@@ -86,7 +86,12 @@ int main(int argc, char** argv)
                        "FILE may be repeated or be a folder (its *.osl files by name); with --export, each "
                        "project's report is written beside it in that format (pdf, png, txt, json)."),
         QStringLiteral("OUT.csv"));
+    const QCommandLineOption saveOption(
+        QStringLiteral("save"),
+        QStringLiteral("Write the project to OUT.osl as the window saves it (after every option that changes it)."),
+        QStringLiteral("OUT.osl"));
     parser.addOption(exportOption);
+    parser.addOption(saveOption);
     parser.addOption(summaryOption);
     parser.addOption(allOption);
     parser.addOption(profilesOption);
@@ -115,7 +120,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    if (parser.isSet(exportOption))
+    if (parser.isSet(exportOption) || parser.isSet(saveOption))
         return runHeadlessExport(exportRequestOf(argc, argv));
 
     // File names as the system's bytes: they need not be UTF-8.

@@ -79,10 +79,23 @@ private:
     std::optional<FileResult> failed_;
 };
 
-// A file name in a message: quoted, with every byte that is not printable
-// text (control bytes that would move a terminal's cursor, bytes that are not
-// UTF-8) shown as \xNN.
+// A file name as a table or a message shows it: control characters as \xNN
+// (U+0000-U+001F, U+007F) or \uNNNN (U+0080-U+009F), bytes that are not UTF-8
+// as \xNN, the direction marks and embeddings that reorder a line on screen
+// (U+061C, U+200E, U+200F, U+202A-U+202E, U+2066-U+2069) as \uNNNN, and a
+// backslash doubled, so the result is valid UTF-8 that shows the name as it is.
+std::string escapedName(std::string_view path);
+
+// A file name in a message: escapedName in quotes, a quote as \", and a name
+// longer than 120 shown characters cut in its middle with "…".
 std::string shownPath(std::string_view path);
+
+// Longest message the program gives, in characters.
+inline constexpr std::size_t maxMessageLength = 300;
+
+// A message as one line of at most maxMessageLength characters: line breaks
+// and tabs as blanks, a longer one cut with "…".
+std::string oneLineMessage(std::string_view message);
 
 // Replaces the targets of `outputs` (each opened and written) as one set:
 // every temporary is flushed first, so that a failure before the renames

@@ -17,8 +17,13 @@ namespace rivo {
 
 namespace {
 
-std::string csvField(const std::string& text)
+std::string csvField(const std::string& given)
 {
+    // A spreadsheet takes a cell that begins with one of these for a formula
+    // (or the start of one); an apostrophe keeps it text.
+    const bool formulaLike =
+        !given.empty() && std::string_view("=+-@\t\r").find(given.front()) != std::string_view::npos;
+    const std::string text = formulaLike ? "'" + given : given;
     if (text.find_first_of(",\"\r\n") == std::string::npos)
         return text;
     std::string quoted = "\"";
@@ -141,28 +146,60 @@ SummaryTableRow summaryTableRow(const std::string& file, const ProfileLibrary& l
     return row;
 }
 
+std::string summaryCsvLine(const SummaryTableRow& row)
+{
+    std::vector<std::string> fields = row.fields;
+    // The file's name as the system keeps it may hold anything but '/' and
+    // NUL; the table shows it as valid UTF-8 that cannot move a cursor.
+    if (!fields.empty())
+        fields.front() = escapedName(fields.front());
+    return csvLine(fields);
+}
+
 std::string summaryCsv(const std::vector<SummaryTableRow>& rows)
 {
     std::string csv = summaryCsvHeader();
     for (const SummaryTableRow& row : rows)
-        csv += csvLine(row.fields);
+        csv += summaryCsvLine(row);
     return csv;
+}
+
+std::optional<std::string> projectFilesIn(const std::string& folder, std::vector<std::string>& files)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::string name = entries->path().filename().string();
+        std::error_code kind;
+        if (name.size() > 4 && isProjectFileName(name) && !entries->is_directory(kind))
+            names.push_back(name);
+    }
+    if (error)
+        return systemReason(error.value()).en;
+    std::sort(names.begin(), names.end());  // byte by byte
+    const std::string joint = !folder.empty() && folder.back() == '/' ? "" : "/";
+    for (std::string& name : names)
+        files.push_back(folder + joint + name);
+    return std::nullopt;
 }
 
 std::vector<std::string> projectFilesIn(const std::string& folder)
 {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".osl") == 0 && !entry.is_directory(error))
-            names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());  // byte by byte
-    const std::string joint = !folder.empty() && folder.back() == '/' ? "" : "/";
-    for (std::string& name : names)
-        name = folder + joint + name;
-    return names;
+    std::vector<std::string> files;
+    projectFilesIn(folder, files);
+    return files;
+}
+
+bool isProjectFileName(const std::string& name)
+{
+    if (name.size() < 4)
+        return false;
+    std::string suffix = name.substr(name.size() - 4);
+    for (char& c : suffix)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return suffix == ".osl";
 }
 
 }  // namespace rivo

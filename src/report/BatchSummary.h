@@ -41,11 +41,23 @@ struct SummaryTableRow {
 // be read gets the one-line reason the command line gives.
 SummaryTableRow summaryTableRow(const std::string& file, const ProfileLibrary& library);
 
+// One row as the CSV file holds it, with its line end. A cell that a
+// spreadsheet would take for a formula (it begins with =, +, -, @, a tab or a
+// carriage return) gets a leading apostrophe; the file's name shows its
+// control characters, non-UTF-8 bytes and direction marks escaped.
+std::string summaryCsvLine(const SummaryTableRow& row);
+
 // The header and every row, as the CSV file holds them.
 std::string summaryCsv(const std::vector<SummaryTableRow>& rows);
 
-// The *.osl files of a folder, by name byte by byte, each joined to the folder
-// as given ("projektid" + "/" + name).
+// Whether a file name is a project's: it ends in ".osl" in any letter case.
+bool isProjectFileName(const std::string& name);
+
+// The project files of a folder, by name byte by byte, each joined to the
+// folder as given ("projektid" + "/" + name), appended to `files`; the
+// system's reason when the folder cannot be listed.
+std::optional<std::string> projectFilesIn(const std::string& folder, std::vector<std::string>& files);
+// The same, a folder that cannot be listed giving none.
 std::vector<std::string> projectFilesIn(const std::string& folder);
 
 }  // namespace rivo

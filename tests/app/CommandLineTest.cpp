@@ -2,26 +2,17 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
+
+#include "ProgramRun.h"
 
 namespace rivo {
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QString err;
-};
-
-Outcome runProgram(const QStringList& args, const QString& workDir)
-{
-    QProcess p;
-    p.setWorkingDirectory(workDir);
-    p.start(QStringLiteral(RIVOVUVOVO_BIN), args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError()).trimmed()};
-}
+using Outcome = testing::ProgramOutcome;
+using testing::contentsOf;
+using testing::runProgram;
 
 const QString example = QStringLiteral(RIVO_SOURCE_DIR "/examples/welded-girder.osl");
 
@@ -158,16 +149,6 @@ TEST(CommandLine, RolledProjectsFindTheirProfileByName)
 }  // namespace rivo
 
 namespace rivo {
-
-namespace {
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-}  // namespace
 
 // The examples folder as a table: one row per project by name, against the
 // table kept with the tests. Its numbers are those of each report's printed
