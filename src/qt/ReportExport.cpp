@@ -1,12 +1,16 @@
 #include "qt/ReportExport.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include <QBuffer>
@@ -87,19 +91,89 @@ std::string pagePath(const std::string& path, int page)
     return path.substr(0, dot) + '-' + std::to_string(page) + path.substr(dot);
 }
 
+std::vector<std::string> pagePaths(const std::string& path, int pages)
+{
+    std::vector<std::string> paths;
+    for (int page = 1; page <= pages; ++page)
+        paths.push_back(pagePath(path, page));
+    return paths;
+}
+
+QSize pngPageSize()
+{
+    return {qRound(reportPageWidth * pngPixelsPerUnit), qRound(reportPageHeight * pngPixelsPerUnit)};
+}
+
+// The report laid out with the fonts of an image like the pages, once for
+// every page: the page count, and the drawing each page plays.
+RecordedReport recordForPng(const ProjectRecord& project, const DrawOptions& options)
+{
+    QImage probe(pngPageSize(), QImage::Format_RGB32);
+    QPainter measuring(&probe);
+    return recordReport(measuring, project, options);
+}
+
+// The mark every page carries. Under 40 Latin-1 characters, so that Qt
+// writes it as a plain tEXt chunk, which any PNG reader shows.
+const char pageMarkKey[] = "Software";
+const char pageMark[] = "RIVOVUVOVO";
+
+std::uint32_t crc32Of(const unsigned char* bytes, std::size_t size, std::uint32_t crc = 0xFFFFFFFFu)
+{
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return crc;
+}
+
+std::uint32_t bigEndian(const unsigned char* p)
+{
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+// Whether the PNG `bytes` (its beginning: the text chunks come before the
+// image data) hold a sound tEXt chunk "Software" that begins with the mark.
+bool carriesPageMark(const unsigned char* bytes, std::size_t size)
+{
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (size < 8 || std::memcmp(bytes, signature, 8) != 0)
+        return false;
+    const std::string_view key(pageMarkKey, sizeof pageMarkKey);  // with its NUL
+    for (std::size_t pos = 8; pos + 12 <= size;) {
+        const std::uint32_t length = bigEndian(bytes + pos);
+        const std::string_view type(reinterpret_cast<const char*>(bytes + pos + 4), 4);
+        if (type == "IDAT" || type == "IEND" || length > size - pos - 12)
+            return false;
+        const unsigned char* data = bytes + pos + 8;
+        const std::string_view text(reinterpret_cast<const char*>(data), length);
+        if (type == "tEXt" && text.starts_with(key) && text.substr(key.size()).starts_with(pageMark) &&
+            (crc32Of(bytes + pos + 4, 4 + length) ^ 0xFFFFFFFFu) == bigEndian(data + length))
+            return true;
+        pos += 12 + length;
+    }
+    return false;
+}
+
 FileResult exportPng(const ProjectRecord& project, const DrawOptions& options, const std::string& path)
 {
-    // Every page is made before any is written, so a failure in drawing
-    // leaves the earlier set as it was.
-    std::vector<QByteArray> images;
-    const QSize size(qRound(reportPageWidth * pngPixelsPerUnit), qRound(reportPageHeight * pngPixelsPerUnit));
-    // Drawn once with the fonts of an image like the pages, then played page by page.
-    QImage probe(size, QImage::Format_RGB32);
-    QPainter measuring(&probe);
-    const RecordedReport recorded = recordReport(measuring, project, options);
-    measuring.end();
+    // Drawn once, then played page by page.
+    const RecordedReport recorded = recordForPng(project, options);
     const int pages = recorded.pages;
+    const std::vector<std::string> targets = pagePaths(path, pages);
+    if (FileResult fits = checkNamesFit(targets, "report page"); !fits.ok)
+        return fits;
+
+    // Each page goes to its temporary as soon as it is drawn; the set replaces
+    // the old one only when every page is written. Until then a failure
+    // removes the temporaries (with `outputs`) and leaves the old pages.
+    std::vector<AtomicOutput> outputs(static_cast<std::size_t>(pages));
+    const QSize size = pngPageSize();
     for (int page = 0; page < pages; ++page) {
+        AtomicOutput& output = outputs[static_cast<std::size_t>(page)];
+        if (FileResult opened = output.open(targets[static_cast<std::size_t>(page)], "report page"); !opened.ok)
+            return opened;
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::white);
         {
@@ -108,32 +182,34 @@ FileResult exportPng(const ProjectRecord& project, const DrawOptions& options, c
             painter.setRenderHint(QPainter::TextAntialiasing);
             playReportPage(painter, recorded, page, QRectF(QPointF(0, 0), QSizeF(size)));
         }
+        image.setText(QString::fromLatin1(pageMarkKey), QString::fromLatin1(pageMark));
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         if (!image.save(&buffer, "PNG"))
-            return failure({"Cannot write report " + shownPath(pagePath(path, page + 1)) +
+            return failure({"Cannot write report page " + shownPath(targets[static_cast<std::size_t>(page)]) +
                                 ": the page could not be encoded as PNG.",
-                            "Faili " + shownPath(pagePath(path, page + 1)) +
+                            "Faili " + shownPath(targets[static_cast<std::size_t>(page)]) +
                                 " ei õnnestunud salvestada: lehekülge ei saanud PNG-pildiks teisendada."});
-        images.push_back(buffer.data());
-    }
-    for (std::size_t i = 0; i < images.size(); ++i) {
-        const QByteArray& bytes = images[i];
-        const FileResult written = writeFileAtomically(
-            pagePath(path, static_cast<int>(i) + 1),
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), "report page");
-        if (!written.ok)
+        const QByteArray& bytes = buffer.data();
+        if (FileResult written =
+                output.append(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            !written.ok)
             return written;
+        if (FileResult finished = output.finish(); !finished.ok)
+            return finished;
     }
+    if (FileResult replaced = commitTogether(outputs); !replaced.ok)
+        return replaced;
 
-    // The set on disk is exactly this report's pages: pages of an earlier,
-    // longer export go.
+    // The set on disk is this report's pages: pages of an earlier, longer
+    // export go, as long as they are pages this program wrote; a file of the
+    // user's that happens to be named like one stays, and so does every page
+    // after it.
     FileResult result;
     int first = 0, last = 0;
     for (int page = pages + 1;; ++page) {
         const std::string stale = pagePath(path, page);
-        struct stat info { };
-        if (::lstat(stale.c_str(), &info) != 0)
+        if (!isExportedPage(stale))
             break;
         if (::unlink(stale.c_str()) != 0) {
             const Words reason = systemReason(errno);
@@ -275,6 +351,40 @@ const std::vector<ExportFormat>& exportFormats()
         {"json", "JSON-andmed"},
     };
     return formats;
+}
+
+bool isExportedPage(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // The text chunks come before the image data, near the start.
+    std::vector<unsigned char> head(65536);
+    std::size_t size = 0;
+    struct stat info { };
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        while (size < head.size()) {
+            const ssize_t n = ::read(fd, head.data() + size, head.size() - size);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            size += static_cast<std::size_t>(n);
+        }
+    }
+    ::close(fd);
+    return carriesPageMark(head.data(), size);
+}
+
+std::vector<std::string> exportTargets(const ProjectRecord& project, const DrawOptions& options,
+                                       const std::string& path)
+{
+    const std::string suffix = suffixOf(path);
+    if (suffix == "png")
+        return pagePaths(path, recordForPng(project, options).pages);
+    if (isExportFormat(path))
+        return {path};
+    return {};
 }
 
 bool isExportFormat(const std::string& path)

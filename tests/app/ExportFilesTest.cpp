@@ -1,20 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "analysis/OpenedProject.h"
 #include "app/COstrelDoc.h"
+#include "profiles/ProfileLibrary.h"
+#include "project/OutputFile.h"
+#include "project/ProjectFile.h"
 #include "qt/FileMessages.h"
+#include "qt/ReportExport.h"
 
 namespace rivo {
 
@@ -98,9 +110,10 @@ TEST(ExportFiles, ATargetThatIsNotARegularFileIsRefusedAndKept)
     EXPECT_TRUE(fs::is_fifo(root / "out.json"));
 }
 
-TEST(ExportFiles, PagesOfALongerEarlierExportGo)
+TEST(ExportFiles, PagesOfALongerEarlierExportGoWhileTheyCarryTheMark)
 {
-    // How many pages the example has, from an export of its own.
+    // The example's pages, from an export of its own: the count, and a page
+    // this program wrote, to plant where an earlier export's pages would be.
     QTemporaryDir first;
     const fs::path counted = first.path().toStdString();
     ASSERT_EQ(runScript("exec \"$0\" --export out.png '" + example + "'", first.path()).exitCode, 0);
@@ -108,21 +121,246 @@ TEST(ExportFiles, PagesOfALongerEarlierExportGo)
     while (fs::exists(counted / ("out-" + std::to_string(pages + 1) + ".png")))
         ++pages;
     ASSERT_GT(pages, 1);
+    const std::string ours = contents(counted / "out-1.png");
+    ASSERT_TRUE(isExportedPage((counted / "out-1.png").string()));
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setText(QStringLiteral("Software"), QStringLiteral("Some other program"));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "PNG"));
+    const std::string theirs = buffer.data().toStdString();
 
-    // Pages N + 1 and N + 2 of an earlier export follow on; N + 4 does not.
+    // What lies past page N, from N + 1 on, and how many of those go.
+    enum Kind { Marked, Unmarked, Link, Folder, Missing };
+    struct Case {
+        const char* name;
+        std::vector<Kind> after;
+        int removed;
+    } cases[] = {
+        {"marked pages go, up to a gap", {Marked, Marked, Missing, Marked}, 2},
+        {"a page without the mark stops it", {Marked, Unmarked, Marked}, 1},
+        {"a PNG of the user's is no page of ours", {Unmarked, Marked}, 0},
+        {"a link is not followed", {Link, Marked}, 0},
+        {"a folder stops it", {Marked, Folder, Marked}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const fs::path root = dir.path().toStdString();
+        auto page = [&](int n) { return root / ("out-" + std::to_string(n) + ".png"); };
+        std::ofstream(root / "elsewhere.png", std::ios::binary) << ours;
+        for (std::size_t i = 0; i < c.after.size(); ++i) {
+            const fs::path at = page(pages + 1 + static_cast<int>(i));
+            switch (c.after[i]) {
+            case Marked: std::ofstream(at, std::ios::binary) << ours; break;
+            // Another program's PNG, with a text chunk "Software" of its own.
+            case Unmarked: std::ofstream(at, std::ios::binary) << theirs; break;
+            case Link: fs::create_symlink(root / "elsewhere.png", at); break;
+            case Folder: fs::create_directory(at); break;
+            case Missing: break;
+            }
+        }
+        const Outcome r = runScript("exec \"$0\" --export out.png '" + example + "'", dir.path());
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_TRUE(isExportedPage(page(pages).string()));
+        for (std::size_t i = 0; i < c.after.size(); ++i) {
+            const int n = pages + 1 + static_cast<int>(i);
+            const bool there = fs::exists(fs::symlink_status(page(n)));
+            EXPECT_EQ(there, c.after[i] != Missing && n > pages + c.removed) << n;
+        }
+        EXPECT_EQ(contents(root / "elsewhere.png"), ours);
+        const auto name = [&](int n) { return "\"out-" + std::to_string(n) + ".png\""; };
+        const std::string notice = c.removed == 0 ? ""
+                                   : c.removed == 1
+                                       ? "rivovuvovo: removed " + name(pages + 1) + ", left from an earlier export.\n"
+                                       : "rivovuvovo: removed " + name(pages + 1) + " to " + name(pages + c.removed) +
+                                             ", left from an earlier export.\n";
+        EXPECT_EQ(r.err, notice);
+    }
+}
+
+namespace {
+
+struct PngChunk {
+    std::string type, data;
+    bool soundCrc = false;
+};
+
+// The chunks of a PNG file, read by hand: what a reader other than Qt finds.
+std::vector<PngChunk> pngChunks(const std::string& png)
+{
+    std::vector<PngChunk> chunks;
+    const auto number = [&](std::size_t at) {
+        std::uint32_t n = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            n = (n << 8) | static_cast<unsigned char>(png[at + i]);
+        return n;
+    };
+    if (png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0)
+        return chunks;
+    for (std::size_t pos = 8; pos + 12 <= png.size();) {
+        const std::uint32_t length = number(pos);
+        if (length > png.size() - pos - 12)
+            break;
+        PngChunk chunk{png.substr(pos + 4, 4), png.substr(pos + 8, length)};
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (std::size_t i = pos + 4; i < pos + 8 + length; ++i) {
+            crc ^= static_cast<unsigned char>(png[i]);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc & 1u) ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+        }
+        chunk.soundCrc = (crc ^ 0xFFFFFFFFu) == number(pos + 8 + length);
+        chunks.push_back(chunk);
+        pos += 12 + length;
+    }
+    return chunks;
+}
+
+// The example project, opened as the command line opens it.
+ProjectRecord exampleProject()
+{
+    ProjectRecord project;
+    EXPECT_TRUE(readProjectFile(example.toStdString(), project).ok);
+    EXPECT_TRUE(recomputeOpenedSection(project, ProfileLibrary(RIVO_SOURCE_DIR "/Profiilid")).ok());
+    return project;
+}
+
+DrawOptions fixedDate()
+{
+    DrawOptions options;
+    options.date = [] { return std::string("Sat Dec 12 10:00:00 2026"); };
+    return options;
+}
+
+std::set<std::string> namesIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+struct NoWriteFault {
+    ~NoWriteFault()
+    {
+        injectWriteFault(std::nullopt);
+    }
+};
+
+}  // namespace
+
+TEST(ExportFiles, EveryPageCarriesThePlainTextMark)
+{
     QTemporaryDir dir;
     const fs::path root = dir.path().toStdString();
-    auto page = [&](int n) { return root / ("out-" + std::to_string(n) + ".png"); };
-    for (int n : {pages + 1, pages + 2, pages + 4})
-        std::ofstream(page(n)) << "old page";
-    const Outcome r = runScript("exec \"$0\" --export out.png '" + example + "'", dir.path());
+    const std::string out = (root / "out.png").string();
+    ASSERT_TRUE(exportReport(exampleProject(), fixedDate(), out).ok);
+    const std::vector<std::string> pages = exportTargets(exampleProject(), fixedDate(), out);
+    ASSERT_GT(pages.size(), 1u);
+    EXPECT_EQ(pages.size(), namesIn(root).size());  // what the plan said, and nothing else
+    for (const std::string& page : pages) {
+        SCOPED_TRACE(page);
+        const std::vector<PngChunk> chunks = pngChunks(contents(page));
+        ASSERT_FALSE(chunks.empty());
+        // A tEXt chunk (not compressed zTXt, not iTXt), before the image data.
+        const auto mark = std::find_if(chunks.begin(), chunks.end(), [](const PngChunk& c) {
+            return c.type == "tEXt" && c.data.compare(0, 9, std::string("Software\0", 9)) == 0;
+        });
+        ASSERT_NE(mark, chunks.end());
+        EXPECT_EQ(mark->data.substr(9, 10), "RIVOVUVOVO");
+        EXPECT_TRUE(mark->soundCrc);
+        const auto data =
+            std::find_if(chunks.begin(), chunks.end(), [](const PngChunk& c) { return c.type == "IDAT"; });
+        EXPECT_LT(mark, data);
+        EXPECT_EQ(chunks.back().type, "IEND");
+        EXPECT_TRUE(isExportedPage(page));
+    }
+
+    // The plan of the other formats: the file itself; of none, nothing.
+    for (const char* name : {"r.pdf", "r.TXT", "r.json"})
+        EXPECT_EQ(exportTargets(exampleProject(), fixedDate(), name), std::vector<std::string>{name});
+    EXPECT_TRUE(exportTargets(exampleProject(), fixedDate(), "r.doc").empty());
+}
+
+TEST(ExportFiles, PngPagesAreReplacedAsOneSet)
+{
+    QTemporaryDir dir;
+    const fs::path root = dir.path().toStdString();
+    const std::string out = (root / "out.png").string();
+    const ProjectRecord project = exampleProject();
+    ASSERT_TRUE(exportReport(project, fixedDate(), out).ok);
+    const std::vector<std::string> pages = exportTargets(project, fixedDate(), out);
+    ASSERT_GE(pages.size(), 3u);
+    std::vector<std::string> old;
+    for (const std::string& page : pages)
+        old.push_back(contents(page));
+    const std::set<std::string> before = namesIn(root);
+    // Another job name: every new page differs from the old one.
+    ProjectRecord renamed = project;
+    renamed.jobName = "Teine tala";
+
+    // A full disk on page 2 (of the writes), at its start and part-way: no page
+    // changes and no temporary stays.
+    NoWriteFault ending;
+    for (std::size_t afterBytes : {std::size_t{0}, std::size_t{5000}}) {
+        SCOPED_TRACE(afterBytes);
+        injectWriteFault(WriteFault{ENOSPC, afterBytes, 2});
+        const FileResult r = exportReport(renamed, fixedDate(), out);
+        injectWriteFault(std::nullopt);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, "Cannot write report page \"" + pages[1] + "\": No space left on device.");
+        EXPECT_EQ(namesIn(root), before);
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            EXPECT_EQ(contents(pages[i]), old[i]) << pages[i];
+    }
+
+    // A rename that fails on page 3: pages 1 and 2 are new, and said to be.
+    injectWriteFault(WriteFault{EACCES, 0, 3, true});
+    const FileResult r = exportReport(renamed, fixedDate(), out);
+    injectWriteFault(std::nullopt);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "Cannot write report page \"" + pages[2] + "\": Permission denied. \"" + pages[0] +
+                             "\" and \"" + pages[1] + "\" were already replaced.");
+    EXPECT_EQ(namesIn(root), before);
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        EXPECT_EQ(contents(pages[i]) == old[i], i >= 2) << pages[i];
+}
+
+TEST(ExportFiles, PageNamesThatDoNotFitAreRefusedBeforeAnyIsWritten)
+{
+    QTemporaryDir dir;
+    const fs::path root = dir.path().toStdString();
+    const long limit = ::pathconf(root.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(limit, 40);
+    // "NAME-1.png" is as long as the file system takes, but its temporary is not.
+    const std::string stem(static_cast<std::size_t>(limit) - 6, 'p');
+    const Outcome r = runScript(
+        QStringLiteral("exec \"$0\" --export %1.png '%2'").arg(QString::fromStdString(stem), example), dir.path());
+    EXPECT_EQ(r.exitCode, 1);
+    // The longest name said: page 10's if there is one.
+    const bool tenPages = exportTargets(exampleProject(), fixedDate(), "x.png").size() >= 10;
+    EXPECT_NE(r.err.find((tenPages ? "-10.png\": " : "-1.png\": ") + std::string("the name is too long: ") +
+                         std::to_string(tenPages ? limit + 1 : limit) + " bytes, where this folder takes at most " +
+                         std::to_string(limit - 23) + "."),
+              std::string::npos)
+        << r.err;
+    EXPECT_TRUE(namesIn(root).empty());
+}
+
+TEST(ExportFiles, AnExportRemovesTheTemporariesAKilledExportLeft)
+{
+    QTemporaryDir dir;
+    const fs::path root = dir.path().toStdString();
+    for (const char* left : {".out.json.k1LLed.rivovuvovo-tmp", ".out-1.png.k1LLed.rivovuvovo-tmp"})
+        std::ofstream(root / left) << "half written";
+    std::ofstream(root / ".other.json.k1LLed.rivovuvovo-tmp") << "another target's";
+    const Outcome r = runScript("exec \"$0\" --export out.json --export out.png '" + example + "'", dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(contents(page(pages)).substr(1, 3), "PNG");
-    EXPECT_FALSE(fs::exists(page(pages + 1)));
-    EXPECT_FALSE(fs::exists(page(pages + 2)));
-    EXPECT_TRUE(fs::exists(page(pages + 4)));
-    EXPECT_EQ(r.err, "rivovuvovo: removed \"out-" + std::to_string(pages + 1) + ".png\" to \"out-" +
-                         std::to_string(pages + 2) + ".png\", left from an earlier export.\n");
+    for (const std::string& name : namesIn(root))
+        EXPECT_TRUE(name == ".other.json.k1LLed.rivovuvovo-tmp" || name == "out.json" ||
+                    (name.starts_with("out-") && name.ends_with(".png")))
+            << name;
 }
 
 TEST(ExportFiles, NamesThatAreNotUtf8)
