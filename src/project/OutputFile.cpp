@@ -1,5 +1,6 @@
 #include "project/OutputFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -92,44 +94,110 @@ void syncDirectoryOf(const std::string& path)
     }
 }
 
-// The length of a printable UTF-8 character at `text[pos]`, 0 for anything
-// else: bytes that are not UTF-8, and the C1 control characters
-// (U+0080 … U+009F), which move a terminal's cursor too.
-std::size_t printableUtf8Length(std::string_view text, std::size_t pos)
+// The code point of the UTF-8 sequence of `length` bytes at `text[pos]`.
+char32_t codePointAt(std::string_view text, std::size_t pos, std::size_t length)
 {
-    const std::size_t length = utf8SequenceLength(text, pos);
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    if (length < 2 || (lead == 0xC2 && static_cast<unsigned char>(text[pos + 1]) < 0xA0))
-        return 0;
-    return length;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
+    if (length == 1)
+        return byte(0);
+    char32_t c = byte(0) & (0xFF >> (length + 1));
+    for (std::size_t i = 1; i < length; ++i)
+        c = (c << 6) | (byte(i) & 0x3F);
+    return c;
 }
 
-}  // namespace
-
-std::string shownPath(std::string_view path)
+// Characters a name must not carry into a terminal or a spreadsheet as they
+// are: C0 and C1 controls move the cursor, the direction marks and embeddings
+// reorder what follows them on the screen ("gpj.exe" shown as "exe.jpg").
+bool mustBeEscaped(char32_t c)
 {
-    std::string shown = "\"";
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// A name as shown units: each printable character as it is, each other one
+// escaped, so that a shortened name is never cut inside an escape.
+std::vector<std::string> shownUnits(std::string_view path)
+{
+    std::vector<std::string> units;
     for (std::size_t i = 0; i < path.size();) {
         const auto c = static_cast<unsigned char>(path[i]);
-        if (c >= 0x20 && c < 0x7F) {
-            if (c == '"' || c == '\\')
-                shown += '\\';
-            shown += static_cast<char>(c);
+        const std::size_t length = utf8SequenceLength(path, i);
+        char escaped[12];
+        if (length == 0) {
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            units.emplace_back(escaped);
             ++i;
             continue;
         }
-        if (const std::size_t length = c >= 0x80 ? printableUtf8Length(path, i) : 0) {
-            shown.append(path.substr(i, length));
-            i += length;
-            continue;
+        const char32_t code = codePointAt(path, i, length);
+        if (code < 0x80 && mustBeEscaped(code)) {
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            units.emplace_back(escaped);
+        } else if (mustBeEscaped(code)) {
+            std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(code));
+            units.emplace_back(escaped);
+        } else if (c == '\\') {
+            units.emplace_back("\\\\");
+        } else {
+            units.emplace_back(path.substr(i, length));
         }
-        char escaped[5];
-        std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-        shown += escaped;
-        ++i;
+        i += length;
+    }
+    return units;
+}
+
+// Longest name a message shows whole, in shown units; a longer one keeps its
+// beginning and its end (where the file's own name is).
+constexpr std::size_t longestShownName = 120;
+
+}  // namespace
+
+std::string escapedName(std::string_view path)
+{
+    std::string shown;
+    for (const std::string& unit : shownUnits(path))
+        shown += unit;
+    return shown;
+}
+
+std::string shownPath(std::string_view path)
+{
+    const std::vector<std::string> units = shownUnits(path);
+    std::string shown = "\"";
+    const bool shorten = units.size() > longestShownName;
+    const std::size_t head = longestShownName / 2 - 10;
+    const std::size_t tail = longestShownName - head - 1;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (shorten && i == head) {
+            shown += "…";
+            i = units.size() - tail;
+        }
+        shown += units[i] == "\"" ? "\\\"" : units[i];
     }
     shown += '"';
     return shown;
+}
+
+std::string oneLineMessage(std::string_view message)
+{
+    std::string line;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < message.size();) {
+        const std::size_t length = std::max<std::size_t>(utf8SequenceLength(message, i), 1);
+        if (characters == maxMessageLength - 1 && i + length < message.size()) {
+            line += "…";
+            break;
+        }
+        const char c = message[i];
+        if (length == 1 && (c == '\n' || c == '\r' || c == '\t'))
+            line += ' ';
+        else
+            line.append(message.substr(i, length));
+        ++characters;
+        i += length;
+    }
+    return line;
 }
 
 namespace {
