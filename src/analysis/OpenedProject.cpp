@@ -1,6 +1,7 @@
 #include "analysis/OpenedProject.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "analysis/WeldedSection.h"
 #include "project/OutputFile.h"
@@ -38,6 +39,90 @@ void clearSectionValues(ProjectRecord& p)
     p.secSurface = none.secSurface;
 }
 
+// The line of the project's file that holds the positions of a profile
+// without a name.
+constexpr int positionsLine = 11;
+
+// `what` (lower case, without its full stop) as a refusal about line `line`
+// of the project's file; without the file, a sentence of its own.
+Words aboutLine(const ProjectSource* source, int line, const Words& what)
+{
+    if (source) {
+        const std::string file = shownPath(source->fileName);
+        const std::string at = line > 0 ? ", line " + std::to_string(line) : std::string();
+        const std::string rida = line > 0 ? ", rida " + std::to_string(line) : std::string();
+        return {"Project file " + file + at + ": " + what.en + ".",
+                "Projektifail " + file + rida + ": " + what.et + "."};
+    }
+    const auto sentence = [](std::string text) {
+        if (!text.empty())
+            text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        return text + ".";
+    };
+    return {sentence(what.en), sentence(what.et)};
+}
+
+Words profileNotListed(const ProfileLibrary& library, const std::string& typeName, const std::string& entry)
+{
+    return {"the profile " + shownPath(entry) + " of type " + shownPath(typeName) + " is not in the profile library " +
+                shownPath(library.folder()),
+            "profiili " + shownPath(entry) + " (tüüp " + shownPath(typeName) + ") ei ole profiilikogus " +
+                shownPath(library.folder())};
+}
+
+// Line 11's positions of a profile without a name: in the library's lists,
+// and of a type of the project's own section type. Another profile, or one of
+// another section type, must not stand for the one the project was made with.
+LibraryResult checkStoredPositions(const ProjectRecord& project, const ProfileLibrary& library,
+                                   const ProjectSource* source)
+{
+    const auto refused = [&](const Words& what) {
+        return LibraryResult{LibraryError::outsideLibrary, aboutLine(source, positionsLine, what)};
+    };
+    const int typeIndex = project.profileTypeIndex;
+    const int numberIndex = project.profileNumberIndex;
+    const std::string folder = shownPath(library.folder());
+    std::vector<std::string> types;
+    if (LibraryResult r = library.readProfileTypes(types); !r.ok())
+        return r;
+    if (types.empty())
+        return {};  // said by loading, as a library without types
+    const std::string typeCount = std::to_string(types.size());
+    const std::string lastType = std::to_string(types.size() - 1);
+    if (typeIndex < 0 || static_cast<std::size_t>(typeIndex) >= types.size())
+        return refused({"the profile type position " + std::to_string(typeIndex) + " is not in the profile library " +
+                            folder + ", which lists " + typeCount + " types (positions 0 to " + lastType + ")",
+                        "profiilitüübi järjekorranumbrit " + std::to_string(typeIndex) + " ei ole profiilikogus " +
+                            folder + ", kus on " + typeCount + " tüüpi (järjekorranumbrid 0 kuni " + lastType + ")"});
+    const std::string& typeName = types[static_cast<std::size_t>(typeIndex)];
+    const ProfileType* type = profileTypeNamed(typeName);
+    const std::string sectionType = std::to_string(project.sectionType);
+    if (!type)
+        return refused({"the profile type " + shownPath(typeName) + " at position " + std::to_string(typeIndex) +
+                            " is not one the program knows, so it is not of section type " + sectionType,
+                        "järjekorranumbril " + std::to_string(typeIndex) + " olev profiilitüüp " + shownPath(typeName) +
+                            " ei ole programmile tuntud, seega ei ole see ristlõike tüübiga " + sectionType});
+    if (type->code != project.sectionType)
+        return refused({"the profile type " + shownPath(typeName) + " at position " + std::to_string(typeIndex) +
+                            " is of section type " + std::to_string(type->code) + ", not " + sectionType,
+                        "järjekorranumbril " + std::to_string(typeIndex) + " olev profiilitüüp " + shownPath(typeName) +
+                            " on ristlõike tüübiga " + std::to_string(type->code) + ", mitte " + sectionType});
+    std::vector<std::string> entries;
+    if (LibraryResult r = library.listProfiles(typeName, entries); !r.ok())
+        return r;
+    if (entries.empty())
+        return {};  // said by loading, as a type without profiles
+    const std::string count = std::to_string(entries.size());
+    const std::string last = std::to_string(entries.size() - 1);
+    if (numberIndex < 0 || static_cast<std::size_t>(numberIndex) >= entries.size())
+        return refused({"the profile position " + std::to_string(numberIndex) + " is not in the list of type " +
+                            shownPath(typeName) + ", which has " + count + " profiles (positions 0 to " + last + ")",
+                        "profiili järjekorranumbrit " + std::to_string(numberIndex) + " ei ole tüübi " +
+                            shownPath(typeName) + " loetelus, kus on " + count +
+                            " profiili (järjekorranumbrid 0 kuni " + last + ")"});
+    return {};
+}
+
 }  // namespace
 
 LibraryResult findProfile(const ProfileLibrary& library, const std::string& typeName, const std::string& entry,
@@ -45,10 +130,7 @@ LibraryResult findProfile(const ProfileLibrary& library, const std::string& type
 {
     const auto missing = [&] {
         return LibraryResult{LibraryError::profileMissing,
-                             {"The profile " + shownPath(entry) + " of type " + shownPath(typeName) +
-                                  " is not in the profile library " + shownPath(library.folder()) + ".",
-                              "Profiili " + shownPath(entry) + " (tüüp " + shownPath(typeName) +
-                                  ") ei ole profiilikogus " + shownPath(library.folder()) + "."}};
+                             aboutLine(nullptr, 0, profileNotListed(library, typeName, entry))};
     };
     std::vector<std::string> types;
     if (LibraryResult r = library.readProfileTypes(types); !r.ok())
@@ -95,7 +177,7 @@ LibraryResult loadStoredProfile(ProjectRecord& project, const ProfileLibrary& li
     return {};
 }
 
-LibraryResult recomputeOpenedSection(ProjectRecord& project, const ProfileLibrary& library)
+LibraryResult recomputeOpenedSection(ProjectRecord& project, const ProfileLibrary& library, const ProjectSource* source)
 {
     const int type = project.sectionType;
     if (isWeldedSection(type)) {
@@ -115,8 +197,16 @@ LibraryResult recomputeOpenedSection(ProjectRecord& project, const ProfileLibrar
         // stand for the section.
         if (found.error == LibraryError::profileMissing || found.error == LibraryError::indexMissing)
             clearSectionValues(project);
+        if (found.error == LibraryError::profileMissing && source)
+            return {LibraryError::profileMissing,
+                    aboutLine(source, source->places.lineOf("profile"),
+                              profileNotListed(library, project.profileTypeName, project.profileName))};
         if (!found.ok())
             return found;
+    } else if (LibraryResult r = checkStoredPositions(project, library, source); !r.ok()) {
+        if (r.error == LibraryError::indexMissing)
+            clearSectionValues(project);
+        return r;
     }
     ProjectRecord updated = project;
     if (LibraryResult r = loadStoredProfile(updated, library, typeIndex, numberIndex); !r.ok()) {

@@ -3,23 +3,36 @@
 #include <string>
 
 #include "profiles/ProfileLibrary.h"
+#include "project/ProjectFile.h"
 #include "project/ProjectRecord.h"
 
 namespace rivo {
+
+// The file a project was read from, so that a refusal about what it holds
+// names the file and the line as the reader's refusals do.
+struct ProjectSource {
+    std::string fileName;        // as the reader was given it
+    ExtensionLinePlaces places;  // where its extension lines stood (readProjectFile's `places`)
+};
 
 // An opened project's section properties are not in its file: they are
 // recomputed as if the section's dialog had been confirmed unchanged, the
 // welded girders from their plates, a rolled profile from the library. A
 // project that names its profile (`profileTypeName`, `profileName`) gets that
 // profile wherever the library lists it now, with its positions there; an
-// older one without a name gets the profile at its stored positions (a
-// position the library no longer has takes the nearest one). On failure the
-// project is left as it was, except that a named profile the library does not
-// list (LibraryError::profileMissing, naming the profile and the library
-// folder) leaves the section without values: another profile's must not
-// stand for it; so does a library folder without its index
-// (LibraryError::indexMissing).
-LibraryResult recomputeOpenedSection(ProjectRecord& project, const ProfileLibrary& library);
+// older one without a name gets the profile at its stored positions (line
+// 11), which must lie in the library's lists and give a type of the project's
+// section type (LibraryError::outsideLibrary otherwise: no other profile may
+// stand for it). On failure the project is left as it was, except that a
+// named profile the library does not list (LibraryError::profileMissing,
+// naming the profile and the library folder) leaves the section without
+// values: another profile's must not stand for it; so does a library folder
+// without its index (LibraryError::indexMissing).
+// With `source`, the refusals that concern the project's own lines
+// (profileMissing, outsideLibrary) are whole messages naming the file and the
+// line: "Project file "x.osl", line 16: the profile …".
+LibraryResult recomputeOpenedSection(ProjectRecord& project, const ProfileLibrary& library,
+                                     const ProjectSource* source = nullptr);
 
 // Where the library lists the profile of type `typeName` with the number-list
 // entry `entry`, both compared exactly; profileMissing when it does not.

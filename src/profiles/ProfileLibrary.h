@@ -41,6 +41,7 @@ enum class LibraryError {
     tableMissing,    // the type's table file cannot be opened, or the type has none
     damaged,         // a file that cannot be read as a library file
     profileMissing,  // the library does not list the profile a project names
+    outsideLibrary,  // a project's stored positions lie outside the library, or give another section type
 };
 
 struct LibraryResult {

@@ -14,10 +14,32 @@ InputField real(const char* name, const char* unit, const char* description, con
     return {name, unit, description, estonian, member, nullptr, nullptr, false};
 }
 
-constexpr InputRange positive{InputRange::aboveLow, 0, false, 0};
-constexpr InputRange nonNegative{InputRange::atLeastLow, 0, false, 0};
+constexpr InputRange fromTo(double low, double high)
+{
+    return {InputRange::atLeastLow, low, InputRange::atMostHigh, high};
+}
+constexpr InputRange aboveUpTo(double low, double high)
+{
+    return {InputRange::aboveLow, low, InputRange::atMostHigh, high};
+}
+
+// Physical ranges, both ends inclusive unless said: wide enough for any
+// member the program is meant for, narrow enough that every value the report
+// derives stays a finite number.
+constexpr InputRange strength = fromTo(1, 2000);          // MPa
+constexpr InputRange modulus = fromTo(1000, 10'000'000);  // MPa
 // Poisson's ratio of an isotropic material: 0 ≤ ν < 0.5.
-constexpr InputRange poisson{InputRange::atLeastLow, 0, true, 0.5};
+constexpr InputRange poisson{InputRange::atLeastLow, 0, InputRange::belowHigh, 0.5};
+constexpr InputRange density = fromTo(1, 100'000);       // kg/m³
+constexpr InputRange partialFactor = aboveUpTo(0, 10);   // γ M
+constexpr InputRange force = fromTo(-1e9, 1e9);          // kN, kNm
+constexpr InputRange memberLength = aboveUpTo(0, 1000);  // m
+constexpr InputRange momentRatio = fromTo(-1, 1);        // ψ
+constexpr InputRange plateSize = aboveUpTo(0, 100'000);  // mm: depths, widths, spacings
+constexpr InputRange thickness = aboveUpTo(0, 1000);     // mm
+constexpr InputRange weld = fromTo(0, 1000);             // mm, 0: no weld counted
+constexpr InputRange distance = fromTo(0, 100'000);      // mm
+constexpr InputRange rootRadius = fromTo(0, 1000);       // mm
 
 InputField limited(InputField field, InputRange range, const char* label)
 {
@@ -30,7 +52,7 @@ InputField limited(InputField field, InputRange range, const char* label)
 std::string estonianNumber(double v)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%g", v);
+    std::snprintf(text, sizeof text, "%.15g", v);
     std::string s = text;
     for (char& c : s)
         if (c == '.')
@@ -41,7 +63,7 @@ std::string estonianNumber(double v)
 std::string englishNumber(double v)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%g", v);
+    std::snprintf(text, sizeof text, "%.15g", v);
     return text;
 }
 InputField magnitude(const char* name, const char* unit, const char* description, const char* estonian,
@@ -67,76 +89,84 @@ const std::vector<InputField>& inputFields()
         text("client", "the client", "tellija", &R::client),
         text("calculatedBy", "the \"calculated by\" text", "arvutaja", &R::calculatedBy),
         text("programOwner", "the program owner", "programmi omanik", &R::programOwner),
-        limited(real("fyk", "MPa", "fyk", "voolavuspiir fyk", &R::fyk), positive, "Voolavuspiir f yk"),
-        limited(real("fuk", "MPa", "fuk", "tõmbetugevus fuk", &R::fuk), positive, "Tõmbetugevus f uk"),
-        limited(real("E", "MPa", "E", "elastsusmoodul E", &R::E), positive, "Elastsusmoodul E"),
+        limited(real("fyk", "MPa", "fyk", "voolavuspiir fyk", &R::fyk), strength, "Voolavuspiir f yk"),
+        limited(real("fuk", "MPa", "fuk", "tõmbetugevus fuk", &R::fuk), strength, "Tõmbetugevus f uk"),
+        limited(real("E", "MPa", "E", "elastsusmoodul E", &R::E), modulus, "Elastsusmoodul E"),
         limited(real("nu", "", "Poisson's ratio", "Poissoni tegur", &R::nu), poisson, "Poissoni tegur µ"),
-        limited(real("rho", "kg/m³", "density", "mahumass", &R::rho), positive, "Mahumass"),
-        limited(real("gammaM0", "", "gammaM0", "osavarutegur γM0", &R::gammaM0), positive, "Osavarutegur γ M0"),
-        limited(real("gammaM1", "", "gammaM1", "osavarutegur γM1", &R::gammaM1), positive, "Osavarutegur γ M1"),
-        limited(real("gammaM2", "", "gammaM2", "osavarutegur γM2", &R::gammaM2), positive, "Osavarutegur γ M2"),
-        magnitude("MyEd", "kNm", "MyEd", "paindemoment MyEd", &R::MyEd),
-        magnitude("MzEd", "kNm", "MzEd", "paindemoment MzEd", &R::MzEd),
-        magnitude("VyEd", "kN", "VyEd", "põikjõud VyEd", &R::VyEd),
-        magnitude("VzEd", "kN", "VzEd", "põikjõud VzEd", &R::VzEd),
-        real("NEd", "kN", "NEd", "normaaljõud NEd", &R::NEd),
-        real("Ly", "m", "buckling length Ly", "nõtkepikkus Ly", &R::Ly),
-        real("Lz", "m", "buckling length Lz", "nõtkepikkus Lz", &R::Lz),
-        real("LLT", "m", "lateral-torsional buckling length LLT", "külgtugede vahekaugus LLT", &R::LLT),
+        limited(real("rho", "kg/m³", "density", "mahumass", &R::rho), density, "Mahumass"),
+        limited(real("gammaM0", "", "gammaM0", "osavarutegur γM0", &R::gammaM0), partialFactor, "Osavarutegur γ M0"),
+        limited(real("gammaM1", "", "gammaM1", "osavarutegur γM1", &R::gammaM1), partialFactor, "Osavarutegur γ M1"),
+        limited(real("gammaM2", "", "gammaM2", "osavarutegur γM2", &R::gammaM2), partialFactor, "Osavarutegur γ M2"),
+        limited(magnitude("MyEd", "kNm", "MyEd", "paindemoment MyEd", &R::MyEd), force, "Paindemoment M y,Ed"),
+        limited(magnitude("MzEd", "kNm", "MzEd", "paindemoment MzEd", &R::MzEd), force, "Paindemoment M z,Ed"),
+        limited(magnitude("VyEd", "kN", "VyEd", "põikjõud VyEd", &R::VyEd), force, "Põikjõud V y,Ed"),
+        limited(magnitude("VzEd", "kN", "VzEd", "põikjõud VzEd", &R::VzEd), force, "Põikjõud V z,Ed"),
+        limited(real("NEd", "kN", "NEd", "normaaljõud NEd", &R::NEd), force, "Normaaljõud N Ed"),
+        limited(real("Ly", "m", "buckling length Ly", "nõtkepikkus Ly", &R::Ly), memberLength, "Nõtkepikkus L y-y"),
+        limited(real("Lz", "m", "buckling length Lz", "nõtkepikkus Lz", &R::Lz), memberLength, "Nõtkepikkus L z-z"),
+        limited(real("LLT", "m", "lateral-torsional buckling length LLT", "külgtugede vahekaugus LLT", &R::LLT),
+                memberLength, "Külgtugede vahekaugus L LT"),
         whole("diagram", "moment diagram", "momendiepüüri tüüp", &R::diagram),
-        real("psi", "", "end-moment ratio psi", "otsamomentide suhe ψ", &R::psi),
+        limited(real("psi", "", "end-moment ratio psi", "otsamomentide suhe ψ", &R::psi), momentRatio,
+                "Otsamomentide suhe ψ"),
         whole("loadLevel", "load level", "koormuse rakenduskoht", &R::loadLevel),
-        real("psiZ", "", "end-moment ratio psiZ", "otsamomentide suhe ψz", &R::psiZ),
-        limited(real("h", "mm", "girder height h", "tala kõrgus h", &R::h), positive, "Tala kõrgus h"),
-        limited(real("b1", "mm", "girder flange width b1", "ülemise vöö laius b1", &R::b1), positive,
+        limited(real("psiZ", "", "end-moment ratio psiZ", "otsamomentide suhe ψz", &R::psiZ), momentRatio,
+                "Otsamomentide suhe ψ z"),
+        limited(real("h", "mm", "girder height h", "tala kõrgus h", &R::h), plateSize, "Tala kõrgus h"),
+        limited(real("b1", "mm", "girder flange width b1", "ülemise vöö laius b1", &R::b1), plateSize,
                 "Ülemise vöö laius b f1"),
-        limited(real("b2", "mm", "girder flange width b2", "alumise vöö laius b2", &R::b2), positive,
+        limited(real("b2", "mm", "girder flange width b2", "alumise vöö laius b2", &R::b2), plateSize,
                 "Alumise vöö laius b f2"),
-        limited(real("t1", "mm", "girder flange thickness t1", "ülemise vöö paksus t1", &R::t1), positive,
+        limited(real("t1", "mm", "girder flange thickness t1", "ülemise vöö paksus t1", &R::t1), thickness,
                 "Ülemise vöö paksus t f1"),
-        limited(real("t2", "mm", "girder flange thickness t2", "alumise vöö paksus t2", &R::t2), positive,
+        limited(real("t2", "mm", "girder flange thickness t2", "alumise vöö paksus t2", &R::t2), thickness,
                 "Alumise vöö paksus t f2"),
-        limited(real("tw", "mm", "girder web thickness tw", "seina paksus tw", &R::tw), positive, "Seina paksus t w"),
-        limited(real("aw", "mm", "girder weld aw", "keevise kaatet aw", &R::aw), nonNegative, "Keevise kaatet"),
-        limited(real("boxH", "mm", "two-web girder height h", "kahe seinaga tala kõrgus h", &R::boxH), positive,
+        limited(real("tw", "mm", "girder web thickness tw", "seina paksus tw", &R::tw), thickness, "Seina paksus t w"),
+        limited(real("aw", "mm", "girder weld aw", "keevise kaatet aw", &R::aw), weld, "Keevise kaatet"),
+        limited(real("boxH", "mm", "two-web girder height h", "kahe seinaga tala kõrgus h", &R::boxH), plateSize,
                 "Tala kõrgus h"),
         limited(
             real("boxB1", "mm", "two-web girder flange width b1", "kahe seinaga tala ülemise vöö laius b1", &R::boxB1),
-            positive, "Ülemise vöö laius b f1"),
+            plateSize, "Ülemise vöö laius b f1"),
         limited(
             real("boxB2", "mm", "two-web girder flange width b2", "kahe seinaga tala alumise vöö laius b2", &R::boxB2),
-            positive, "Alumise vöö laius b f2"),
+            plateSize, "Alumise vöö laius b f2"),
         limited(real("boxT1", "mm", "two-web girder flange thickness t1", "kahe seinaga tala ülemise vöö paksus t1",
                      &R::boxT1),
-                positive, "Ülemise vöö paksus t f1"),
+                thickness, "Ülemise vöö paksus t f1"),
         limited(real("boxT2", "mm", "two-web girder flange thickness t2", "kahe seinaga tala alumise vöö paksus t2",
                      &R::boxT2),
-                positive, "Alumise vöö paksus t f2"),
+                thickness, "Alumise vöö paksus t f2"),
         limited(real("boxTw", "mm", "two-web girder web thickness tw", "kahe seinaga tala seina paksus tw", &R::boxTw),
-                positive, "Seina paksus t w"),
+                thickness, "Seina paksus t w"),
         limited(
             real("boxGap", "mm", "two-web girder web gap", "kahe seinaga tala seinte välisservade vahe", &R::boxGap),
-            positive, "Seinte välisservade vahe"),
-        limited(real("boxAw", "mm", "two-web girder weld aw", "kahe seinaga tala keevise kaatet aw", &R::boxAw),
-                nonNegative, "Keevise kaatet"),
-        real("stiffR", "kN", "support reaction R", "toereaktsioon R", &R::stiffR),
-        limited(real("stiffBs", "mm", "stiffener width bs", "toeribi laius bs", &R::stiffBs), positive,
+            plateSize, "Seinte välisservade vahe"),
+        limited(real("boxAw", "mm", "two-web girder weld aw", "kahe seinaga tala keevise kaatet aw", &R::boxAw), weld,
+                "Keevise kaatet"),
+        limited(real("stiffR", "kN", "support reaction R", "toereaktsioon R", &R::stiffR), force, "Toereaktsioon R"),
+        limited(real("stiffBs", "mm", "stiffener width bs", "toeribi laius bs", &R::stiffBs), plateSize,
                 "Toeribi laius b s"),
-        limited(real("stiffTs", "mm", "stiffener thickness ts", "toeribi paksus ts", &R::stiffTs), positive,
+        limited(real("stiffTs", "mm", "stiffener thickness ts", "toeribi paksus ts", &R::stiffTs), thickness,
                 "Toeribi paksus t s"),
-        real("stiffEp", "mm", "stiffener ep", "toeribide telgede vahe ep", &R::stiffEp),
-        real("stiffE", "mm", "stiffener e", "toeribi kaugus tala otsast e", &R::stiffE),
-        real("stiffVs", "kN", "stiffener force Vs", "põikribile mõjuv põikjõud Vs", &R::stiffVs),
-        real("stiffPs", "kN", "stiffener force Ps", "põikribile mõjuv koondatud jõud Ps", &R::stiffPs),
-        limited(real("stiffBsr", "mm", "stiffener width bsr", "põikribi laius bsr", &R::stiffBsr), positive,
+        limited(real("stiffEp", "mm", "stiffener ep", "toeribide telgede vahe ep", &R::stiffEp), distance,
+                "Toeribide telgede vahe e p"),
+        limited(real("stiffE", "mm", "stiffener e", "toeribi kaugus tala otsast e", &R::stiffE), distance,
+                "Toeribi kaugus tala otsast e"),
+        limited(real("stiffVs", "kN", "stiffener force Vs", "põikribile mõjuv põikjõud Vs", &R::stiffVs), force,
+                "Põikjõud V s"),
+        limited(real("stiffPs", "kN", "stiffener force Ps", "põikribile mõjuv koondatud jõud Ps", &R::stiffPs), force,
+                "Koondatud jõud P s"),
+        limited(real("stiffBsr", "mm", "stiffener width bsr", "põikribi laius bsr", &R::stiffBsr), plateSize,
                 "Põikribi laius b sr"),
-        limited(real("stiffTsr", "mm", "stiffener thickness tsr", "põikribi paksus tsr", &R::stiffTsr), positive,
+        limited(real("stiffTsr", "mm", "stiffener thickness tsr", "põikribi paksus tsr", &R::stiffTsr), thickness,
                 "Põikribi paksus t sr"),
-        limited(real("a", "mm", "stiffener spacing a", "põikribide vahekaugus a", &R::a), positive,
+        limited(real("a", "mm", "stiffener spacing a", "põikribide vahekaugus a", &R::a), plateSize,
                 "Põikribide vahekaugus a"),
         whole("profileTypeIndex", "profile type", "profiilitüübi järjekorranumber", &R::profileTypeIndex),
         whole("profileNumberIndex", "profile number", "profiili järjekorranumber", &R::profileNumberIndex),
-        real("r", "mm", "profile radius r", "profiili ümardusraadius r", &R::r),
+        limited(real("r", "mm", "profile radius r", "profiili ümardusraadius r", &R::r), rootRadius,
+                "Ümardusraadius r"),
         text("profileTypeName", "profile type name", "profiilitüübi nimi", &R::profileTypeName),
         text("profileName", "profile number-list entry", "profiili tähis", &R::profileName),
         text("profileNorm", "the profile standard", "profiili standard", &R::profileNorm),
@@ -161,26 +191,36 @@ bool InputRange::contains(double v) const
         return false;
     if (low == atLeastLow && !(v >= lowValue))
         return false;
-    return !belowHigh || v < highValue;
+    if (high == belowHigh && !(v < highValue))
+        return false;
+    if (high == atMostHigh && !(v <= highValue))
+        return false;
+    return v == v;  // NaN is in no range
 }
 
 std::string InputRange::english() const
 {
+    if (low == atLeastLow && high == atMostHigh)
+        return "from " + englishNumber(lowValue) + " to " + englishNumber(highValue);
     std::string text = low == aboveLow     ? "above " + englishNumber(lowValue)
                        : low == atLeastLow ? "at least " + englishNumber(lowValue)
                                            : std::string();
-    if (belowHigh)
-        text += (text.empty() ? "below " : " and below ") + englishNumber(highValue);
+    if (high != noHigh)
+        text += (text.empty() ? "" : " and ") + std::string(high == belowHigh ? "below " : "at most ") +
+                englishNumber(highValue);
     return text;
 }
 
 std::string InputRange::estonian() const
 {
+    if (low == atLeastLow && high == atMostHigh)
+        return "vahemikus " + estonianNumber(lowValue) + " kuni " + estonianNumber(highValue);
     std::string text = low == aboveLow     ? "suurem kui " + estonianNumber(lowValue)
                        : low == atLeastLow ? "vähemalt " + estonianNumber(lowValue)
                                            : std::string();
-    if (belowHigh)
-        text += (text.empty() ? "väiksem kui " : " ja väiksem kui ") + estonianNumber(highValue);
+    if (high != noHigh)
+        text += (text.empty() ? "" : " ja ") + std::string(high == belowHigh ? "väiksem kui " : "kõige rohkem ") +
+                estonianNumber(highValue);
     return text;
 }
 

@@ -8,19 +8,21 @@
 
 namespace rivo {
 
-// The values an input may take: above or at least `low`, below `high` where
-// given. Values outside make the report meaningless (a zero γ M0, a negative
-// thickness), so the dialogs and the file refuse them.
+// The values an input may take, both ends inclusive unless said otherwise:
+// above or at least `low`, below or at most `high`. Values outside are not
+// physical or make the report meaningless (a zero γ M0, a negative thickness,
+// a beam a kilometre long), so the dialogs, the file and the save refuse them.
 struct InputRange {
     enum Low { none, aboveLow, atLeastLow } low = none;
     double lowValue = 0;
-    bool belowHigh = false;
+    enum High { noHigh, belowHigh, atMostHigh } high = noHigh;
     double highValue = 0;
 
     bool contains(double v) const;
-    // "above 0", "at least 0 and below 0.5": for the file's messages.
+    // "above 0 and at most 1000", "from 1 to 2000": for the file's messages.
     std::string english() const;
-    // "suurem kui 0", "vähemalt 0 ja väiksem kui 0,5": for the dialogs.
+    // "suurem kui 0 ja kõige rohkem 1000", "vahemikus 1 kuni 2000": for the
+    // dialogs and the window's messages.
     std::string estonian() const;
 };
 

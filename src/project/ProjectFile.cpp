@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -165,9 +167,16 @@ Words outOfRange(const char* name, const char* estonian, const InputRange& range
 
 void appendNumber(std::string& out, double value)
 {
-    // to_chars ignores the locale and prints the same digits as "%lf".
+    // to_chars ignores the locale. Six decimals, the digits "%lf" prints and
+    // the file has always had, where they read back as this very double;
+    // otherwise the fewest decimals that do, still in fixed notation, which a
+    // reader's "%lf" takes as well. The largest double takes 309 digits.
     char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    double back = 0;
+    std::from_chars(buffer, result.ptr, back);
+    if (std::bit_cast<std::uint64_t>(back) != std::bit_cast<std::uint64_t>(value))
+        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     out.append(buffer, result.ptr);
     out += ' ';
 }
@@ -178,6 +187,26 @@ void appendInteger(std::string& out, int value)
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, result.ptr);
     out += ' ';
+}
+
+// A text holding a control character: "the job name contains the control
+// character U+0007".
+Words holdsControlCharacter(const Words& name, char32_t c)
+{
+    const std::string code = codePointName(c);
+    return {name.en + " contains the control character " + code, name.et + " sisaldab juhtmärki " + code};
+}
+
+// The keyword of an extension line that `line` begins with, after blanks. On
+// one of the fifteen fixed lines it means a line before it is missing, or a
+// line that is not the program's: the file is refused rather than read
+// shifted.
+std::optional<std::string> extensionKeywordOf(std::string_view line);
+
+Words keywordOnFixedLine(const std::string& keyword)
+{
+    return {"the extension line " + inQuotes(keyword) + " stands where one of the fifteen fixed lines should be",
+            "viieteistkümnest põhireast ühe asemel on lisarida " + inQuotes(keyword)};
 }
 
 FileResult saveRefused(const std::string& fileName, const Words& reason)
@@ -196,6 +225,11 @@ FileResult appendText(std::string& out, const TextField& field, const ProjectRec
             c = ' ';
 
     const Words name{field.description, field.estonian};
+    if (const std::optional<char32_t> c = firstControlCharacter(text))
+        return saveRefused(fileName, holdsControlCharacter(name, *c));
+    if (const std::optional<std::string> keyword = extensionKeywordOf(text))
+        return saveRefused(fileName, {name.en + " begins with " + inQuotes(*keyword) + ", an extension line's keyword",
+                                      name.et + " algab sõnaga " + inQuotes(*keyword) + ", mis on lisarea märksõna"});
     if (utf8Length(text) > static_cast<std::size_t>(maxFileTextLength))
         return saveRefused(fileName, longerThanTheFileHolds(name));
     std::string encoded;
@@ -298,24 +332,16 @@ std::optional<Words> profileFits(const ProjectRecord& r)
     return std::nullopt;
 }
 
-// The member line's values within their ranges, whatever the diagram.
+// The member line's choices within their ranges, whatever the diagram; its
+// numbers are checked by their inputs' ranges as they are read.
 std::optional<Words> memberFits(const ProjectRecord& r)
 {
-    if (!(r.LLT > 0))
-        return Words{"the lateral-torsional buckling length must be above 0",
-                     "külgtugede vahekaugus LLT peab olema suurem kui 0"};
     if (r.diagram < diagramConstant || r.diagram > diagramMidspanPointLoad)
         return Words{"the moment diagram must be 0 to 3, not " + std::to_string(r.diagram),
                      "momendiepüüri tüüp peab olema 0 kuni 3, mitte " + std::to_string(r.diagram)};
     if (r.loadLevel < loadTopFlange || r.loadLevel > loadBottomFlange)
         return Words{"the load level must be 0 to 2, not " + std::to_string(r.loadLevel),
                      "koormuse rakenduskoht peab olema 0 kuni 2, mitte " + std::to_string(r.loadLevel)};
-    if (!(r.psi >= -1 && r.psi <= 1))
-        return Words{"the end-moment ratio psi must lie between -1 and 1",
-                     "otsamomentide suhe ψ peab olema vahemikus -1 kuni 1"};
-    if (!(r.psiZ >= -1 && r.psiZ <= 1))
-        return Words{"the end-moment ratio psiZ must lie between -1 and 1",
-                     "otsamomentide suhe ψz peab olema vahemikus -1 kuni 1"};
     return std::nullopt;
 }
 
@@ -354,6 +380,19 @@ const std::vector<ExtensionLine>& extensionLines()
     return lines;
 }
 
+std::optional<std::string> extensionKeywordOf(std::string_view line)
+{
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos)
+        return std::nullopt;
+    const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
+    const std::string_view word = line.substr(start, end - start);
+    for (const ExtensionLine& row : extensionLines())
+        if (word == row.keyword)
+            return std::string(word);
+    return std::nullopt;
+}
+
 FileResult appendExtensionLine(std::string& out, const ExtensionLine& line, const ProjectRecord& record,
                                const std::string& fileName)
 {
@@ -375,6 +414,8 @@ FileResult appendExtensionLine(std::string& out, const ExtensionLine& line, cons
             return saveRefused(fileName, {the.en + " begins with a blank", the.et + " algab tühikuga"});
         if (text.find_first_of("\r\n") != std::string::npos)
             return saveRefused(fileName, {the.en + " contains a line break", the.et + " sisaldab reavahetust"});
+        if (const std::optional<char32_t> c = firstControlCharacter(text))
+            return saveRefused(fileName, holdsControlCharacter(the, *c));
         if (value.kind == ExtensionValue::word && text.find_first_of(" \t") != std::string::npos)
             return saveRefused(fileName, {the.en + " contains a blank", the.et + " sisaldab tühikut"});
         if (utf8Length(text) > static_cast<std::size_t>(maxFileTextLength))
@@ -400,6 +441,18 @@ public:
         : fileName_(fileName)
     {
         std::string_view rest(bytes);
+        // Texts are Windows-1257 unless the file says it is UTF-8 by its mark,
+        // or shows it by being UTF-8 with a character beyond ASCII (a
+        // Windows-1257 text with one such character is hardly ever UTF-8).
+        if (rest.starts_with("\xEF\xBB\xBF")) {
+            rest.remove_prefix(3);
+            utf8_ = true;
+            notUtf8AfterMark_ = !isUtf8(rest);
+        } else {
+            utf8_ =
+                std::any_of(rest.begin(), rest.end(), [](char c) { return static_cast<unsigned char>(c) > 0x7F; }) &&
+                isUtf8(rest);
+        }
         while (!rest.empty()) {
             const std::size_t lf = rest.find('\n');
             std::string_view line = rest.substr(0, lf);
@@ -410,23 +463,36 @@ public:
         }
     }
 
+    // A file that begins with the UTF-8 mark must be UTF-8 throughout.
+    FileResult checkEncoding() const
+    {
+        if (notUtf8AfterMark_)
+            return lineError(1, {"the file begins with a UTF-8 byte-order mark but is not UTF-8 text",
+                                 "fail algab UTF-8 märgiga (BOM), kuid ei ole UTF-8 tekst"});
+        return {};
+    }
+
     FileResult readText(const TextField& field, ProjectRecord& record) const
     {
         std::string_view text;
         if (FileResult missing = line(field.line, text); !missing.ok)
             return missing;
+        if (const std::optional<std::string> keyword = extensionKeywordOf(text))
+            return lineError(field.line, keywordOnFixedLine(*keyword));
 
         const std::size_t start = text.find_first_not_of(" \t");
         text.remove_prefix(start == std::string_view::npos ? text.size() : start);
         for (int i = 0; i < field.trailingBlanks && !text.empty() && text.back() == ' '; ++i)
             text.remove_suffix(1);
 
-        // Windows-1257 has one byte per character.
-        if (text.size() > static_cast<std::size_t>(maxFileTextLength))
-            return lineError(field.line, longerThanTheFileHolds({"the text", "tekst"}));
+        const Words the{"the text", "tekst"};
+        if (characters(text) > static_cast<std::size_t>(maxFileTextLength))
+            return lineError(field.line, longerThanTheFileHolds(the));
         std::string utf8;
-        if (!cp1257ToUtf8(std::string(text), utf8))
-            return lineError(field.line, notWindows1257({"the text", "tekst"}));
+        if (!decode(text, utf8))
+            return lineError(field.line, notWindows1257(the));
+        if (const std::optional<char32_t> c = firstControlCharacter(utf8))
+            return lineError(field.line, holdsControlCharacter(the, *c));
         record.*field.member = std::move(utf8);
         return {};
     }
@@ -436,6 +502,8 @@ public:
         std::string_view text;
         if (FileResult missing = line(numberLine.line, text); !missing.ok)
             return missing;
+        if (const std::optional<std::string> keyword = extensionKeywordOf(text))
+            return lineError(numberLine.line, keywordOnFixedLine(*keyword));
 
         std::vector<std::string_view> tokens;
         for (std::size_t pos = 0;;) {
@@ -485,7 +553,7 @@ public:
 
     // Every line after the fifteenth: one row of extensionLines(), each at
     // most once; blank lines say nothing. Rows not given get their defaults.
-    FileResult readExtensions(ProjectRecord& record) const
+    FileResult readExtensions(ProjectRecord& record, ExtensionLinePlaces& places) const
     {
         const std::vector<ExtensionLine>& rows = extensionLines();
         std::vector<int> givenOn(rows.size(), 0);
@@ -509,6 +577,7 @@ public:
                              inQuotes(row->keyword) + " on antud kaks korda (esimest korda real " +
                                  std::to_string(given) + ")"});
             given = number;
+            places.lines.emplace_back(row->keyword, number);
             if (FileResult result = readExtensionValues(number, *row, text.substr(end), record); !result.ok)
                 return result;
         }
@@ -567,6 +636,11 @@ private:
                     field.integer ? parseInteger(number, token, integers) : parseNumber(number, token, numbers);
                 if (!parsed.ok)
                     return parsed;
+                if (field.number && !field.range.contains(numbers.front())) {
+                    const Words range = outOfRange(field.name, field.estonian, field.range);
+                    return lineError(
+                        number, {range.en + ", not " + shownToken(token), range.et + ", mitte " + shownToken(token)});
+                }
                 if (field.integer)
                     record.*field.integer = integers.front();
                 else
@@ -577,12 +651,13 @@ private:
             if (value.kind == ExtensionValue::text && token.back() == ' ')
                 token.remove_suffix(1);  // the blank the writer puts after every value
             const Words the{std::string("the ") + value.name, value.estonian};
-            // Windows-1257 has one byte per character.
-            if (token.size() > static_cast<std::size_t>(maxFileTextLength))
+            if (characters(token) > static_cast<std::size_t>(maxFileTextLength))
                 return lineError(number, longerThanTheFileHolds(the));
             std::string utf8;
-            if (!cp1257ToUtf8(std::string(token), utf8))
+            if (!decode(token, utf8))
                 return lineError(number, notWindows1257(the));
+            if (const std::optional<char32_t> c = firstControlCharacter(utf8))
+                return lineError(number, holdsControlCharacter(the, *c));
             record.*value.string = std::move(utf8);
         }
         if (rest.find_first_not_of(" \t", pos) != std::string_view::npos) {
@@ -616,6 +691,23 @@ private:
         const std::string line = std::to_string(number);
         return Words{"Project file " + file + ", line " + line + ": " + what.en + ".",
                      "Projektifail " + file + ", rida " + line + ": " + what.et + "."};
+    }
+
+    // A text of the file in UTF-8, or false when it is not text of the
+    // file's encoding. A UTF-8 file was found whole before.
+    bool decode(std::string_view text, std::string& utf8) const
+    {
+        if (utf8_) {
+            utf8.assign(text);
+            return true;
+        }
+        return cp1257ToUtf8(std::string(text), utf8);
+    }
+
+    // Characters of a text of the file: Windows-1257 has one byte each.
+    std::size_t characters(std::string_view text) const
+    {
+        return utf8_ ? utf8Length(text) : text.size();
     }
 
     static Words notWindows1257(const Words& name)
@@ -669,6 +761,8 @@ private:
 
     const std::string& fileName_;
     std::vector<std::string_view> lines_;
+    bool utf8_ = false;
+    bool notUtf8AfterMark_ = false;
 };
 
 // --- Writing -----------------------------------------------------------------
@@ -705,11 +799,28 @@ FileResult formatProjectFile(const ProjectRecord& record, const std::string& fil
     return {};
 }
 
-FileResult parseProjectFile(const std::string& bytes, const std::string& fileName, ProjectRecord& record)
+std::optional<std::string> leadingExtensionKeyword(std::string_view text)
+{
+    return extensionKeywordOf(text);
+}
+
+int ExtensionLinePlaces::lineOf(std::string_view keyword) const
+{
+    for (const auto& [word, line] : lines)
+        if (word == keyword)
+            return line;
+    return 0;
+}
+
+FileResult parseProjectFile(const std::string& bytes, const std::string& fileName, ProjectRecord& record,
+                            ExtensionLinePlaces* places)
 {
     const Parser parser(bytes, fileName);
     ProjectRecord parsed = record;
+    ExtensionLinePlaces found;
 
+    if (FileResult result = parser.checkEncoding(); !result.ok)
+        return result;
     for (const TextField& field : jobTexts())
         if (FileResult result = parser.readText(field, parsed); !result.ok)
             return result;
@@ -720,39 +831,59 @@ FileResult parseProjectFile(const std::string& bytes, const std::string& fileNam
         return result;
     if (FileResult result = parser.checkSectionType(parsed); !result.ok)
         return result;
-    if (FileResult result = parser.readExtensions(parsed); !result.ok)
+    if (FileResult result = parser.readExtensions(parsed, found); !result.ok)
         return result;
 
     record = std::move(parsed);
+    if (places)
+        *places = std::move(found);
     return {};
 }
 
-FileResult readProjectFile(const std::string& path, ProjectRecord& record)
+FileResult readProjectFile(const std::string& path, ProjectRecord& record, ExtensionLinePlaces* places)
 {
     const auto cannotOpen = [&](int error, const std::string& estonian) {
         return FileResult{Words{"Cannot open project file " + inQuotes(path) + ": " + systemReason(error).en + ".",
                                 "Projektifaili " + inQuotes(path) + " ei saa avada: " + estonian + "."},
                           error};
     };
+    // Only a regular file is a project: a device or a pipe is not opened at
+    // all (opening one may wait, or change what it holds).
+    const auto notAProject = [&](const struct stat& info) -> std::optional<FileResult> {
+        if (S_ISDIR(info.st_mode))
+            return cannotOpen(EISDIR, systemReason(EISDIR).et);
+        if (!S_ISREG(info.st_mode))
+            return FileResult{
+                Words{"Cannot open project file " + inQuotes(path) +
+                          ": it is not a regular file but a device or a pipe.",
+                      "Projektifaili " + inQuotes(path) + " ei saa avada: " + systemReason(ENODEV).et + "."},
+                ENODEV};
+        return std::nullopt;
+    };
 
-    // O_NONBLOCK keeps a FIFO from hanging the open; it means nothing for a regular file.
+    struct stat info { };
+    if (::stat(path.c_str(), &info) != 0) {
+        const int error = errno;  // ELOOP for a loop of links: the system's words say so
+        return cannotOpen(error, systemReason(error).et);
+    }
+    if (std::optional<FileResult> refused = notAProject(info))
+        return *refused;
+
+    // O_NONBLOCK: should a FIFO have taken the file's place since, the open
+    // does not hang; it means nothing for a regular file.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         const int error = errno;
         return cannotOpen(error, systemReason(error).et);
     }
-
-    struct stat info { };
     if (::fstat(fd, &info) != 0) {
         const int error = errno;
         ::close(fd);
         return cannotOpen(error, systemReason(error).et);
     }
-    if (!S_ISREG(info.st_mode)) {
+    if (std::optional<FileResult> refused = notAProject(info)) {
         ::close(fd);
-        if (S_ISDIR(info.st_mode))
-            return cannotOpen(EISDIR, systemReason(EISDIR).et);
-        return cannotOpen(EINVAL, "see ei ole tavaline fail, vaid seade või toru");
+        return *refused;
     }
 
     std::string bytes;
@@ -778,7 +909,7 @@ FileResult readProjectFile(const std::string& path, ProjectRecord& record)
     if (bytes.size() > maxProjectFileSize)
         return Words{"Project file " + inQuotes(path) + " is larger than 1 MiB, so it is not a project file.",
                      "Projektifail " + inQuotes(path) + " on suurem kui 1 MiB, seega ei ole see projektifail."};
-    return parseProjectFile(bytes, path, record);
+    return parseProjectFile(bytes, path, record, places);
 }
 
 FileResult writeProjectFile(const std::string& path, const ProjectRecord& record)

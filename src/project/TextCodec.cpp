@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <cstddef>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
@@ -144,6 +145,42 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t pos)
         (lead == 0xF0 && byte(pos + 1) < 0x90) || (lead == 0xF4 && byte(pos + 1) > 0x8F))
         return 0;
     return length;
+}
+
+bool isUtf8(std::string_view text)
+{
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t length = utf8SequenceLength(text, pos);
+        if (length == 0)
+            return false;
+        pos += length;
+    }
+    return true;
+}
+
+std::optional<char32_t> firstControlCharacter(std::string_view text)
+{
+    for (std::size_t pos = 0; pos < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[pos]);
+        if ((byte < 0x20 && byte != '\t') || byte == 0x7F)
+            return byte;
+        // U+0080 to U+009F are C2 80 to C2 9F.
+        if (byte == 0xC2 && pos + 1 < text.size()) {
+            const auto next = static_cast<unsigned char>(text[pos + 1]);
+            if (next >= 0x80 && next <= 0x9F)
+                return next;
+        }
+        const std::size_t length = utf8SequenceLength(text, pos);
+        pos += length == 0 ? 1 : length;
+    }
+    return std::nullopt;
+}
+
+std::string codePointName(char32_t c)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    return name;
 }
 
 }  // namespace rivo

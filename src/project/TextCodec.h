@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,17 @@ std::size_t utf8Length(std::string_view text);
 // where the bytes are not UTF-8 (overlong forms, surrogates and code points
 // above U+10FFFF included).
 std::size_t utf8SequenceLength(std::string_view text, std::size_t pos);
+
+// Whether the whole of `text` is well-formed UTF-8.
+bool isUtf8(std::string_view text);
+
+// The first control character of the UTF-8 `text`: U+0000 to U+001F but the
+// tab, U+007F, and U+0080 to U+009F; nothing when it has none. Bytes that are
+// not UTF-8 are passed over (they are refused as such).
+std::optional<char32_t> firstControlCharacter(std::string_view text);
+
+// A code point as messages name it: "U+0007".
+std::string codePointName(char32_t c);
 
 // A token read from a file, in quotes, fit for a one-line UTF-8 message:
 // control and unmappable bytes become "?", and a long token is cut short.

@@ -262,7 +262,7 @@ TEST(ProfileLibrary, OpenedProjectTakesItsProfileFromTheLibrary)
     ProjectRecord p;
     p.sectionType = 1;
     p.profileTypeIndex = 0;
-    p.profileNumberIndex = 9;  // the library has fewer now: the nearest, the last
+    p.profileNumberIndex = 1;  // positions outside the library are refused (tests/analysis)
     ASSERT_TRUE(recomputeOpenedSection(p, ProfileLibrary(f.path())).ok());
     EXPECT_EQ(p.profileName, "HEA 220");
     EXPECT_EQ(p.profileNumberIndex, 1);

@@ -5,8 +5,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +20,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "TempFolder.h"
@@ -223,11 +228,20 @@ TEST(ProjectFileFormat, FieldsAreWrittenAsTheseBytes)
         {[](ProjectRecord& r) { r.jobName = "a\r\nb\nc\rd"; }, 2, "a  b c d "},
         {[](ProjectRecord& r) { r.client = "end "; }, 3, "end  "},
         {[](ProjectRecord& r) { r.programOwner = "OÜ Teras"; }, 4, "O\xDC Teras  "},
-        {[](ProjectRecord& r) { r.Ly = -0.0; }, 12, "-0.000000"},
-        {[](ProjectRecord& r) { r.Ly = 0.1 + 0.2; }, 12, "0.300000"},
-        {[](ProjectRecord& r) { r.Ly = 2.0 / 3.0; }, 12, "0.666667"},
-        {[](ProjectRecord& r) { r.Ly = -1234.5678949; }, 12, "-1234.567895"},
-        {[](ProjectRecord& r) { r.Ly = 1e20; }, 12, "100000000000000000000.000000"},
+        // Six decimals where they read back as the same double, else the
+        // fewest that do; never the exponent form a "%lf" reader would stop at.
+        {[](ProjectRecord& r) { r.Ly = 0.5; }, 12, "0.500000"},
+        {[](ProjectRecord& r) { r.Ly = 234.567895; }, 12, "234.567895"},
+        {[](ProjectRecord& r) { r.Ly = 0.1 + 0.2; }, 12, "0.30000000000000004"},
+        {[](ProjectRecord& r) { r.Ly = 2.0 / 3.0; }, 12, "0.6666666666666666"},
+        {[](ProjectRecord& r) { r.Ly = 234.5678949; }, 12, "234.5678949"},
+        {[](ProjectRecord& r) { r.Ly = 1e-7; }, 12, "0.0000001"},
+        {[](ProjectRecord& r) { r.Ly = 4.9e-324; }, 12, "0." + std::string(323, '0') + "5"},
+        {[](ProjectRecord& r) {
+             r.NEd = -0.0;
+             r.VzEd = 1e9;
+         },
+         6, "350.000000 50.000000 0.000000 1000000000.000000 -0.000000 "},
         {[](ProjectRecord& r) {
              r.MyEd = -350;
              r.MzEd = -50;
@@ -619,13 +633,15 @@ TEST(ProjectFileExtension, MemberLineRefusedNamingFileAndLine)
         std::string message;
     };
     const Case cases[] = {
-        {"member 0 0 1 1 1", at16 + "the lateral-torsional buckling length must be above 0."},
-        {"member -3 0 1 1 1", at16 + "the lateral-torsional buckling length must be above 0."},
+        {"member 0 0 1 1 1",
+         at16 + "lateral-torsional buckling length LLT must be above 0 and at most 1000, not \"0\"."},
+        {"member -3 0 1 1 1",
+         at16 + "lateral-torsional buckling length LLT must be above 0 and at most 1000, not \"-3\"."},
         {"member 6 4 1 1 1", at16 + "the moment diagram must be 0 to 3, not 4."},
         {"member 6 -1 1 1 1", at16 + "the moment diagram must be 0 to 3, not -1."},
         {"member 6 1 1 3 1", at16 + "the load level must be 0 to 2, not 3."},
-        {"member 6 1 1.01 1 1", at16 + "the end-moment ratio psi must lie between -1 and 1."},
-        {"member 6 1 1 1 -1.5", at16 + "the end-moment ratio psiZ must lie between -1 and 1."},
+        {"member 6 1 1.01 1 1", at16 + "end-moment ratio psi must be from -1 to 1, not \"1.01\"."},
+        {"member 6 1 1 1 -1.5", at16 + "end-moment ratio psiZ must be from -1 to 1, not \"-1.5\"."},
         {"member 6 0.5 1 1 1", at16 + "expected a whole number, found \"0.5\"."},
         {"member 6 0 1 1", at16 + "the member line has no end-moment ratio psiZ."},
         {"member 6 0 1 1 1 1", at16 + "the member line has more than its 5 values."},
@@ -657,18 +673,20 @@ TEST(ProjectFileRead, ValuesThatMakeTheReportMeaninglessAreRefused)
         std::string message;
     };
     const Case cases[] = {
-        {5, "0 510 210000 0.3 7850 1 1 1.25", at + "5: fyk must be above 0, not \"0\"."},
-        {5, "355 510 -210000 0.3 7850 1 1 1.25", at + "5: E must be above 0, not \"-210000\"."},
+        {5, "0 510 210000 0.3 7850 1 1 1.25", at + "5: fyk must be from 1 to 2000, not \"0\"."},
+        {5, "355 510 -210000 0.3 7850 1 1 1.25", at + "5: E must be from 1000 to 10000000, not \"-210000\"."},
         {5, "355 510 210000 0.5 7850 1 1 1.25",
          at + "5: Poisson's ratio must be at least 0 and below 0.5, not \"0.5\"."},
         {5, "355 510 210000 -0.1 7850 1 1 1.25",
          at + "5: Poisson's ratio must be at least 0 and below 0.5, not \"-0.1\"."},
-        {5, "355 510 210000 0.3 0 1 1 1.25", at + "5: density must be above 0, not \"0\"."},
-        {5, "355 510 210000 0.3 7850 0 1 1.25", at + "5: gammaM0 must be above 0, not \"0\"."},
-        {5, "355 510 210000 0.3 7850 1 -1 1.25", at + "5: gammaM1 must be above 0, not \"-1\"."},
-        {7, "1000 300 300 0 20 8", at + "7: girder flange thickness t1 must be above 0, not \"0\"."},
-        {9, "100 100 100 2 2 -2 100", at + "9: two-web girder web thickness tw must be above 0, not \"-2\"."},
-        {13, "1560 850 0 120 0 240 250 75 8 1200", at + "13: stiffener thickness ts must be above 0, not \"0\"."},
+        {5, "355 510 210000 0.3 0 1 1 1.25", at + "5: density must be from 1 to 100000, not \"0\"."},
+        {5, "355 510 210000 0.3 7850 0 1 1.25", at + "5: gammaM0 must be above 0 and at most 10, not \"0\"."},
+        {5, "355 510 210000 0.3 7850 1 -1 1.25", at + "5: gammaM1 must be above 0 and at most 10, not \"-1\"."},
+        {7, "1000 300 300 0 20 8", at + "7: girder flange thickness t1 must be above 0 and at most 1000, not \"0\"."},
+        {9, "100 100 100 2 2 -2 100",
+         at + "9: two-web girder web thickness tw must be above 0 and at most 1000, not \"-2\"."},
+        {13, "1560 850 0 120 0 240 250 75 8 1200",
+         at + "13: stiffener thickness ts must be above 0 and at most 1000, not \"0\"."},
     };
     for (const Case& c : cases) {
         ProjectRecord record = alteredRecord();
@@ -683,7 +701,7 @@ TEST(ProjectFileRead, ValuesThatMakeTheReportMeaninglessAreRefused)
     std::string bytes;
     const FileResult saved = formatProjectFile(zero, "x.osl", bytes);
     EXPECT_FALSE(saved.ok);
-    EXPECT_EQ(saved.message, "Cannot save \"x.osl\": gammaM0 must be above 0.");
+    EXPECT_EQ(saved.message, "Cannot save \"x.osl\": gammaM0 must be above 0 and at most 10.");
 }
 
 // --- Files on disk -------------------------------------------------------------
@@ -871,7 +889,8 @@ TEST_F(ProjectFileOnDisk, RefusalsAreSaidInEstonianNamingFileAndLine)
         {defaultFileWith({{5, "355 510 210000 0.5 7850 1 1 1.25"}}),
          "Projektifail \"{file}\", rida 5: Poissoni tegur peab olema vähemalt 0 ja väiksem kui 0,5, mitte \"0.5\"."},
         {defaultFileWith({{7, "1000 300 300 0 20 8"}}),
-         "Projektifail \"{file}\", rida 7: ülemise vöö paksus t1 peab olema suurem kui 0, mitte \"0\"."},
+         "Projektifail \"{file}\", rida 7: ülemise vöö paksus t1 peab olema suurem kui 0 ja kõige rohkem 1000, mitte "
+         "\"0\"."},
         {defaultFileWith({{1, "Arvutaja \x81"}}),
          "Projektifail \"{file}\", rida 1: tekst ei ole Windows-1257 kodeeringus."},
         {defaultFileWith({{11, "0 0 7"}}),
@@ -883,7 +902,7 @@ TEST_F(ProjectFileOnDisk, RefusalsAreSaidInEstonianNamingFileAndLine)
         {defaultFileWith({{11, "0 0 2"}}) + "profile HEA HEA 200 \r\n",
          "Projektifail \"{file}\", rida 16: \"HEA\" ei ole ristlõike tüübi 2 profiilitüüp."},
         {defaultFileBytes + "member 6 1 1.01 1 1\r\n",
-         "Projektifail \"{file}\", rida 16: otsamomentide suhe ψ peab olema vahemikus -1 kuni 1."},
+         "Projektifail \"{file}\", rida 16: otsamomentide suhe ψ peab olema vahemikus -1 kuni 1, mitte \"1.01\"."},
         {defaultFileBytes + "member 6 0 1 1 1 1\r\n",
          "Projektifail \"{file}\", rida 16: real on rohkem kui 5 väärtust."},
         {std::string(1024 * 1024 + 1, ' '),
@@ -971,7 +990,7 @@ TEST(ProjectFileFormat, SaveRefusalsAreSaidInEstonianToo)
         {[](ProjectRecord& r) { r.NEd = -std::numeric_limits<double>::infinity(); },
          "Faili \"x.osl\" ei saa salvestada: normaaljõud NEd ei ole lõplik arv."},
         {[](ProjectRecord& r) { r.gammaM0 = 0; },
-         "Faili \"x.osl\" ei saa salvestada: osavarutegur γM0 peab olema suurem kui 0."},
+         "Faili \"x.osl\" ei saa salvestada: osavarutegur γM0 peab olema suurem kui 0 ja kõige rohkem 10."},
         {[](ProjectRecord& r) { r = withProfile(r, 1, "HEA", ""); },
          "Faili \"x.osl\" ei saa salvestada: profiili tähis on tühi."},
         {[](ProjectRecord& r) { r = withProfile(r, 1, "H EA", "HEA 200"); },
@@ -1001,6 +1020,411 @@ TEST(ProjectFileFormat, SaveRefusalsAreSaidInEstonianToo)
         std::string bytes;
         const FileResult result = formatProjectFile(record, "x.osl", bytes);
         expectSaidInEstonian(result, "x.osl");
+    }
+}
+
+// --- Every value in range, and read back as saved -------------------------------
+
+// A number as a hand-written file might give it: the shortest text that reads
+// back as `v` ("1e-07", "1000.0000000000001").
+std::string shortest(double v)
+{
+    char text[64];
+    return {text, std::to_chars(text, text + sizeof text, v).ptr};
+}
+
+bool sameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// The values at the ends of a range, both ends and just inside an open one.
+std::vector<double> edgesOf(const InputRange& r)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<double> values;
+    if (r.low == InputRange::atLeastLow)
+        values.push_back(r.lowValue);
+    if (r.low == InputRange::aboveLow)
+        values.push_back(std::nextafter(r.lowValue, inf));
+    if (r.high == InputRange::atMostHigh)
+        values.push_back(r.highValue);
+    if (r.high == InputRange::belowHigh)
+        values.push_back(std::nextafter(r.highValue, -inf));
+    return values;
+}
+
+// One step past each end: the end itself where it is open.
+std::vector<double> pastTheEdgesOf(const InputRange& r)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<double> values;
+    if (r.low == InputRange::atLeastLow)
+        values.push_back(std::nextafter(r.lowValue, -inf));
+    if (r.low == InputRange::aboveLow)
+        values.push_back(r.lowValue);
+    if (r.high == InputRange::atMostHigh)
+        values.push_back(std::nextafter(r.highValue, inf));
+    if (r.high == InputRange::belowHigh)
+        values.push_back(r.highValue);
+    return values;
+}
+
+// The edges and values that need more than six decimals, or a sign of zero.
+std::vector<double> roundTripValuesOf(const InputRange& r)
+{
+    std::vector<double> values = edgesOf(r);
+    for (const double v : {1e-7, 0.4999996, 123.4567891, -0.0, 0.1 + 0.2, 1.0 / 3.0, 355.00000000000006})
+        if (r.contains(v))
+            values.push_back(v);
+    return values;
+}
+
+// Every number input at its range's edges and at values six decimals do not
+// hold is saved and read back as the very same double.
+TEST(ProjectFileFormat, EveryNumberReadsBackAsTheSameDouble)
+{
+    for (const InputField& f : inputFields()) {
+        if (!f.number)
+            continue;
+        SCOPED_TRACE(f.name);
+        EXPECT_NE(f.range.low, InputRange::none) << "every number has a range";
+        EXPECT_NE(f.range.high, InputRange::noHigh) << "every number has a range";
+        for (const double v : roundTripValuesOf(f.range)) {
+            SCOPED_TRACE(shortest(v));
+            ProjectRecord saved;
+            saved.*f.number = f.magnitude ? std::fabs(v) : v;
+            std::string bytes;
+            const FileResult written = formatProjectFile(saved, "x.osl", bytes);
+            ASSERT_TRUE(written.ok) << written.message;
+            ProjectRecord opened = alteredRecord();
+            const FileResult read = parseProjectFile(bytes, "x.osl", opened);
+            ASSERT_TRUE(read.ok) << read.message;
+            EXPECT_TRUE(sameBits(opened.*f.number, saved.*f.number)) << shortest(opened.*f.number);
+            EXPECT_EQ(opened, saved);
+        }
+    }
+}
+
+// Where the file keeps an input: the lines and the blank-separated tokens that
+// change with it (r is written twice, on lines 8 and 10).
+struct Place {
+    std::size_t line;  // from 0
+    std::size_t token;
+};
+
+std::vector<Place> placesOf(const InputField& f)
+{
+    ProjectRecord changed;
+    for (const double v : edgesOf(f.range))
+        if (const double kept = f.magnitude ? std::fabs(v) : v; kept != changed.*f.number) {
+            changed.*f.number = kept;
+            break;
+        }
+    const std::vector<std::string> before = splitLines(formatted(ProjectRecord{}));
+    const std::vector<std::string> after = splitLines(formatted(changed));
+    std::vector<Place> places;
+    for (std::size_t line = 0; line < before.size(); ++line) {
+        const std::vector<std::string> a = tokensOf(before[line]);
+        const std::vector<std::string> b = tokensOf(after[line]);
+        for (std::size_t token = 0; token < a.size(); ++token)
+            if (a[token] != b[token])
+                places.push_back({line, token});
+    }
+    return places;
+}
+
+// A new project's file with the input at `places` written as `text`.
+std::string fileWithValue(const std::vector<Place>& places, const std::string& text)
+{
+    std::vector<std::string> lines = splitLines(formatted(ProjectRecord{}));
+    for (const Place& place : places) {
+        std::vector<std::string> tokens = tokensOf(lines[place.line]);
+        tokens[place.token] = text;
+        lines[place.line] = joined(tokens);
+    }
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+// Each range is inclusive where it says so: its edges are read, one step past
+// is refused naming the line, for a hand-written file as for a saved one.
+TEST(ProjectFileRead, EveryRangeEdgeIsReadAndOneStepPastIsRefused)
+{
+    for (const InputField& f : inputFields()) {
+        if (!f.number)
+            continue;
+        SCOPED_TRACE(f.name);
+        const std::vector<Place> places = placesOf(f);
+        ASSERT_FALSE(places.empty());
+        const std::string at = "Project file \"x.osl\", line " + std::to_string(places.front().line + 1) + ": ";
+        for (const double v : edgesOf(f.range)) {
+            ProjectRecord record;
+            const FileResult read = parseProjectFile(fileWithValue(places, shortest(v)), "x.osl", record);
+            ASSERT_TRUE(read.ok) << read.message;
+            EXPECT_TRUE(sameBits(record.*f.number, f.magnitude ? std::fabs(v) : v)) << shortest(v);
+        }
+        for (const double v : pastTheEdgesOf(f.range)) {
+            ProjectRecord record = alteredRecord();
+            const FileResult read = parseProjectFile(fileWithValue(places, shortest(v)), "x.osl", record);
+            EXPECT_FALSE(read.ok) << shortest(v);
+            EXPECT_EQ(read.message,
+                      at + f.description + " must be " + f.range.english() + ", not \"" + shortest(v) + "\".");
+            expectSaidInEstonian(read, "x.osl");
+            EXPECT_EQ(record, alteredRecord());
+
+            ProjectRecord saved;
+            saved.*f.number = v;
+            std::string bytes;
+            EXPECT_FALSE(formatProjectFile(saved, "x.osl", bytes).ok) << "the save refuses it too: " << shortest(v);
+        }
+    }
+}
+
+TEST(ProjectFileRead, RangesAsTheMessagesSayThem)
+{
+    struct Case {
+        const char* name;
+        std::string english;
+        std::string estonian;
+    };
+    const Case cases[] = {
+        {"Ly", "above 0 and at most 1000", "suurem kui 0 ja kõige rohkem 1000"},
+        {"fyk", "from 1 to 2000", "vahemikus 1 kuni 2000"},
+        {"E", "from 1000 to 10000000", "vahemikus 1000 kuni 10000000"},
+        {"NEd", "from -1000000000 to 1000000000", "vahemikus -1000000000 kuni 1000000000"},
+        {"nu", "at least 0 and below 0.5", "vähemalt 0 ja väiksem kui 0,5"},
+        {"gammaM0", "above 0 and at most 10", "suurem kui 0 ja kõige rohkem 10"},
+        {"aw", "from 0 to 1000", "vahemikus 0 kuni 1000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(inputField(c.name).range.english(), c.english);
+        EXPECT_EQ(inputField(c.name).range.estonian(), c.estonian);
+    }
+}
+
+// A file without a member line takes L LT = L z: an L z out of its range is
+// refused on its own line, 12, not taken over.
+TEST(ProjectFileRead, LzOutOfRangeWithoutAMemberLineIsRefusedOnLine12)
+{
+    const std::string at12 = "Project file \"x.osl\", line 12: buckling length Lz must be above 0 and at most 1000, ";
+    struct Case {
+        std::string line12;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"6 0", at12 + "not \"0\"."},
+        {"6 -2.5", at12 + "not \"-2.5\"."},
+        {"6 1000.0000000000001", at12 + "not \"1000.0000000000001\"."},
+        {"6 1e9", at12 + "not \"1e9\"."},
+    };
+    for (const Case& c : cases) {
+        ProjectRecord record = alteredRecord();
+        const FileResult read = parseProjectFile(defaultFileWith({{12, c.line12}}), "x.osl", record);
+        EXPECT_FALSE(read.ok) << c.line12;
+        EXPECT_EQ(read.message, c.message);
+        EXPECT_EQ(record, alteredRecord());
+    }
+    ProjectRecord record;
+    ASSERT_TRUE(parseProjectFile(defaultFileWith({{12, "6 1000"}}), "x.osl", record).ok);
+    EXPECT_EQ(record.LLT, 1000);
+}
+
+// --- Texts the file cannot hold ---------------------------------------------------
+
+TEST(ProjectFileRead, ControlCharactersInTextsAreRefusedNamingTheLine)
+{
+    const std::string rolled = defaultFileWith({{11, "0 0 1"}});
+    struct Case {
+        std::string bytes;
+        std::string message;
+    };
+    const Case cases[] = {
+        {defaultFileWith({{1, "Arvutaja\x01"}}), "line 1: the text contains the control character U+0001."},
+        {defaultFileWith({{2, std::string("T\0o", 3)}}), "line 2: the text contains the control character U+0000."},
+        {defaultFileWith({{3, "Tellija \x1B[2J"}}), "line 3: the text contains the control character U+001B."},
+        {defaultFileWith({{3, "a\rb"}}), "line 3: the text contains the control character U+000D."},
+        {defaultFileWith({{4, "Omanik\x7F"}}), "line 4: the text contains the control character U+007F."},
+        {defaultFileWith({{15, "EN\x1F"}}), "line 15: the text contains the control character U+001F."},
+        // A UTF-8 file: U+0085 (C2 85) is a C1 control.
+        {defaultFileWith({{2, "Töö \xC2\x85"}, {3, "Tellija"}}),
+         "line 2: the text contains the control character U+0085."},
+        {rolled + "profile HEA HEA\x07 200\r\n",
+         "line 16: the profile number-list entry contains the control character U+0007."},
+        {rolled + "profile HE\x08 HEA 200\r\n",
+         "line 16: the profile type name contains the control character U+0008."},
+    };
+    for (const Case& c : cases) {
+        ProjectRecord record = alteredRecord();
+        const FileResult read = parseProjectFile(c.bytes, "x.osl", record);
+        EXPECT_FALSE(read.ok) << c.message;
+        EXPECT_EQ(read.message, "Project file \"x.osl\", " + c.message);
+        expectSaidInEstonian(read, "x.osl");
+        EXPECT_EQ(record, alteredRecord());
+    }
+
+    // A tab is text; Windows-1257's 80, 82 and 84 are €, ‚ and „, not controls.
+    ProjectRecord record;
+    ASSERT_TRUE(parseProjectFile(defaultFileWith({{2, "a\tb"}, {3, "\x80 \x82 \x84"}}), "x.osl", record).ok);
+    EXPECT_EQ(record.jobName, "a\tb");
+    EXPECT_EQ(record.client, "€ ‚ „");
+}
+
+TEST(ProjectFileFormat, SaveRefusesControlCharactersAndKeywordsAsTheReaderDoes)
+{
+    struct Case {
+        std::function<void(ProjectRecord&)> change;
+        std::string message;
+    };
+    const Case cases[] = {
+        {[](ProjectRecord& r) { r.jobName = "a\x07z"; }, "the job name contains the control character U+0007."},
+        {[](ProjectRecord& r) { r.client = "\x1B[31mpunane"; }, "the client contains the control character U+001B."},
+        {[](ProjectRecord& r) { r.calculatedBy = "DEL\x7F"; },
+         "the \"calculated by\" text contains the control character U+007F."},
+        {[](ProjectRecord& r) { r.programOwner = "C1 \xC2\x9B"; },
+         "the program owner contains the control character U+009B."},
+        {[](ProjectRecord& r) { r.profileNorm = std::string("EN\0", 3); },
+         "the profile standard contains the control character U+0000."},
+        {[](ProjectRecord& r) { r = withProfile(r, 1, "HEA", "HEA\x1B 200"); },
+         "the profile number-list entry contains the control character U+001B."},
+        {[](ProjectRecord& r) { r.jobName = "member of staff"; },
+         "the job name begins with \"member\", an extension line's keyword."},
+        {[](ProjectRecord& r) { r.profileNorm = " \tprofile"; },
+         "the profile standard begins with \"profile\", an extension line's keyword."},
+        {[](ProjectRecord& r) { r.client = "summary"; },
+         "the client begins with \"summary\", an extension line's keyword."},
+    };
+    for (const Case& c : cases) {
+        ProjectRecord record;
+        c.change(record);
+        std::string bytes = "untouched";
+        const FileResult result = formatProjectFile(record, "x.osl", bytes);
+        EXPECT_EQ(result.message, "Cannot save \"x.osl\": " + c.message);
+        expectSaidInEstonian(result, "x.osl");
+        EXPECT_EQ(bytes, "untouched");
+    }
+
+    // A keyword inside a text, or a longer word, is text.
+    ProjectRecord record;
+    record.jobName = "Members' hall, profile 2";
+    record.client = "summary1";
+    record.calculatedBy = "Profile";
+    const std::string bytes = formatted(record);
+    ProjectRecord opened;
+    ASSERT_TRUE(parseProjectFile(bytes, "x.osl", opened).ok);
+    EXPECT_EQ(opened, record);
+}
+
+// A line missing, or one put in the wrong place: an extension line where one
+// of the fifteen should be is refused on that line, not read shifted.
+TEST(ProjectFileRead, ExtensionKeywordOnAFixedLineIsRefusedNamingThatLine)
+{
+    const std::string rolledLines = "profile HEA HEA 200 \r\n" + defaultExtensionLines;
+    struct Case {
+        std::string bytes;
+        int line;
+        std::string keyword;
+    };
+    const Case cases[] = {
+        // Line 15, the profile standard, missing: the profile line moves up.
+        {firstLinesOfDefaultFile(14) + rolledLines, 15, "profile"},
+        {firstLinesOfDefaultFile(13) + defaultExtensionLines, 14, "member"},
+        {defaultFileWith({{12, defaultMemberLine}}), 12, "member"},
+        {defaultFileWith({{5, "summary 1"}}), 5, "summary"},
+        {defaultFileWith({{2, "summary 1"}}), 2, "summary"},
+        {defaultFileWith({{4, " \tmember"}}), 4, "member"},
+    };
+    for (const Case& c : cases) {
+        ProjectRecord record = alteredRecord();
+        const FileResult read = parseProjectFile(c.bytes, "x.osl", record);
+        EXPECT_FALSE(read.ok) << c.line;
+        EXPECT_EQ(read.message, "Project file \"x.osl\", line " + std::to_string(c.line) + ": the extension line \"" +
+                                    c.keyword + "\" stands where one of the fifteen fixed lines should be.");
+        expectSaidInEstonian(read, "x.osl");
+        EXPECT_EQ(record, alteredRecord());
+    }
+}
+
+// A file that is UTF-8 (by its mark, or by being UTF-8 beyond ASCII) is read
+// as such; a mark before bytes that are not UTF-8 is refused at line 1.
+TEST(ProjectFileRead, Utf8FilesAndTheByteOrderMark)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string utf8Lines = defaultFileWith({{2, "Tööd õhtuti"}, {3, "Šahti OÜ"}});
+    struct Case {
+        std::string bytes;
+        std::string jobName;
+    };
+    const Case cases[] = {
+        {mark + utf8Lines, "Tööd õhtuti"},
+        {utf8Lines, "Tööd õhtuti"},
+        {mark + defaultFileWith({{2, "Job"}, {3, "Client"}}), "Job"},
+        // Windows-1257 as ever: F6 alone is not UTF-8.
+        {defaultFileWith({{2, "T\xF6\xF6"
+                              "d"}}),
+         "Tööd"},
+    };
+    for (const Case& c : cases) {
+        ProjectRecord record;
+        const FileResult read = parseProjectFile(c.bytes, "x.osl", record);
+        ASSERT_TRUE(read.ok) << read.message;
+        EXPECT_EQ(record.jobName, c.jobName);
+        EXPECT_EQ(record.calculatedBy, "....(arvutaja)");  // the mark is not part of line 1
+    }
+
+    // The profile line in UTF-8: Ü is C3 9C, where Windows-1257 has no 9C.
+    ProjectRecord tube;
+    const std::string tubeFile = defaultFileWith({{2, "Job"}, {3, "Client"}, {11, "9 0 5"}});
+    ASSERT_TRUE(parseProjectFile(tubeFile + "profile YMARTORU ÜT   168.3x5 \r\n", "x.osl", tube).ok);
+    EXPECT_EQ(tube.profileName, "ÜT   168.3x5");
+
+    for (const std::string& bytes : {mark + defaultFileBytes, mark + "\xF6\r\n"}) {
+        ProjectRecord record = alteredRecord();
+        const FileResult read = parseProjectFile(bytes, "x.osl", record);
+        EXPECT_EQ(
+            read.message,
+            "Project file \"x.osl\", line 1: the file begins with a UTF-8 byte-order mark but is not UTF-8 text.");
+        expectSaidInEstonian(read, "x.osl");
+        EXPECT_EQ(record, alteredRecord());
+    }
+}
+
+TEST(ProjectFileRead, WhereEachExtensionLineStood)
+{
+    ExtensionLinePlaces places;
+    places.lines.push_back({"stale", 3});
+    ProjectRecord record;
+    const std::string bytes = defaultFileWith({{11, "0 0 1"}}) + "\r\nsummary 1\r\n \r\nprofile HEA HEA 200\r\n";
+    ASSERT_TRUE(parseProjectFile(bytes, "x.osl", record, &places).ok);
+    EXPECT_EQ(places.lineOf("summary"), 17);
+    EXPECT_EQ(places.lineOf("profile"), 19);
+    EXPECT_EQ(places.lineOf("member"), 0);
+    EXPECT_EQ(places.lineOf("stale"), 0);
+}
+
+TEST_F(ProjectFileOnDisk, OnlyARegularFileIsAProject)
+{
+    ASSERT_EQ(::mkfifo(path("pipe.osl").c_str(), 0644), 0);
+    fs::create_symlink("loop.osl", path("loop.osl"));
+    fs::create_symlink(path("pipe.osl"), path("to-pipe.osl"));
+    struct Case {
+        std::string file;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {path("pipe.osl"), "it is not a regular file but a device or a pipe"},
+        {path("to-pipe.osl"), "it is not a regular file but a device or a pipe"},
+        {"/dev/null", "it is not a regular file but a device or a pipe"},
+        {path("loop.osl"), std::generic_category().message(ELOOP)},
+    };
+    for (const Case& c : cases) {
+        ProjectRecord record = alteredRecord();
+        const FileResult read = readProjectFile(c.file, record);
+        EXPECT_EQ(read.message, "Cannot open project file \"" + c.file + "\": " + c.reason + ".");
+        expectSaidInEstonian(read, c.file);
+        EXPECT_EQ(record, alteredRecord());
     }
 }
 
