@@ -343,7 +343,7 @@ TEST(OutputFileNames, BytesThatWouldMoveTheCursorAreShownEscaped)
         {"r\xE4port", "\"r\\xE4port\""},                         // not UTF-8
         {"\xC2\x9B"
          "31m",
-         "\"\\xC2\\x9B31m\""},  // C1 CSI in UTF-8
+         "\"\\u009B31m\""},  // C1 CSI in UTF-8: a control character, by its code point
         {"say \"x\"\\y", "\"say \\\"x\\\"\\\\y\""},
     };
     for (const auto& [path, shown] : cases)
