@@ -18,7 +18,6 @@
 #include "project/ProjectFile.h"
 #include "qt/ReportExport.h"
 #include "report/BatchSummary.h"
-#include "report/RecordingSurface.h"
 
 namespace rivo {
 
@@ -184,26 +183,14 @@ bool projectsOfTheRun(const std::vector<std::string>& given, std::vector<std::st
 }
 
 // Where a report of the batch would go through a symbolic link: the first
-// such file, or nothing. A batch writes only files of its own making. The
-// pages of a PNG report follow from its page count, which the layout alone
-// decides (text widths move lines sideways, never down).
+// such file, or nothing. A batch writes only files of its own making.
 std::optional<std::string> linkAmongReportFiles(const ProjectRecord& project, const DrawOptions& options,
                                                 const std::string& report)
 {
-    const auto isLink = [](const std::string& file) {
+    for (const std::string& file : exportTargets(project, options, report)) {
         struct stat info { };
-        return ::lstat(file.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
-    };
-    if (!endsWithSuffix(report, ".png"))
-        return isLink(report) ? std::optional<std::string>(report) : std::nullopt;
-    RecordingSurface layout;
-    Report pass;
-    pass.draw(layout, project, options);
-    const std::size_t dot = report.rfind('.');
-    for (int page = 1; page <= pass.pageCount(); ++page) {
-        const std::string name = report.substr(0, dot) + '-' + std::to_string(page) + report.substr(dot);
-        if (isLink(name))
-            return name;
+        if (::lstat(file.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
+            return file;
     }
     return std::nullopt;
 }

@@ -172,6 +172,31 @@ TEST(BatchSafety, ABatchFinishes)
     EXPECT_FALSE(QFile::exists(d + "/e.csv"));
 }
 
+// Pages of an earlier, longer export go in a batch as in a single export,
+// and the batch says so on standard error.
+TEST(BatchSafety, ABatchSaysWhichOldPagesItRemoved)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(examples + "two-web-girder.osl", dir.filePath("p.osl")));
+    const testing::ProgramOutcome first = runProgram({"--export", "p.png", "p.osl"}, dir.path());
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    ASSERT_TRUE(QFile::exists(dir.filePath("p-3.png")));
+
+    // The same project printing no section: one page.
+    QList<QByteArray> lines = contentsOf(dir.filePath("p.osl")).split('\n');
+    lines[13] = "0 0 0 0 0 0 0 0 0 \r";
+    QFile shorter(dir.filePath("p.osl"));
+    ASSERT_TRUE(shorter.open(QIODevice::WriteOnly));
+    shorter.write(lines.join('\n').replace("summary 1", "summary 0"));
+    shorter.close();
+    const testing::ProgramOutcome batch = runProgram({"--summary", "s.csv", "--export", "png", "p.osl"}, dir.path());
+    EXPECT_EQ(batch.exitCode, 0) << batch.err.toStdString();
+    EXPECT_TRUE(batch.err.contains("removed \"p-2.png\" to")) << batch.err.toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath("p-1.png")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("p-2.png")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("p-3.png")));
+}
+
 // Cells a spreadsheet would run as formulas are kept text, and file names
 // show what would move a cursor or turn the line around as escapes.
 TEST(BatchSafety, NothingHostileReachesTheTableOrTheTerminal)
