@@ -78,24 +78,32 @@ bool COstrelDoc::open(const QString& file, const std::string& fileBytes, const s
                       QString& error)
 {
     ProjectRecord read = record;
-    const FileResult result = readProjectFile(fileBytes, read);
+    ProjectSource source{fileBytes, {}};
+    const FileResult result = readProjectFile(fileBytes, read, &source.places);
     if (!result.ok) {
         error = QString::fromStdString(result.shown);
         return false;
     }
-    const LibraryResult section = recomputeOpenedSection(read, ProfileLibrary(profileFolder));
+    const LibraryResult section = recomputeOpenedSection(read, ProfileLibrary(profileFolder), &source);
     // A rolled profile the library no longer lists: the project opens all the
     // same, its section without values, and the user picks the profile.
     const bool missing = section.error == LibraryError::profileMissing;
     // No library where it was looked for: the project opens with its inputs,
     // and the user points to the library.
     const bool noLibrary = section.error == LibraryError::indexMissing;
+    // Line 11's positions outside the library: refused as the reader refuses
+    // a line, naming the file and the line.
+    if (section.error == LibraryError::outsideLibrary) {
+        error = QString::fromStdString(section.shown);
+        return false;
+    }
     if (!section.ok() && !missing && !noLibrary) {
         error = QStringLiteral("%1: ristlõiget ei saa arvutada. %2").arg(file, QString::fromStdString(section.shown));
         return false;
     }
     record = read;
     profileMissing_ = missing;
+    profileMissingMessage_ = missing ? QString::fromStdString(section.shown) : QString();
     libraryMissing_ = noLibrary;
     path_ = QFileInfo(file).absoluteFilePath();
     pathBytes_ = fileBytes;

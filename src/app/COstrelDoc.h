@@ -54,6 +54,13 @@ public:
     {
         return profileMissing_;
     }
+    // Then the reason, in Estonian, naming the file and the line of its
+    // `profile` line: "Projektifail "x.osl", rida 16: profiili … ei ole
+    // profiilikogus …".
+    const QString& profileMissingMessage() const
+    {
+        return profileMissingMessage_;
+    }
     // Whether the last open found no profile library (no index) in the folder
     // it was given: a rolled profile's project is open without section values.
     bool libraryMissing() const
@@ -71,6 +78,7 @@ private:
     std::string pathBytes_;  // the file's name as the system keeps it
     bool modified_ = false;
     bool profileMissing_ = false;
+    QString profileMissingMessage_;
     bool libraryMissing_ = false;
     QUndoStack* undo_;
 };

@@ -33,7 +33,12 @@ bool parseNumber(const QString& text, double& value)
 
 QString formatNumber(double value)
 {
-    return QString::number(value, 'g', 15);
+    // The shortest text that reads back as this very double: a field shows
+    // what the project holds, and OK without an edit writes back the same
+    // value, not a rounded one.
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return QString::fromLatin1(text, static_cast<int>(result.ptr - text));
 }
 
 QLabel* subscriptLabel(const QString& letter, const QString& subscript, QWidget* parent)
@@ -240,9 +245,11 @@ std::pair<QLineEdit*, QString> NumberDialog::inputOutOfRange(const ProjectRecord
 {
     for (const Input& input : inputs_) {
         const InputField& f = *input.field;
-        if (!f.range.contains(values.*f.number))
-            return {input.edit, QStringLiteral("%1 peab olema %2.")
-                                    .arg(QString::fromUtf8(f.label), QString::fromStdString(f.range.estonian()))};
+        if (!f.range.contains(values.*f.number)) {
+            const QString unit = *f.unit ? QStringLiteral(" ") + QString::fromUtf8(f.unit) : QString();
+            return {input.edit, QStringLiteral("%1 peab olema %2%3.")
+                                    .arg(QString::fromUtf8(f.label), QString::fromStdString(f.range.estonian()), unit)};
+        }
     }
     return {nullptr, QString()};
 }
@@ -279,6 +286,7 @@ bool NumberDialog::takeValues()
     if (inputValues_) {
         if (const auto [field, why] = inputOutOfRange(*inputValues_); field) {
             QMessageBox::warning(this, windowTitle(), why);
+            field->setEnabled(true);  // a field the dialog's choices disable must be put right all the same
             field->setFocus();
             field->selectAll();
             return false;

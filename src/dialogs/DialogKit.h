@@ -42,7 +42,8 @@ QString unitOf(const char* name);
 
 // The number in `text`, or false. Non-finite values are not numbers here.
 bool parseNumber(const QString& text, double& value);
-// Up to 15 significant digits, as the fields show numbers.
+// The shortest text that parseNumber reads back as exactly `value`, as the
+// fields show numbers: "0.3", "0.30000000000000004", "1e-07".
 QString formatNumber(double value);
 
 // A label of a letter (Greek letters as such) with a subscript below it.

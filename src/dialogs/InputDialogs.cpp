@@ -254,28 +254,9 @@ void KiiveDlg::enableFields()
 
 std::pair<QLineEdit*, QString> KiiveDlg::outOfRange() const
 {
-    // Each value within its range, whatever the diagram: the file keeps them all.
-    if (!(values.LLT > 0))
-        return {lltField, QStringLiteral("Külgtugede vahekaugus L LT peab olema suurem kui 0 m.")};
-    if (!(values.psi >= -1 && values.psi <= 1))
-        return {psiField, QStringLiteral("Otsamomentide suhe ψ peab olema vahemikus −1 … 1.")};
-    if (!(values.psiZ >= -1 && values.psiZ <= 1))
-        return {psiZField, QStringLiteral("Otsamomentide suhe ψ z peab olema vahemikus −1 … 1.")};
-    return {nullptr, QString()};
-}
-
-bool KiiveDlg::takeValues()
-{
-    if (!NumberDialog::takeValues())
-        return false;
-    if (const auto [field, why] = outOfRange(); field) {
-        QMessageBox::warning(this, windowTitle(), why);
-        field->setEnabled(true);
-        field->setFocus();
-        field->selectAll();
-        return false;
-    }
-    return true;
+    // Each value within its range, whatever the diagram: the file keeps them
+    // all. OK refuses them as every dialog does, enabling a disabled ψ.
+    return inputOutOfRange(values);
 }
 
 void KiiveDlg::copyInto(ProjectRecord& p) const
@@ -363,6 +344,14 @@ QString InfoUusDlg::problem() const
                     return QStringLiteral("Märki \"%1\" ei saa projektifaili salvestada.").arg(c);
             }
         }
+        const std::string utf8 = text.toStdString();
+        if (const std::optional<char32_t> c = firstControlCharacter(utf8))
+            return QStringLiteral("%1 sisaldab juhtmärki %2, mida projektifail ei hoia.")
+                .arg(QString::fromUtf8(names[i]), QString::fromStdString(codePointName(*c)));
+        // The file's fixed lines cannot begin like its extension lines.
+        if (const std::optional<std::string> keyword = leadingExtensionKeyword(utf8))
+            return QStringLiteral("%1 ei saa alata sõnaga \"%2\": see on projektifaili lisarea märksõna.")
+                .arg(QString::fromUtf8(names[i]), QString::fromStdString(*keyword));
         // One byte per character in the file: a longer text would not be kept.
         if (encoded.size() > static_cast<std::size_t>(maxFileTextLength))
             return QStringLiteral("%1 on %2 märki pikk; projektifail mahutab kuni %3 märki.")

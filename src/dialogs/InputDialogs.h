@@ -76,9 +76,6 @@ public:
     // why, or a null field when every value fits.
     std::pair<QLineEdit*, QString> outOfRange() const;
 
-protected:
-    bool takeValues() override;
-
 private:
     QWidget* preview_ = nullptr;
     // ψ only for end moments, the load level only for transverse loads.

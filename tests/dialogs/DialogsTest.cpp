@@ -10,6 +10,9 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -35,8 +38,77 @@ TEST(Dialogs, NumbersAsTheCLocaleReadsThemAndADecimalComma)
             EXPECT_DOUBLE_EQ(v, c.value) << c.text;
         }
     }
-    EXPECT_EQ(formatNumber(0.1 + 0.2), "0.3");
+    EXPECT_EQ(formatNumber(0.3), "0.3");
     EXPECT_EQ(formatNumber(210000), "210000");
+}
+
+bool sameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// A field shows every digit its value needs: what it shows reads back as the
+// very same double, so OK without an edit writes back what was there.
+TEST(Dialogs, NumbersShowTheDigitsTheyNeed)
+{
+    struct Case {
+        double value;
+        const char* shown;
+    } cases[] = {{0.1 + 0.2, "0.30000000000000004"},
+                 {1e-7, "1e-07"},
+                 {0.4999996, "0.4999996"},
+                 {123.4567891, "123.4567891"},
+                 {-0.0, "-0"},
+                 {1e9, "1e+09"},
+                 {355.00000000000006, "355.00000000000006"},
+                 {1.0 / 3.0, "0.3333333333333333"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(formatNumber(c.value), QString::fromUtf8(c.shown));
+        double back = 1;
+        ASSERT_TRUE(parseNumber(formatNumber(c.value), back)) << c.shown;
+        EXPECT_TRUE(sameBits(back, c.value)) << c.shown;
+    }
+}
+
+// Every number input just beside its value of a new project (or at a value
+// six decimals do not hold), in every number dialog: OK without an edit
+// leaves each bit as it was.
+template <class Dialog>
+void expectOkKeepsEveryNumber(const ProjectRecord& project, const char* title)
+{
+    SCOPED_TRACE(title);
+    Dialog dialog(project);
+    ASSERT_EQ(dialog.takeNumbers(), nullptr);
+    EXPECT_EQ(dialog.inputOutOfRange(dialog.values).first, nullptr);
+    ProjectRecord after = project;
+    dialog.copyInto(after);
+    for (const InputField& f : inputFields())
+        if (f.number) {
+            EXPECT_TRUE(sameBits(after.*f.number, project.*f.number))
+                << f.name << ": " << formatNumber(after.*f.number).toStdString();
+        }
+}
+
+TEST(Dialogs, OkWithoutAnEditKeepsEveryNumberExactly)
+{
+    ProjectRecord project;
+    for (const InputField& f : inputFields())
+        if (f.number) {
+            const double up = std::nextafter(project.*f.number, 1e300);
+            project.*f.number = f.range.contains(up) ? up : std::nextafter(project.*f.number, -1e300);
+        }
+    project.nu = 0.4999996;
+    project.LLT = 1e-7;
+    project.Ly = 123.4567891;
+    project.NEd = -0.0;
+    project.psi = 1.0 / 3.0;
+    expectOkKeepsEveryNumber<TerMatDlg>(project, "TerMatDlg");
+    expectOkKeepsEveryNumber<SiseJnormDlg>(project, "SiseJnormDlg");
+    expectOkKeepsEveryNumber<NotkeDlg>(project, "NotkeDlg");
+    expectOkKeepsEveryNumber<KiiveDlg>(project, "KiiveDlg");
+    expectOkKeepsEveryNumber<CRibiDlg>(project, "CRibiDlg");
+    expectOkKeepsEveryNumber<KeevTalaDlg>(project, "KeevTalaDlg");
+    expectOkKeepsEveryNumber<KaskSeinDlg>(project, "KaskSeinDlg");
 }
 
 TEST(Dialogs, SteelExchangeAndOkOnly)
@@ -64,8 +136,10 @@ TEST(Dialogs, SteelExchangeAndOkOnly)
         const char* message;
     };
     const Refused refused[] = {
-        {g0, "0", "Osavarutegur γ M0 peab olema suurem kui 0."},
-        {fyk, "-355", "Voolavuspiir f yk peab olema suurem kui 0."},
+        {g0, "0", "Osavarutegur γ M0 peab olema suurem kui 0 ja kõige rohkem 10."},
+        {g0, "10.000000000000002", "Osavarutegur γ M0 peab olema suurem kui 0 ja kõige rohkem 10."},
+        {fyk, "-355", "Voolavuspiir f yk peab olema vahemikus 1 kuni 2000 MPa."},
+        {fyk, "2000,5", "Voolavuspiir f yk peab olema vahemikus 1 kuni 2000 MPa."},
         {nu, "0,5", "Poissoni tegur µ peab olema vähemalt 0 ja väiksem kui 0,5."},
     };
     nu->setText("0,3");
@@ -170,9 +244,10 @@ TEST(Dialogs, LateralTorsionalBucklingInputAndItsRanges)
         const char* message;
     };
     const Case cases[] = {
-        {dialog.lltField, "0", "Külgtugede vahekaugus L LT peab olema suurem kui 0 m."},
-        {dialog.psiField, "1.5", "Otsamomentide suhe ψ peab olema vahemikus −1 … 1."},
-        {dialog.psiZField, "-1,01", "Otsamomentide suhe ψ z peab olema vahemikus −1 … 1."},
+        {dialog.lltField, "0", "Külgtugede vahekaugus L LT peab olema suurem kui 0 ja kõige rohkem 1000 m."},
+        {dialog.lltField, "1000,001", "Külgtugede vahekaugus L LT peab olema suurem kui 0 ja kõige rohkem 1000 m."},
+        {dialog.psiField, "1.5", "Otsamomentide suhe ψ peab olema vahemikus -1 kuni 1."},
+        {dialog.psiZField, "-1,01", "Otsamomentide suhe ψ z peab olema vahemikus -1 kuni 1."},
     };
     for (const Case& c : cases) {
         const QString before = c.field->text();
@@ -222,6 +297,15 @@ TEST(Dialogs, JobTextsAreLimitedToWhatTheFileHolds)
     dialog.fields[0]->setText(QString(999, QChar(u'õ')));
     EXPECT_EQ(dialog.fields[0]->text().size(), 999);
     EXPECT_EQ(dialog.problem(), "Töö nimi on 999 märki pikk; projektifail mahutab kuni 998 märki.");
+
+    // What the file refuses on reading, the dialog refuses on OK.
+    dialog.fields[0]->setText(QStringLiteral("Töö"));
+    dialog.fields[2]->setText(QStringLiteral("Arvutaja\x07"));
+    EXPECT_EQ(dialog.problem(), "Arvutaja sisaldab juhtmärki U+0007, mida projektifail ei hoia.");
+    dialog.fields[2]->setText(QStringLiteral("member of staff"));
+    EXPECT_EQ(dialog.problem(), "Arvutaja ei saa alata sõnaga \"member\": see on projektifaili lisarea märksõna.");
+    dialog.fields[2]->setText(QStringLiteral("Member of staff"));
+    EXPECT_TRUE(dialog.problem().isEmpty());
 }
 
 TEST(Dialogs, SelectAllDrivesTheEightBoxes)
