@@ -3,6 +3,7 @@
 #include <locale.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string_view>
 
@@ -42,6 +43,81 @@ std::string clipPiece(const std::string& text)
     while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
         --n;  // never split a UTF-8 sequence
     return text.substr(0, n);
+}
+
+// printf in the C locale, so that the decimal point is a full stop whatever
+// LC_NUMERIC the process runs in.
+std::string printC(const char* format, double value)
+{
+    static const locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const locale_t previous = ::uselocale(cLocale);
+    char buffer[maxNumberText + 1];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    const int n = std::snprintf(buffer, sizeof buffer, format, value);
+#pragma GCC diagnostic pop
+    ::uselocale(previous);
+    if (n < 0)
+        return {};
+    return std::string(buffer, static_cast<std::size_t>(n < maxNumberText ? n : maxNumberText));
+}
+
+std::string clipNumberText(std::string text)
+{
+    if (text.size() <= maxNumberText)
+        return text;
+    std::size_t n = maxNumberText;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n;  // never split a UTF-8 sequence
+    text.resize(n);
+    return text;
+}
+
+// A format as the text before its one floating-point conversion, the
+// conversion itself and the text after it ("%%" already read as "%").
+struct FormatParts {
+    std::string before, conversion, after;
+    bool number = false;  // false: not of that shape, printed as it is
+};
+
+FormatParts splitFormat(const char* format)
+{
+    FormatParts parts;
+    const std::string_view f(format);
+    std::string* literal = &parts.before;
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        if (f[i] != '%') {
+            *literal += f[i];
+            continue;
+        }
+        if (i + 1 < f.size() && f[i + 1] == '%') {
+            *literal += '%';
+            ++i;
+            continue;
+        }
+        if (parts.number)
+            return {};  // a second conversion
+        const std::size_t end = f.find_first_not_of("-+ #0123456789.l", i + 1);
+        if (end == std::string_view::npos || std::string_view("fFeEgG").find(f[end]) == std::string_view::npos)
+            return {};
+        parts.conversion = std::string(f.substr(i, end - i + 1));
+        parts.number = true;
+        literal = &parts.after;
+        i = end;
+    }
+    return parts.number ? parts : FormatParts{};
+}
+
+// Whether a printed number shows a digit other than zero before its exponent.
+bool hasNonZeroDigit(const std::string& number)
+{
+    for (char c : number) {
+        if (c == 'e' || c == 'E')
+            break;
+        if (c >= '1' && c <= '9')
+            return true;
+    }
+    return false;
 }
 
 int drawPiece(DrawingSurface& s, int x, int y, const Piece& piece, const Honours& h, Weight weight, bool clip = false)
@@ -130,19 +206,23 @@ std::string toGreek(const std::string& latin)
 
 std::string formatValue(const char* format, double value)
 {
-    // A full stop whatever locale the process runs in: printf follows
-    // LC_NUMERIC, so the numbers are printed in the C locale of this thread.
-    static const locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    const locale_t previous = ::uselocale(cLocale);
-    char buffer[maxNumberText + 1];
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    const int n = std::snprintf(buffer, sizeof buffer, format, value);
-#pragma GCC diagnostic pop
-    ::uselocale(previous);
-    if (n < 0)
-        return {};
-    return std::string(buffer, static_cast<std::size_t>(n < maxNumberText ? n : maxNumberText));
+    const FormatParts parts = splitFormat(format);
+    if (!parts.number)  // no format of the report's; still never "nan" or "inf"
+        return std::isfinite(value) ? clipNumberText(printC(format, value)) : std::string(notComputed);
+    std::string number;
+    if (!std::isfinite(value)) {
+        // A value that is not a number, or too large for a double, was not
+        // computed: the engineer reads a dash in its place, never "nan" or
+        // "inf", and the text around it stays.
+        number = notComputed;
+    } else {
+        number = printC(parts.conversion.c_str(), value);
+        // A value that rounds to zero prints as zero: "-0.00" would tell
+        // the engineer of a sign that the shown digits do not carry.
+        if (std::signbit(value) && !hasNonZeroDigit(number))
+            number = printC(parts.conversion.c_str(), 0.0);
+    }
+    return clipNumberText(parts.before + number + parts.after);
 }
 
 int writeQuantity(DrawingSurface& s, int x, int y, const Piece& symbol, const Piece& sub, const Piece& spacer,

@@ -29,7 +29,14 @@ struct Piece {
 // Latin stand-ins of Greek letters ("l" for lambda) to Greek code points.
 std::string toGreek(const std::string& latin);
 
-// printf formatting with a full stop as decimal point, at most 199 characters.
+// What a report prints where a number was not computed (a NaN or an
+// infinity): a dash, so that nothing reads as a value.
+inline constexpr const char* notComputed = "\u2013";
+
+// printf formatting of one floating-point conversion with a full stop as
+// decimal point, at most 199 bytes. A value that is not finite prints as
+// notComputed within the format's text; one that rounds to zero at the
+// format's precision prints without a minus sign.
 std::string formatValue(const char* format, double value);
 
 // Where a line's second column begins: at `x`, or clear of the first

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <functional>
+#include <regex>
 
 #include "analysis/WeldedSection.h"
 #include "report/RecordingSurface.h"
 #include "report/Report.h"
+#include "report/Transcript.h"
 
 namespace rivo {
 
@@ -20,15 +22,14 @@ void setSizes(ProjectRecord& p, double h, double b, double t, double tw)
     p.tw = p.boxTw = p.profTw = tw;
 }
 
-}  // namespace
+struct Case {
+    const char* what;
+    std::function<void(ProjectRecord&)> change;
+};
 
-TEST(DegenerateSections, EveryTypeEveryInputStillGivesFramedPages)
+const std::vector<Case>& degenerateCases()
 {
-    struct Case {
-        const char* what;
-        std::function<void(ProjectRecord&)> change;
-    };
-    const std::vector<Case> cases{
+    static const std::vector<Case> cases{
         {"all zero", [](ProjectRecord& p) { setSizes(p, 0, 0, 0, 0); }},
         {"negative plates", [](ProjectRecord& p) { setSizes(p, -500, -200, -10, -6); }},
         {"zero web", [](ProjectRecord& p) { p.tw = p.boxTw = p.profTw = 0; }},
@@ -50,34 +51,56 @@ TEST(DegenerateSections, EveryTypeEveryInputStillGivesFramedPages)
          }},
         {"tiny values", [](ProjectRecord& p) { setSizes(p, 1e-9, 1e-9, 1e-10, 1e-10); }},
     };
-    for (int type : {1, 2, 3, 4, 5, 6, 61}) {
-        for (const Case& c : cases) {
+    return cases;
+}
+
+constexpr int everyType[] = {1, 2, 3, 4, 5, 6, 61};
+
+// A project of the section type with the case's change, its section worked out
+// as the program does.
+ProjectRecord degenerate(const Case& c, int type)
+{
+    ProjectRecord p;
+    setSizes(p, 300, 150, 10, 7);
+    p.r = 15;
+    p.channelE0 = 20;
+    c.change(p);
+    p.sectionType = type;
+    if (type == 6 || type == 61) {
+        computeWeldedProperties(p, type);
+    } else {
+        // A profile's table values, scaled as the library stores them.
+        p.secA = 2 * p.profB1 * p.profTf1 + p.profH * p.profTw;
+        p.secIy = p.secA * p.profH * p.profH / 12;
+        p.secIz = p.secA * p.profB1 * p.profB1 / 24;
+        p.secWely1 = p.secWely2 = p.secIy / (p.profH / 2);
+        p.secWelz1 = p.secIz / (p.profB1 / 2);
+        p.secWply = 1.15 * p.secWely1;
+        p.secWplz = 1.5 * p.secWelz1;
+        p.secIt = p.secIw = p.secA;
+    }
+    return p;
+}
+
+DrawOptions everySection()
+{
+    DrawOptions options;
+    options.allSections = true;
+    options.date = [] { return std::string("Sat Dec 12 10:00:00 2026"); };
+    return options;
+}
+
+}  // namespace
+
+TEST(DegenerateSections, EveryTypeEveryInputStillGivesFramedPages)
+{
+    for (int type : everyType) {
+        for (const Case& c : degenerateCases()) {
             SCOPED_TRACE(std::string(c.what) + ", type " + std::to_string(type));
-            ProjectRecord p;
-            setSizes(p, 300, 150, 10, 7);
-            p.r = 15;
-            p.channelE0 = 20;
-            c.change(p);
-            p.sectionType = type;
-            if (type == 6 || type == 61) {
-                computeWeldedProperties(p, type);
-            } else {
-                // A profile's table values, scaled as the library stores them.
-                p.secA = 2 * p.profB1 * p.profTf1 + p.profH * p.profTw;
-                p.secIy = p.secA * p.profH * p.profH / 12;
-                p.secIz = p.secA * p.profB1 * p.profB1 / 24;
-                p.secWely1 = p.secWely2 = p.secIy / (p.profH / 2);
-                p.secWelz1 = p.secIz / (p.profB1 / 2);
-                p.secWply = 1.15 * p.secWely1;
-                p.secWplz = 1.5 * p.secWelz1;
-                p.secIt = p.secIw = p.secA;
-            }
+            const ProjectRecord p = degenerate(c, type);
             RecordingSurface surface;
             Report report;
-            DrawOptions options;
-            options.allSections = true;
-            options.date = [] { return std::string("Sat Dec 12 10:00:00 2026"); };
-            report.draw(surface, p, options);
+            report.draw(surface, p, everySection());
 
             ASSERT_GE(report.pageCount(), 1);
             ASSERT_LT(report.pageCount(), 30);
@@ -87,6 +110,31 @@ TEST(DegenerateSections, EveryTypeEveryInputStillGivesFramedPages)
                     (call.y1 - 120) % 1229 == 0 && call.y2 - call.y1 == 980)
                     ++frames;
             EXPECT_EQ(frames, report.pageCount());
+        }
+    }
+}
+
+// Sections that divide by zero or overflow still print nothing the engineer
+// could read as a computed number: no "nan", no "inf", no minus sign on a
+// value that shows as zero.
+TEST(DegenerateSections, NoLinePrintsNotANumberInfinityOrMinusZero)
+{
+    const std::regex notANumber(R"((^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$))", std::regex::icase);
+    // A minus sign before nothing but zeros: "-0", "-0.00", "-0.000e+00"; not
+    // the "1-0,5" of a formula's text.
+    const std::regex minusZero(R"(-0(\.0+([^0-9]|$)|[^0-9.,]|$))");
+    for (int type : everyType) {
+        for (const Case& c : degenerateCases()) {
+            SCOPED_TRACE(std::string(c.what) + ", type " + std::to_string(type));
+            const ProjectRecord p = degenerate(c, type);
+            RecordingSurface surface;
+            Report report;
+            report.draw(surface, p, everySection());
+            // Piece by piece, as drawn: a transcript joins neighbouring pieces.
+            for (const RecordingSurface::Call& call : surface.texts()) {
+                EXPECT_FALSE(std::regex_search(call.text, notANumber)) << "\"" << call.text << "\"";
+                EXPECT_FALSE(std::regex_search(call.text, minusZero)) << "\"" << call.text << "\"";
+            }
         }
     }
 }

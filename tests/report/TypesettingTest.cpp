@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "drawings/Primitives.h"
 #include "drawings/Typesetting.h"
 #include "report/RecordingSurface.h"
 
@@ -81,6 +84,51 @@ TEST(Typesetting, NumberFormatsAreMinimumWidthsNeverTruncations)
         EXPECT_EQ(formatValue(c.format, c.value), c.text) << c.format;
     // Numbers of absurd size are cut at 199 characters, never overflowing.
     EXPECT_EQ(formatValue("%3.2lf", 1e300).size(), 199u);
+}
+
+// Whatever a section computes, the printed text is a number the engineer can
+// read as it stands: no "nan" or "inf", and no minus sign on a value that
+// shows as zero at the format's precision; the format's own text stays.
+TEST(Typesetting, NotANumberInfinityAndMinusZeroNeverPrint)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const std::string dash = notComputed;
+    struct Case {
+        const char* format;
+        double value;
+        std::string text;
+    } cases[] = {
+        {"%.2f", nan, dash},
+        {"%.2f", -nan, dash},
+        {"%.2f", inf, dash},
+        {"%.2f", -inf, dash},
+        {" = %3.2lf ", nan, " = " + dash + " "},
+        {"%3.1lf / ", -inf, dash + " / "},
+        {"%g", nan, dash},
+        {"%.3e", inf, dash},
+        {"%.2f", -0.0, "0.00"},
+        {"%.2f", -0.0004, "0.00"},
+        {"%.2f", -0.005, "-0.01"},
+        {"%3.2lf ", -0.0049, "0.00 "},
+        {"%1.4lf", -0.00004, "0.0000"},
+        {"%3.1lf", -0.04, "0.0"},
+        {"%.0f", -0.4, "0"},
+        {"%6.2f", -0.001, "  0.00"},  // the width kept
+        {"%g", -0.0, "0"},
+        {"%.2e", -0.0, "0.00e+00"},
+        {"%g", -1e-300, "-1e-300"},  // shows a digit: the sign stays
+        {"%.2f", -0.5, "-0.50"},
+        {"%.2f", 999.994, "999.99"},
+        {"%.2f", 1000, "1000.00"},
+        {"%.2f", 1e12, "1000000000000.00"},
+        {"%3.2lf %%", 12.5, "12.50 %"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatValue(c.format, c.value), c.text) << c.format << " " << c.value;
+    // The dimension labels of the sketches go through the same formatting.
+    EXPECT_EQ(formatNumber(" %3.1lf ", nan), " " + dash + " ");
+    EXPECT_EQ(formatNumber("%2.1lf", -0.01), "0.0");
 }
 
 TEST(Typesetting, WriteGreekQuantity)
