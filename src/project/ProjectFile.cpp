@@ -158,7 +158,7 @@ Words longerThanTheFileHolds(const Words& name)
     return {name.en + " is longer than " + most + " characters", name.et + " on pikem kui " + most + " märki"};
 }
 
-// A number outside its range: "fyk must be above 0".
+// A number outside its range: "fyk must be from 1 to 2000".
 Words outOfRange(const char* name, const char* estonian, const InputRange& range)
 {
     return {std::string(name) + " must be " + range.english(),
