@@ -90,16 +90,17 @@ int runHeadlessExport(const ExportRequest& request)
 
     ProjectRecord project;
     if (!request.projectFile.empty()) {
-        const FileResult read = readProjectFile(request.projectFile, project);
+        ProjectSource source{request.projectFile, {}};
+        const FileResult read = readProjectFile(request.projectFile, project, &source.places);
         if (!read.ok) {
             say(read.message);
             return 2;
         }
         // As if the section's dialog had been confirmed unchanged.
         const ProfileLibrary library(libraryFolder);
-        const LibraryResult section = recomputeOpenedSection(project, library);
+        const LibraryResult section = recomputeOpenedSection(project, library, &source);
         if (!section.ok()) {
-            say(shownPath(request.projectFile) + ": the section cannot be computed. " + section.message);
+            say(sectionRefusal(request.projectFile, section));
             return 2;
         }
     }

@@ -114,20 +114,28 @@ Summary summaryOf(const ProjectRecord& project)
     return summariseEveryCheck(w);
 }
 
+std::string sectionRefusal(const std::string& file, const LibraryResult& section)
+{
+    // These name the project's file and line themselves.
+    if (section.error == LibraryError::profileMissing || section.error == LibraryError::outsideLibrary)
+        return section.message;
+    return shownPath(file) + ": the section cannot be computed. " + section.message;
+}
+
 SummaryTableRow summaryTableRow(const std::string& file, const ProfileLibrary& library)
 {
     SummaryTableRow row;
     row.eta = std::numeric_limits<double>::quiet_NaN();
     ProjectRecord project;
-    const FileResult read = readProjectFile(file, project);
+    ProjectSource source{file, {}};
+    const FileResult read = readProjectFile(file, project, &source.places);
     if (!read.ok) {
         row.fields = {file, "", "", "", "", "", "", "", read.message};
         return row;
     }
-    const LibraryResult section = recomputeOpenedSection(project, library);
+    const LibraryResult section = recomputeOpenedSection(project, library, &source);
     if (!section.ok()) {
-        row.fields = {
-            file, "", "", "", "", "", "", "", shownPath(file) + ": the section cannot be computed. " + section.message};
+        row.fields = {file, "", "", "", "", "", "", "", sectionRefusal(file, section)};
         return row;
     }
     const Summary s = summaryOf(project);

@@ -37,6 +37,10 @@ struct SummaryTableRow {
     std::optional<ProjectRecord> project;
 };
 
+// Why the section of the project in `file` cannot be computed, as one line
+// naming the file (and, where the file is at fault, the line).
+std::string sectionRefusal(const std::string& file, const LibraryResult& section);
+
 // Reads, recomputes and judges the project in `file`; a project that cannot
 // be read gets the one-line reason the command line gives.
 SummaryTableRow summaryTableRow(const std::string& file, const ProfileLibrary& library);

@@ -140,6 +140,7 @@ TEST(CommandLine, RolledProjectsFindTheirProfileByName)
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_TRUE(missing.err.contains("gone.osl")) << missing.err.toStdString();
     EXPECT_TRUE(missing.err.contains("\"HEA 999\"")) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.contains("line 16")) << missing.err.toStdString();  // where the profile line stands
     EXPECT_TRUE(missing.err.contains("\"" + library + "\"")) << missing.err.toStdString();
     EXPECT_FALSE(missing.err.contains('\n')) << missing.err.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("x.json")));
