@@ -1,9 +1,9 @@
 #include "report/SectionWriter.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "report/Report.h"
+#include "report/Summary.h"
 
 namespace rivo {
 
@@ -72,8 +72,9 @@ int SectionWriter::numbersInRed(int x, const Spans& spans)
 
 int SectionWriter::utilisation(double eta, bool ok)
 {
-    const Spans spans = std::isfinite(eta) ? Spans{t("   "), greek("h"), t(" = "), num(eta, "%.2f")}
-                                           : Spans{t("   "), greek("h"), t(" = ∞")};
+    // A NaN prints as notComputed through the number's format.
+    const Spans spans = etaOffTheScale(eta) ? Spans{t("   "), greek("h"), t(etaAfterSymbol(eta))}
+                                            : Spans{t("   "), greek("h"), t(" = "), num(eta, "%.2f")};
     const int end = report_.layout.curX;
     return ok ? line(end, spans, Weight::Bold) : inRed(end, spans, Weight::Bold);
 }

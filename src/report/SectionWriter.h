@@ -36,7 +36,8 @@ public:
     // A bold verdict at x0: its head, then its tail, red when the check fails.
     int verdict(const Spans& head, bool ok, const Spans& tail);
     // The check's utilisation after its verdict on the same line,
-    // "   η = 0.83", bold, red with a failing verdict.
+    // "   η = 0.83" ("   η > 999" from 1000 on), bold, red with a failing
+    // verdict.
     int utilisation(double eta, bool ok);
     // The EN equation or clause a line comes from, "(6.56)", at the right of
     // the page; the line's end stays where it was.

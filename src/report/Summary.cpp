@@ -66,6 +66,26 @@ std::string etaText(double eta)
     return formatValue("%.2f", eta);  // a full stop whatever the locale
 }
 
+bool etaOffTheScale(double eta)
+{
+    // Also what would round up to "1000.00".
+    return eta >= 1000 || (eta > 999 && formatValue("%.2f", eta) == "1000.00");
+}
+
+std::string etaShown(double eta)
+{
+    if (etaOffTheScale(eta))
+        return "> 999";
+    return formatValue("%.2f", eta);  // notComputed for a NaN
+}
+
+std::string etaAfterSymbol(double eta)
+{
+    // Appended: GCC 12 warns falsely about "literal" + string.
+    std::string text = etaOffTheScale(eta) ? " " : " = ";
+    return text += etaShown(eta);
+}
+
 Summary summarise(const ReportResults& r)
 {
     Summary summary;
@@ -159,7 +179,7 @@ void drawSummary(SectionWriter& out, const Summary& summary)
         // Each column clear of the one before it, however long its text.
         int end = out.line(x0 + 20, {t(row.check)}, weight);
         end = out.line(columnAfter(clauseX, end), {t(row.clause)}, weight);
-        end = out.line(columnAfter(etaX, end), {t(etaText(row.eta))}, weight);
+        end = out.line(columnAfter(etaX, end), {t(etaShown(row.eta))}, weight);
         if (row.ok)
             out.line(columnAfter(verdictX, end), {t("Korras!")}, weight);
         else
@@ -169,7 +189,7 @@ void drawSummary(SectionWriter& out, const Summary& summary)
     out.advance(2);
     int x = out.line(x0,
                      {t("Määrav kontroll: " + governing.check + " (" + governing.clause + "),  "), greek("h"),
-                      t(" = " + etaText(governing.eta))},
+                      t(etaAfterSymbol(governing.eta))},
                      Weight::Bold);
     out.advance();
     x = out.line(x0, {t("Varras tervikuna: ")}, Weight::Bold);

@@ -37,7 +37,19 @@ Summary summarise(const ReportResults& every);
 // and the member's verdict.
 void drawSummary(SectionWriter& out, const Summary& summary);
 
-// "0.83", or "∞" where an action meets no resistance.
+// η as the summary CSV keeps it: "0.83", "12345.68", or "∞" where an action
+// meets no resistance.
 std::string etaText(double eta);
+
+// η as the report shows it: "0.83"; "> 999" from 1000 on (an infinite η, an
+// action that meets no resistance, too), where more digits tell the engineer
+// nothing; notComputed where it is not a number.
+std::string etaShown(double eta);
+
+// Whether the report shows η as "> 999".
+bool etaOffTheScale(double eta);
+
+// What follows the symbol η in a report line: " = 0.83" or " > 999".
+std::string etaAfterSymbol(double eta);
 
 }  // namespace rivo

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <regex>
+
 #include <nlohmann/json.hpp>
 
 #include "analysis/OpenedProject.h"
+#include "drawings/Typesetting.h"
 #include "project/ProjectFile.h"
 #include "report/RecordingSurface.h"
 #include "report/Report.h"
@@ -94,6 +98,68 @@ TEST(Summary, PrintedTableWithTheGoverningRowInBold)
     EXPECT_GE(boldChecks, 1);
     EXPECT_NE(text.find("Määrav kontroll: " + governing.check), std::string::npos);
     EXPECT_NE(text.find(*sum.ok ? "Varras tervikuna: Korras!" : "Varras tervikuna: Ei rahulda!"), std::string::npos);
+}
+
+// A moment the girder cannot begin to carry: every η of a thousand or more
+// shows as "> 999", in the lines after the verdicts and in the table, while
+// the summary's own numbers (the CSV's and the JSON's) stay as computed.
+TEST(Summary, HugeUtilisationShowsAsAbove999)
+{
+    ProjectRecord p = example("welded-girder.osl");
+    p.MyEd = 1e8;  // kNm
+    p.showSummary = 1;
+    Report report;
+    RecordingSurface s;
+    DrawOptions options = fixedClock();
+    options.allSections = true;
+    report.draw(s, p, options);
+    const std::string text = transcriptOf(s, reportPageHeight);
+
+    EXPECT_NE(text.find("η > 999"), std::string::npos);
+    // No η of four digits or more is printed as a number.
+    EXPECT_FALSE(std::regex_search(text, std::regex("η = [0-9]{4}"))) << text;
+    EXPECT_FALSE(std::regex_search(text, std::regex(R"((^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$))", std::regex::icase)))
+        << text;
+    EXPECT_FALSE(std::regex_search(text, std::regex(R"(-0(\.0+([^0-9]|$)|[^0-9.,]|$))"))) << text;
+
+    const Summary& sum = report.summary;
+    ASSERT_TRUE(sum.governing);
+    const SummaryRow& governing = sum.rows[static_cast<std::size_t>(*sum.governing)];
+    ASSERT_GE(governing.eta, 1000);
+    // The KOKKUVÕTE row of the governing check, its clause and then its η column.
+    const std::size_t table = text.find("KOKKUVÕTE");
+    ASSERT_NE(table, std::string::npos);
+    const std::size_t row = text.find(governing.check, text.find("Otsus", table));
+    ASSERT_NE(row, std::string::npos);
+    const std::string rowLine = text.substr(row, text.find('\n', row) - row);
+    EXPECT_TRUE(std::regex_search(rowLine, std::regex(" > 999 +Ei rahulda!$"))) << rowLine;
+    EXPECT_NE(text.find("Määrav kontroll: " + governing.check + " (" + governing.clause + "),  η > 999"),
+              std::string::npos);
+
+    // The CSV's cell and the JSON keep the number.
+    EXPECT_EQ(etaText(governing.eta), formatValue("%.2f", governing.eta));
+    const nlohmann::json j = nlohmann::json::parse(reportJson(p, report));
+    EXPECT_DOUBLE_EQ(j.at("summary").at("rows").at(*sum.governing).at("eta").get<double>(), governing.eta);
+}
+
+// What the report shows of η against what the CSV keeps.
+TEST(Summary, EtaShownAndKept)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double eta;
+        std::string shown, kept;
+    } cases[] = {
+        {0, "0.00", "0.00"},           {0.834, "0.83", "0.83"},
+        {999.994, "999.99", "999.99"}, {999.996, "> 999", "1000.00"},  // would print as 1000.00
+        {1000, "> 999", "1000.00"},    {1e12, "> 999", "1000000000000.00"},
+        {inf, "> 999", "∞"},           {nan, notComputed, "∞"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(etaShown(c.eta), c.shown) << c.eta;
+        EXPECT_EQ(etaText(c.eta), c.kept) << c.eta;
+    }
 }
 
 TEST(Summary, WithoutASectionThereIsNoVerdict)
