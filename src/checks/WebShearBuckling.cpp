@@ -51,8 +51,11 @@ WebShearBucklingResult computeWebShearBuckling(const WorkingRecord& w)
     // resistance, and with it their share of the shear.
     r.flangeAxialFactor = std::max(0.0, 1 - std::fabs(w.NEd) / ((b1 * t1 + b2 * t2) * fy / (w.gammaM0 * 1000)));
     r.MfRd = std::fabs(r.If / std::max(h - r.zf, r.zf)) * fy / (w.gammaM0 * 1e6) * r.flangeAxialFactor;
-    // Flanges that the moment uses up take no shear.
-    r.r = r.MfRd > w.MyEd ? w.MyEd / r.MfRd : 1;
+    // Flanges that the moment uses up take no shear, whichever the moment's
+    // sign: the share is never negative, nor minus infinity where N Ed leaves
+    // no M f,Rd.
+    const double MEd = std::fabs(w.MyEd);
+    r.r = r.MfRd > MEd ? MEd / r.MfRd : 1;
     r.topFlange = !(b1 * t1 > b2 * t2);
     r.bf = r.topFlange ? b1 : b2;
     r.tf = r.topFlange ? t1 : t2;

@@ -548,4 +548,42 @@ TEST(Utilisation, WeakAxisEffectiveModulusFromTheShiftedCentroid)
                {"Valem (6.61): 0.228  <=  1   Korras!   η = 0.23"});
 }
 
+// EN 1993-1-5 5.4(1): the flanges' share of the shear resistance falls with
+// the moment's size, whichever its sign, and is nothing once the moment (or
+// an axial force that leaves no M f,Rd) uses the flanges up; never below
+// nothing, never minus infinity.
+TEST(Utilisation, FlangeShareOfShearResistanceUnderAHoggingMoment)
+{
+    struct Case {
+        double MyEd, NEd;  // kNm, kN
+        double VbfRd;      // kN
+        const char* line;
+    } cases[] = {
+        {350, 1200, 121.31, "V bf,Rd = 121.31 kN"},  // the example as it is
+        {-350, 1200, 121.31, "V bf,Rd = 121.31 kN"},
+        {-5000, 1200, 0, "V bf,Rd = 0.00 kN"},  // |M y,Ed| > M f,Rd = 1469.62
+        {-30, 5000, 0, "V bf,Rd = 0.00 kN"},    // N Ed > 4260 kN: M f,Rd = 0
+    };
+    const ProfileLibrary bundled(sourceDir + "/Profiilid");
+    for (const Case& c : cases) {
+        SCOPED_TRACE("M y,Ed " + std::to_string(c.MyEd) + ", N Ed " + std::to_string(c.NEd));
+        ProjectRecord p;
+        ASSERT_TRUE(readProjectFile(sourceDir + "/examples/welded-girder.osl", p).ok);
+        ASSERT_TRUE(recomputeOpenedSection(p, bundled).ok());
+        p.MyEd = c.MyEd;
+        p.NEd = c.NEd;
+        RecordingSurface surface;
+        Report report;
+        DrawOptions options;
+        options.allSections = true;
+        options.date = [] { return std::string("Sun Dec 13 10:00:00 2026"); };
+        report.draw(surface, p, options);
+        const nlohmann::json json = nlohmann::json::parse(reportJson(p, report));
+        const nlohmann::json& vbf = json.at("/checks/webShearBuckling/VbfRd"_json_pointer);
+        ASSERT_TRUE(vbf.is_number()) << vbf;
+        EXPECT_NEAR(vbf.get<double>(), c.VbfRd, 0.005);
+        EXPECT_NE(transcriptOf(surface, reportPageHeight).find(c.line), std::string::npos) << c.line;
+    }
+}
+
 }  // namespace rivo
