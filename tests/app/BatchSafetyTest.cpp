@@ -236,6 +236,52 @@ TEST(BatchSafety, NothingHostileReachesTheTableOrTheTerminal)
     runScript(QStringLiteral("rm -f -- ./*"), dir.path());
 }
 
+// A project the program cannot take is refused with one line that names the
+// file and, where the file is at fault, the line; nothing is written.
+TEST(BatchSafety, ProjectsOutOfRangeOrDamagedAreRefusedNamingTheLine)
+{
+    struct Case {
+        const char* what;
+        const char* setup;  // makes x.osl from the examples g.osl (welded girder) and h.osl (HEA column)
+        const char* mustSay;
+    } cases[] = {
+        {"f yk above 2 000 MPa", "sed '5s/^355.000000/2500.000000/' g.osl > x.osl", "line 5"},
+        {"a force above 10^9 kN", "sed '6s/^350.000000/1000000001.000000/' g.osl > x.osl", "line 6"},
+        {"L z above 1 000 m without a member line", "sed '12s/.*/6.000000 1000.5 \r/' g.osl > x.osl", "line 12"},
+        {"positions outside the library", "sed '/^profile /d; 11s/.*/0 999 1 \r/' h.osl > x.osl", "line 11"},
+        {"positions of another section type", "sed '/^profile /d; 11s/.*/0 10 2 \r/' h.osl > x.osl", "line 11"},
+        {"a control character in the job name", "sed '2s/^/\x07/' h.osl > x.osl", "line 2"},
+        {"a keyword where a fixed line should be", "sed '15d' h.osl > x.osl", "line 15"},
+        {"a byte-order mark before Windows-1257 text", "printf '\357\273\277' > x.osl && cat h.osl >> x.osl", "line 1"},
+        {"a pipe", "mkfifo x.osl", "not a regular file"},
+        {"a link loop", "ln -s y.osl x.osl && ln -s x.osl y.osl", "Too many levels of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QFile::copy(examples + "welded-girder.osl", dir.filePath("g.osl")));
+        ASSERT_TRUE(QFile::copy(examples + "hea-column.osl", dir.filePath("h.osl")));
+        ASSERT_EQ(runScript(QString::fromUtf8(c.setup), dir.path()).exitCode, 0);
+        const testing::ProgramOutcome r = runProgram({"--export", "out.json", "x.osl"}, dir.path());
+        EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("\"x.osl\"")) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.mustSay))) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains('\n')) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath("out.json")));
+    }
+
+    // A file in UTF-8 after its byte-order mark is read as UTF-8.
+    QTemporaryDir dir;
+    QFile utf8(dir.filePath("u.osl"));
+    ASSERT_TRUE(utf8.open(QIODevice::WriteOnly));
+    // The example's only letter beyond ASCII is "ö", byte F6 in Windows-1257.
+    utf8.write("\xEF\xBB\xBF" + contentsOf(examples + "welded-girder.osl").replace('\xF6', "\xC3\xB6"));
+    utf8.close();
+    const testing::ProgramOutcome read = runProgram({"--export", "u.json", "u.osl"}, dir.path());
+    EXPECT_EQ(read.exitCode, 0) << read.err.toStdString();
+    EXPECT_TRUE(contentsOf(dir.filePath("u.json")).contains("\"jobName\": \"....(töö nimi)\""));
+}
+
 // Every message is one line of at most 300 characters, however long the
 // names in it.
 TEST(BatchSafety, MessagesAreOneShortLine)
