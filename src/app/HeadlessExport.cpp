@@ -28,7 +28,8 @@ void say(const std::string& message)
     std::fprintf(stderr, "rivovuvovo: %s\n", oneLineMessage(message).c_str());
 }
 
-// "the output "a.pdf" is the input "a.osl"": nothing of the run is written.
+// An output that would replace one of the run's inputs: nothing of the run
+// is written.
 int refuseClash(const std::string& output, const std::string& input)
 {
     say("the output " + shownPath(output) + " would overwrite the input " + shownPath(input) +
@@ -46,11 +47,11 @@ std::optional<std::string> inputOverwrittenBy(const RunInputs& inputs, const std
 
 // An export or a save that leads, through links, to a project file would
 // replace a project with something else.
-bool refusesProjectTarget(const std::string& output)
+bool refusesProjectTarget(const std::string& output, const std::string& what)
 {
     if (!leadsToProjectFile(output))
         return false;
-    say("cannot export to " + shownPath(output) + ": it is a project file (.osl), not a report.");
+    say("cannot write " + what + " to " + shownPath(output) + ": it leads to a project file (.osl).");
     return true;
 }
 
@@ -63,7 +64,7 @@ int runHeadlessExport(const ExportRequest& request)
             say("cannot export to " + shownPath(out) + ": the format is not one of .pdf, .png, .txt, .json.");
             return 2;
         }
-        if (refusesProjectTarget(out))
+        if (refusesProjectTarget(out, "the report"))
             return 2;
     }
     if (!request.savePath.empty() && !endsWithSuffix(request.savePath, ".osl")) {
@@ -217,7 +218,7 @@ int runBatchSummary(const ExportRequest& request, const std::string& programDir,
         say("the summary's output must be a .csv file, not " + shownPath(request.summaryPath));
         return 2;
     }
-    if (refusesProjectTarget(request.summaryPath))
+    if (refusesProjectTarget(request.summaryPath, "the summary"))
         return 2;
 
     std::vector<std::string> files;
