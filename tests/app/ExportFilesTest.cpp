@@ -20,6 +20,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "ProgramRun.h"
+
 #include "analysis/OpenedProject.h"
 #include "app/COstrelDoc.h"
 #include "profiles/ProfileLibrary.h"
@@ -43,11 +45,8 @@ struct Outcome {
 // `script` refers to the program as "$0" and may build names with printf.
 Outcome runScript(const QString& script, const QString& workDir)
 {
-    QProcess p;
-    p.setWorkingDirectory(workDir);
-    p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral(RIVOVUVOVO_BIN)});
-    p.waitForFinished(60000);
-    return {p.exitCode(), p.readAllStandardError().toStdString()};
+    const testing::ProgramOutcome r = testing::runScript(script, workDir);
+    return {r.exitCode, r.errBytes.toStdString()};
 }
 
 const QString example = QStringLiteral(RIVO_SOURCE_DIR "/examples/welded-girder.osl");

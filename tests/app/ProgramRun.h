@@ -12,8 +12,16 @@ namespace rivo::testing {
 
 struct ProgramOutcome {
     int exitCode = -1;
-    QString err;
+    QString err;          // standard error as text, trimmed
+    QByteArray errBytes;  // standard error as the program wrote it
 };
+
+inline ProgramOutcome outcomeOf(QProcess& p)
+{
+    p.waitForFinished(120000);
+    const QByteArray bytes = p.readAllStandardError();
+    return {p.exitCode(), QString::fromUtf8(bytes).trimmed(), bytes};
+}
 
 // `rivovuvovo ARGS…` in `workDir`.
 inline ProgramOutcome runProgram(const QStringList& args, const QString& workDir)
@@ -21,8 +29,7 @@ inline ProgramOutcome runProgram(const QStringList& args, const QString& workDir
     QProcess p;
     p.setWorkingDirectory(workDir);
     p.start(QStringLiteral(RIVOVUVOVO_BIN), args);
-    p.waitForFinished(120000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError()).trimmed()};
+    return outcomeOf(p);
 }
 
 // A shell script in `workDir` that refers to the program as "$0", so that
@@ -32,8 +39,7 @@ inline ProgramOutcome runScript(const QString& script, const QString& workDir)
     QProcess p;
     p.setWorkingDirectory(workDir);
     p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral(RIVOVUVOVO_BIN)});
-    p.waitForFinished(120000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError()).trimmed()};
+    return outcomeOf(p);
 }
 
 inline QByteArray contentsOf(const QString& path)

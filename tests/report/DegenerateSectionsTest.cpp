@@ -90,6 +90,16 @@ DrawOptions everySection()
     return options;
 }
 
+// A project drawn with every section.
+struct Drawn {
+    RecordingSurface surface;
+    Report report;
+    explicit Drawn(const ProjectRecord& p)
+    {
+        report.draw(surface, p, everySection());
+    }
+};
+
 }  // namespace
 
 TEST(DegenerateSections, EveryTypeEveryInputStillGivesFramedPages)
@@ -97,10 +107,9 @@ TEST(DegenerateSections, EveryTypeEveryInputStillGivesFramedPages)
     for (int type : everyType) {
         for (const Case& c : degenerateCases()) {
             SCOPED_TRACE(std::string(c.what) + ", type " + std::to_string(type));
-            const ProjectRecord p = degenerate(c, type);
-            RecordingSurface surface;
-            Report report;
-            report.draw(surface, p, everySection());
+            const Drawn drawn(degenerate(c, type));
+            const RecordingSurface& surface = drawn.surface;
+            const Report& report = drawn.report;
 
             ASSERT_GE(report.pageCount(), 1);
             ASSERT_LT(report.pageCount(), 30);
@@ -126,12 +135,9 @@ TEST(DegenerateSections, NoLinePrintsNotANumberInfinityOrMinusZero)
     for (int type : everyType) {
         for (const Case& c : degenerateCases()) {
             SCOPED_TRACE(std::string(c.what) + ", type " + std::to_string(type));
-            const ProjectRecord p = degenerate(c, type);
-            RecordingSurface surface;
-            Report report;
-            report.draw(surface, p, everySection());
+            const Drawn drawn(degenerate(c, type));
             // Piece by piece, as drawn: a transcript joins neighbouring pieces.
-            for (const RecordingSurface::Call& call : surface.texts()) {
+            for (const RecordingSurface::Call& call : drawn.surface.texts()) {
                 EXPECT_FALSE(std::regex_search(call.text, notANumber)) << "\"" << call.text << "\"";
                 EXPECT_FALSE(std::regex_search(call.text, minusZero)) << "\"" << call.text << "\"";
             }

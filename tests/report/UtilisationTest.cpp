@@ -25,6 +25,15 @@ namespace {
 
 const std::string sourceDir = RIVO_SOURCE_DIR;
 
+// Every section, on a fixed date so that runs compare.
+DrawOptions everySection()
+{
+    DrawOptions options;
+    options.allSections = true;
+    options.date = [] { return std::string("Sun Dec 13 10:00:00 2026"); };
+    return options;
+}
+
 // An example opened as the program opens it and drawn with every section.
 struct DrawnExample {
     std::vector<std::string> lines;
@@ -39,10 +48,7 @@ struct DrawnExample {
             ADD_FAILURE() << "cannot open " << file;
         RecordingSurface surface;
         Report report;
-        DrawOptions options;
-        options.allSections = true;
-        options.date = [] { return std::string("Sun Dec 13 10:00:00 2026"); };
-        report.draw(surface, p, options);
+        report.draw(surface, p, everySection());
         json = nlohmann::json::parse(reportJson(p, report));
         const std::string text = transcriptOf(surface, reportPageHeight);
         std::size_t start = 0;
@@ -574,10 +580,7 @@ TEST(Utilisation, FlangeShareOfShearResistanceUnderAHoggingMoment)
         p.NEd = c.NEd;
         RecordingSurface surface;
         Report report;
-        DrawOptions options;
-        options.allSections = true;
-        options.date = [] { return std::string("Sun Dec 13 10:00:00 2026"); };
-        report.draw(surface, p, options);
+        report.draw(surface, p, everySection());
         const nlohmann::json json = nlohmann::json::parse(reportJson(p, report));
         const nlohmann::json& vbf = json.at("/checks/webShearBuckling/VbfRd"_json_pointer);
         ASSERT_TRUE(vbf.is_number()) << vbf;
