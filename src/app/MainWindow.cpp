@@ -25,8 +25,8 @@
 #include <QStyle>
 #include <QToolBar>
 #include <algorithm>
+#include <array>
 #include <functional>
-#include <map>
 #include <type_traits>
 
 #include "analysis/WeldedSection.h"
@@ -682,96 +682,224 @@ void MainWindow::sliderMoved(int position)
         frame->view()->zoomAboutCentre(ZoomState::sliderZoom(position));
 }
 
-void MainWindow::createMenusAndToolbars()
+std::vector<Command> MainWindow::commandTable()
 {
-    auto action = [this](QMenu* menu, const QString& text, auto slot, const QKeySequence& key = {}) {
-        QAction* a = menu->addAction(text);
-        if (!key.isEmpty())
-            a->setShortcut(key);
-        connect(a, &QAction::triggered, this, slot);
-        return a;
-    };
-
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Fail"));
-    QAction* newAction = action(
-        file, QStringLiteral("&Uus"), [this] { newProject(); }, QKeySequence::New);
-    QAction* openAction = action(
-        file, QStringLiteral("&Ava..."), [this] { openDialog(); }, QKeySequence::Open);
-    QAction* closeAction = action(
-        file, QStringLiteral("S&ule"),
-        [this] {
+    using B = ToolBarId;
+    using E = EnabledWhen;
+    using K = QKeySequence;
+    // A command on the active project.
+    auto onProject = [this](void (*run)(ProjectWindow*)) {
+        return [this, run] {
             if (ProjectWindow* f = activeChild())
-                f->close();
-        },
-        QKeySequence::Close);
-    QAction* saveAction = action(
-        file, QStringLiteral("&Salvesta"), [this] { save(activeChild()); }, QKeySequence::Save);
-    QAction* saveAsAction = action(
-        file, QStringLiteral("Salvesta &nagu..."), [this] { saveAs(activeChild()); }, QKeySequence::SaveAs);
-    QAction* exportAction = action(
-        file, QStringLiteral("&Ekspordi..."), [this] { exportReportFile(); }, QKeySequence(Qt::CTRL | Qt::Key_E));
-    action(file, QStringLiteral("&Kokkuvõte..."), [this] { summaryOfFolder(); });
-    file->addSeparator();
-    QAction* printAction = action(
-        file, QStringLiteral("&Print..."), [this] { print(false); }, QKeySequence::Print);
-    QAction* previewAction = action(file, QStringLiteral("Printimise &eelvaade"), [this] { printPreview(); });
-    action(file, QStringLiteral("Printeri sea&distus"), [this] {
-        QPageSetupDialog dialog(&sharedPrinter(), this);
-        dialog.exec();
-    });
-    file->addSeparator();
-    recentMenu_ = file->addMenu(QStringLiteral("&Hiljutised failid"));
-    file->addSeparator();
-    action(
-        file, QStringLiteral("&Välju"), [this] { close(); }, QKeySequence::Quit);
-    documentActions_ << closeAction << saveAction << saveAsAction << exportAction << printAction << previewAction;
-
-    // Undo and redo of the active project's confirmed dialogs.
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Muuda"));
-    undoAction_ = edit->addAction(QStringLiteral("&Võta tagasi"));
-    undoAction_->setShortcut(QKeySequence::Undo);
-    redoAction_ = edit->addAction(QStringLiteral("&Tee uuesti"));
-    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
-    connect(undoAction_, &QAction::triggered, this, [this] {
-        if (ProjectWindow* f = activeChild())
-            f->document()->undoStack()->undo();
-    });
-    connect(redoAction_, &QAction::triggered, this, [this] {
-        if (ProjectWindow* f = activeChild())
-            f->document()->undoStack()->redo();
-    });
-    updateUndoActions();
-
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&Vaade"));
-    QMenu* bars = view->addMenu(QStringLiteral("&Tööriistad ja aknad"));
-    QAction* statusAction = view->addAction(QStringLiteral("&Oleku riba"));
-    statusAction->setCheckable(true);
-    statusAction->setChecked(true);
-    connect(statusAction, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
-    view->addSeparator();
-    auto zoomAction = [&](const QString& text, const QList<QKeySequence>& keys, auto run) {
-        QAction* a = view->addAction(text);
-        a->setShortcuts(keys);
-        connect(a, &QAction::triggered, this, [this, run] {
+                run(f);
+        };
+    };
+    auto onView = [this](void (*run)(ReportView*)) {
+        return [this, run] {
             if (ProjectWindow* f = activeChild())
                 run(f->view());
-        });
-        documentActions_ << a;
+        };
     };
-    zoomAction(QStringLiteral("Suur&enda"), {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-               [](ReportView* v) { v->zoomStep(1); });
-    zoomAction(QStringLiteral("Vä&henda"), {QKeySequence::ZoomOut}, [](ReportView* v) { v->zoomStep(-1); });
-    zoomAction(QStringLiteral("&Terve leht"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-               [](ReportView* v) { v->zoomToPage(); });
-    QMenu* lookMenu = view->addMenu(QStringLiteral("&Kujundus"));
+    const QStyle* s = style();
+    // One row a menu item: a row with only its menu is a separator. Toolbar
+    // buttons stand in the order of their rows.
+    // clang-format off
+    std::vector<Command> rows{
+        {.menu = fileMenu, .text = "&Uus", .keys = {K::New}, .run = [this] { newProject(); },
+         .toolBar = B::standard, .icon = s->standardIcon(QStyle::SP_FileIcon)},
+        {.menu = fileMenu, .text = "&Ava...", .keys = {K::Open}, .run = [this] { openDialog(); },
+         .toolBar = B::standard, .icon = s->standardIcon(QStyle::SP_DialogOpenButton)},
+        {.menu = fileMenu, .text = "S&ule", .keys = {K::Close},
+         .run = onProject([](ProjectWindow* f) { f->close(); }), .enabled = E::projectOpen},
+        {.menu = fileMenu, .text = "&Salvesta", .keys = {K::Save}, .run = [this] { save(activeChild()); },
+         .enabled = E::projectOpen, .toolBar = B::standard, .icon = s->standardIcon(QStyle::SP_DialogSaveButton)},
+        {.menu = fileMenu, .text = "Salvesta &nagu...", .keys = {K::SaveAs}, .run = [this] { saveAs(activeChild()); },
+         .enabled = E::projectOpen},
+        {.menu = fileMenu, .text = "&Ekspordi...", .keys = {K(Qt::CTRL | Qt::Key_E)},
+         .run = [this] { exportReportFile(); }, .enabled = E::projectOpen},
+        {.menu = fileMenu, .text = "&Kokkuvõte...", .run = [this] { summaryOfFolder(); }},
+        {.menu = fileMenu},
+        {.menu = fileMenu, .text = "&Print...", .keys = {K::Print}, .run = [this] { print(false); },
+         .enabled = E::projectOpen, .toolBar = B::standard, .gapBefore = true,
+         .icon = letterIcon(QStringLiteral("P"), QColor(90, 90, 90))},
+        {.menu = fileMenu, .text = "Printimise &eelvaade", .run = [this] { printPreview(); },
+         .enabled = E::projectOpen},
+        {.menu = fileMenu, .text = "Printeri sea&distus", .run = [this] { pageSetup(); }},
+        {.menu = fileMenu},
+        {.menu = fileMenu, .text = "&Hiljutised failid", .submenu = &recentMenu_},
+        {.menu = fileMenu},
+        {.menu = fileMenu, .text = "&Välju", .keys = {K::Quit}, .run = [this] { close(); }},
+
+        // Undo and redo of the active project's confirmed dialogs.
+        {.menu = editMenu, .text = "&Võta tagasi", .keys = {K::Undo},
+         .run = onProject([](ProjectWindow* f) { f->document()->undoStack()->undo(); }),
+         .enabled = E::canUndo, .keep = &undoAction_},
+        {.menu = editMenu, .text = "&Tee uuesti", .keys = {K(Qt::CTRL | Qt::Key_Y), K::Redo},
+         .run = onProject([](ProjectWindow* f) { f->document()->undoStack()->redo(); }),
+         .enabled = E::canRedo, .keep = &redoAction_},
+
+        {.menu = viewMenu, .text = "&Tööriistad ja aknad", .submenu = &toolBarsMenu_},
+        {.menu = viewMenu, .text = "&Oleku riba", .run = [this] { statusBar()->setHidden(!statusBar()->isHidden()); },
+         .checkable = true},
+        {.menu = viewMenu},
+        {.menu = viewMenu, .text = "Suur&enda", .keys = {K::ZoomIn, K(Qt::CTRL | Qt::Key_Equal)},
+         .run = onView([](ReportView* v) { v->zoomStep(1); }), .enabled = E::projectOpen},
+        {.menu = viewMenu, .text = "Vä&henda", .keys = {K::ZoomOut},
+         .run = onView([](ReportView* v) { v->zoomStep(-1); }), .enabled = E::projectOpen},
+        {.menu = viewMenu, .text = "&Terve leht", .keys = {K(Qt::CTRL | Qt::Key_0)},
+         .run = onView([](ReportView* v) { v->zoomToPage(); }), .enabled = E::projectOpen},
+        {.menu = viewMenu, .text = "&Kujundus", .submenu = &lookMenu_},
+
+        {.menu = helpMenu, .text = "&Programmi versioon", .keys = {K::HelpContents}, .run = [this] { about(); },
+         .toolBar = B::standard, .gapBefore = true, .icon = s->standardIcon(QStyle::SP_MessageBoxQuestion)},
+
+    };
+    // clang-format on
+    for (Command& c : inputCommands())
+        rows.push_back(std::move(c));
+    return rows;
+}
+
+// The input commands, each opening its dialog; the tool tip names the command
+// in capitals.
+std::vector<Command> MainWindow::inputCommands()
+{
+    using B = ToolBarId;
+    using E = EnabledWhen;
+    // clang-format off
+    return {
+        {.menu = infoMenu, .text = "&Ylesande info",
+         .run = [this] { editProject<JobInfoDialog>(QStringLiteral("Töö andmed")); },
+         .enabled = E::projectOpen, .toolBar = B::input, .icon = letterIcon("i", QColor(60, 120, 200)),
+         .toolTip = "INFO", .statusTip = "Ülesande andmete sisestus"},
+        {.menu = materialMenu, .text = "&Teras",
+         .run = [this] { editProject<SteelDialog>(QStringLiteral("Teras")); },
+         .enabled = E::projectOpen, .toolBar = B::input, .gapBefore = true,
+         .icon = letterIcon("fy", QColor(110, 110, 130)),
+         .toolTip = "TERAS", .statusTip = "Terase andmed"},
+        {.menu = forcesMenu, .text = "&Sisejõud",
+         .run = [this] { editProject<ForcesDialog>(QStringLiteral("Koormused")); },
+         .enabled = E::projectOpen, .toolBar = B::input, .gapBefore = true,
+         .icon = letterIcon("M", QColor(200, 90, 40)),
+         .toolTip = "JÕUD", .statusTip = "Ristlõikes mõjuvate sisejõudude sisestus"},
+        {.menu = stabilityMenu, .text = "&Nõtkepikkused",
+         .run = [this] { editProject<BucklingLengthsDialog>(QStringLiteral("Nõtkepikkused")); },
+         .enabled = E::projectOpen, .toolBar = B::input, .gapBefore = true,
+         .icon = letterIcon("L", QColor(150, 80, 160)),
+         .toolTip = "NÕTKE", .statusTip = "Varraste nõtkepikkuste sisestus"},
+        {.menu = stabilityMenu, .text = "&Kiivepüsivus…",
+         .run = [this] { editProject<LateralTorsionalDialog>(QStringLiteral("Kiivepüsivus")); },
+         .enabled = E::projectOpen, .toolBar = B::input, .gapBefore = true,
+         .icon = letterIcon("LT", QColor(120, 60, 170)),
+         .toolTip = "KIIVE", .statusTip = "Kiivepüsivuse andmete sisestus"},
+        {.menu = stiffenersMenu, .text = "&Jäikurite andmed",
+         .run = [this] { editProject<StiffenerDialog>(QStringLiteral("Jäikurid")); },
+         .enabled = E::projectOpen, .toolBar = B::input, .gapBefore = true,
+         .icon = letterIcon("ts", QColor(80, 140, 120)),
+         .toolTip = "JÄIKURID", .statusTip = "Jäikusribide andmete sisestus"},
+        {.menu = sectionsMenu, .text = "&Valtsprofiilid", .run = [this] { editProfile(); },
+         .enabled = E::projectOpen, .toolBar = B::input, .gapBefore = true, .icon = sectionIcon(0),
+         .toolTip = "VALTSPROFIILID", .statusTip = "Valtsprofiilide valik"},
+        {.menu = sectionsMenu, .text = "&Keevitatud I tala",
+         .run = [this] { editGirder<WeldedGirderDialog>(sectionWeldedI, QStringLiteral("Keevitatud I tala")); },
+         .enabled = E::projectOpen, .toolBar = B::input, .gapBefore = true, .icon = sectionIcon(1),
+         .toolTip = "KEEVISTALAD", .statusTip = "Täisseinaliste talade andmete sisestus"},
+        // The two girder buttons stand together.
+        {.menu = sectionsMenu, .text = "&Kaheseinaga I tala",
+         .run = [this] { editGirder<TwoWebGirderDialog>(sectionTwoWeb, QStringLiteral("Kaheseinaline tala")); },
+         .enabled = E::projectOpen, .toolBar = B::input, .icon = sectionIcon(2),
+         .toolTip = "KAKSSEINTALAD", .statusTip = "Kaheseinaliste keevisprofiilide andmete sisestus"},
+        {.menu = resultsMenu, .text = "&Tulemuste valik",
+         .run = [this] { editProject<ReportSectionsDialog>(QStringLiteral("Tulemuste valik")); },
+         .enabled = E::projectOpen, .toolBar = B::input, .gapBefore = true,
+         .icon = letterIcon("✓", QColor(40, 150, 70)),
+         .toolTip = "TULEMUSED", .statusTip = "Arvutustulemuste valik"},
+    };
+    // clang-format on
+}
+
+void MainWindow::pageSetup()
+{
+    QPageSetupDialog dialog(&sharedPrinter(), this);
+    dialog.exec();
+}
+
+void MainWindow::addCommand(const Command& c, const std::array<QMenu*, menuCount>& menus,
+                            const std::array<QToolBar*, 3>& toolBars)
+{
+    QMenu* menu = menus[c.menu];
+    if (c.text.isEmpty()) {
+        menu->addSeparator();
+        return;
+    }
+    if (c.submenu) {
+        *c.submenu = menu->addMenu(c.text);
+        return;
+    }
+    QAction* a = menu->addAction(c.icon, c.text);
+    a->setShortcuts(c.keys);
+    if (!c.toolTip.isEmpty())
+        a->setToolTip(c.toolTip);
+    if (!c.statusTip.isEmpty())
+        a->setStatusTip(c.statusTip);
+    if (c.checkable) {
+        a->setCheckable(true);
+        a->setChecked(true);
+    }
+    connect(a, &QAction::triggered, this, c.run);
+    if (c.enabled == EnabledWhen::projectOpen)
+        documentActions_ << a;
+    if (c.keep)
+        *c.keep = a;
+    if (QToolBar* bar = toolBars[static_cast<int>(c.toolBar)]) {
+        if (c.gapBefore)
+            bar->addSeparator();
+        bar->addAction(a);
+    }
+}
+
+void MainWindow::createMenusAndToolbars()
+{
+    const char* const titles[menuCount] = {"&Fail",       "&Muuda",         "&Vaade",       "&Aken",
+                                           "A&bi",        "&Info",          "&Material",    "&Sisejõud",
+                                           "&Ristlõiked", "&Üldstabiilsus", "&Jäikusribid", "&Tulemused"};
+    std::array<QMenu*, menuCount> menus{};
+    for (int i = 0; i < menuCount; ++i)
+        menus[i] = menuBar()->addMenu(QString::fromUtf8(titles[i]));
+    auto toolBar = [this](const QString& title, const char* name, int icon) {
+        QToolBar* bar = addToolBar(title);
+        bar->setObjectName(QString::fromLatin1(name));
+        bar->setIconSize(QSize(icon, icon));
+        return bar;
+    };
+    QToolBar* standard = toolBar(QStringLiteral("Standard"), "standard", 20);
+    QToolBar* input = toolBar(QStringLiteral("Sisestus"), "input", 24);
+    for (const Command& c : commandTable())
+        addCommand(c, menus, {nullptr, standard, input});
+    updateUndoActions();
+    createLookMenu();
+
+    // The window menu: another view, cascade and tile, and the open windows.
+    windowMenu_ = menus[windowMenuId];
+    connect(windowMenu_, &QMenu::aboutToShow, this, [this] { updateWindowMenu(); });
+    updateWindowMenu();
+
+    QToolBar* zoom = createZoomBar();
+    for (QToolBar* bar : {standard, input, zoom})
+        toolBarsMenu_->addAction(bar->toggleViewAction());
+    updateRecentMenu();
+}
+
+void MainWindow::createLookMenu()
+{
     QMenu* office2007 = nullptr;
     looks_ = new QActionGroup(this);
     looks_->setExclusive(true);
     for (const Look& look : interfaceLooks()) {
-        QMenu* target = lookMenu;
+        QMenu* target = lookMenu_;
         if (look.id >= 215 && look.id <= 218) {
             if (!office2007)
-                office2007 = lookMenu->addMenu(QStringLiteral("Office 200&7"));
+                office2007 = lookMenu_->addMenu(QStringLiteral("Office 200&7"));
             target = office2007;
         }
         QAction* a = target->addAction(QString::fromUtf8(look.label));
@@ -780,92 +908,10 @@ void MainWindow::createMenusAndToolbars()
         looks_->addAction(a);
         connect(a, &QAction::triggered, this, [this, id = look.id] { setLook(id); });
     }
+}
 
-    // The window menu: another view, cascade and tile, and the open windows.
-    windowMenu_ = menuBar()->addMenu(QStringLiteral("&Aken"));
-    connect(windowMenu_, &QMenu::aboutToShow, this, [this] { updateWindowMenu(); });
-    updateWindowMenu();
-    QMenu* help = menuBar()->addMenu(QStringLiteral("A&bi"));
-    QAction* aboutAction = action(
-        help, QStringLiteral("&Programmi versioon"), [this] { about(); }, QKeySequence::HelpContents);
-
-    // The input commands; each opens its dialog.
-    struct Command {
-        const char* menu;
-        const char* item;
-        const char* tip;
-        QIcon icon;
-        std::function<void()> run;  // empty: the dialog is not there yet
-    };
-    const std::vector<Command> commands{
-        {"&Info", "&Ylesande info", "Ülesande andmete sisestus\nINFO", letterIcon("i", QColor(60, 120, 200)),
-         [this] { editProject<JobInfoDialog>(QStringLiteral("Töö andmed")); }},
-        {"&Material", "&Teras", "Terase andmed\nTERAS", letterIcon("fy", QColor(110, 110, 130)),
-         [this] { editProject<SteelDialog>(QStringLiteral("Teras")); }},
-        {"&Sisejõud", "&Sisejõud", "Ristlõikes mõjuvate sisejõudude sisestus\nJÕUD",
-         letterIcon("M", QColor(200, 90, 40)), [this] { editProject<ForcesDialog>(QStringLiteral("Koormused")); }},
-        {"&Üldstabiilsus", "&Nõtkepikkused", "Varraste nõtkepikkuste sisestus\nNÕTKE",
-         letterIcon("L", QColor(150, 80, 160)),
-         [this] { editProject<BucklingLengthsDialog>(QStringLiteral("Nõtkepikkused")); }},
-        {"&Üldstabiilsus", "&Kiivepüsivus…", "Kiivepüsivuse andmete sisestus\nKIIVE",
-         letterIcon("LT", QColor(120, 60, 170)),
-         [this] { editProject<LateralTorsionalDialog>(QStringLiteral("Kiivepüsivus")); }},
-        {"&Jäikusribid", "&Jäikurite andmed", "Jäikusribide andmete sisestus\nJÄIKURID",
-         letterIcon("ts", QColor(80, 140, 120)), [this] { editProject<StiffenerDialog>(QStringLiteral("Jäikurid")); }},
-        {"&Ristlõiked", "&Valtsprofiilid", "Valtsprofiilide valik\nVALTSPROFIILID", sectionIcon(0),
-         [this] { editProfile(); }},
-        {"&Ristlõiked", "&Keevitatud I tala", "Täisseinaliste talade andmete sisestus\nKEEVISTALAD", sectionIcon(1),
-         [this] { editGirder<WeldedGirderDialog>(sectionWeldedI, QStringLiteral("Keevitatud I tala")); }},
-        {"&Ristlõiked", "&Kaheseinaga I tala", "Kaheseinaliste keevisprofiilide andmete sisestus\nKAKSSEINTALAD",
-         sectionIcon(2),
-         [this] { editGirder<TwoWebGirderDialog>(sectionTwoWeb, QStringLiteral("Kaheseinaline tala")); }},
-        {"&Tulemused", "&Tulemuste valik", "Arvutustulemuste valik\nTULEMUSED", letterIcon("✓", QColor(40, 150, 70)),
-         [this] { editProject<ReportSectionsDialog>(QStringLiteral("Tulemuste valik")); }},
-    };
-    // Menus in the program's order: Info, Material, Sisejõud, Ristlõiked, Üldstabiilsus, Jäikusribid, Tulemused.
-    const char* const menuOrder[] = {"&Info",          "&Material",    "&Sisejõud", "&Ristlõiked",
-                                     "&Üldstabiilsus", "&Jäikusribid", "&Tulemused"};
-    std::map<std::string, QMenu*> menus;
-    for (const char* name : menuOrder)
-        menus[name] = menuBar()->addMenu(QString::fromUtf8(name));
-    QToolBar* input = addToolBar(QStringLiteral("Sisestus"));
-    input->setObjectName(QStringLiteral("input"));
-    input->setIconSize(QSize(24, 24));
-    int index = 0;
-    for (const Command& c : commands) {
-        const QStringList tip = QString::fromUtf8(c.tip).split('\n');
-        QAction* a = menus[c.menu]->addAction(c.icon, QString::fromUtf8(c.item));
-        a->setStatusTip(tip.value(0));
-        a->setToolTip(tip.value(1));
-        if (c.run) {
-            connect(a, &QAction::triggered, this, c.run);
-            documentActions_ << a;
-        } else {
-            a->setEnabled(false);  // the section dialogs come with their own commands
-        }
-        if (index > 0 && !(index == 8))  // the two girder buttons stand together
-            input->addSeparator();
-        input->addAction(a);
-        ++index;
-    }
-
-    QToolBar* standard = addToolBar(QStringLiteral("Standard"));
-    standard->setObjectName(QStringLiteral("standard"));
-    standard->setIconSize(QSize(20, 20));
-    newAction->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    openAction->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    saveAction->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    printAction->setIcon(letterIcon(QStringLiteral("P"), QColor(90, 90, 90)));
-    aboutAction->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    standard->addAction(newAction);
-    standard->addAction(openAction);
-    standard->addAction(saveAction);
-    standard->addSeparator();
-    standard->addAction(printAction);
-    standard->addSeparator();
-    standard->addAction(aboutAction);
-    insertToolBar(input, standard);
-
+QToolBar* MainWindow::createZoomBar()
+{
     QToolBar* zoom = new QToolBar(QStringLiteral("Suurendus"), this);
     zoom->setObjectName(QStringLiteral("zoom"));
     zoom->addWidget(new QLabel(QStringLiteral("  Suurendus ")));
@@ -885,10 +931,7 @@ void MainWindow::createMenusAndToolbars()
     statusBar()->addPermanentWidget(zoomLabel_);
     showZoom();
     addToolBar(Qt::BottomToolBarArea, zoom);
-
-    for (QToolBar* bar : {standard, input, zoom})
-        bars->addAction(bar->toggleViewAction());
-    updateRecentMenu();
+    return zoom;
 }
 
 }  // namespace rivo

@@ -2,12 +2,17 @@
 
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <array>
+#include <vector>
+
+#include "app/CommandTable.h"
 
 class QActionGroup;
 class QLabel;
 class QMdiArea;
 class QMenu;
 class QSlider;
+class QToolBar;
 
 namespace rivo {
 
@@ -100,9 +105,18 @@ private:
     int untitledCount_ = 0;  // "Nimetu 1", "Nimetu 2", … in this run
     QMenu* recentMenu_ = nullptr;
     QActionGroup* looks_ = nullptr;
-    QList<QAction*> documentActions_;
+    QMenu* lookMenu_ = nullptr;
+    QMenu* toolBarsMenu_ = nullptr;
+    QList<QAction*> documentActions_;  // enabled while a project is open
 
+    // Every menu item and toolbar button, one row each.
+    std::vector<Command> commandTable();
+    std::vector<Command> inputCommands();
     void createMenusAndToolbars();
+    void addCommand(const Command& c, const std::array<QMenu*, menuCount>& menus,
+                    const std::array<QToolBar*, 3>& toolBars);
+    void createLookMenu();
+    QToolBar* createZoomBar();
     void updateRecentMenu();
     void updateActions();
     void addRecent(const QString& file);
@@ -120,6 +134,7 @@ private:
     void chooseMissingProfile(ProjectWindow* frame);
     void print(bool quick);
     void printPreview();
+    void pageSetup();
     void exportReportFile();
     void summaryOfFolder();
 
