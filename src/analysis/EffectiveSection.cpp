@@ -336,167 +336,194 @@ EffectiveIyResult effectiveIy(const EffectiveInput& in)
     return {iyEff, zcEff};
 }
 
-EffectiveIzResult effectiveIzWithAxis(const EffectiveInput& in)
+namespace {
+
+// A channel about its weak axis: the compressed tips lose their strips (as
+// under uniform compression, the smallest kσ of an outstand, EN 1993-1-5
+// Table 4.2); I z,eff is taken about the centroid of what remains, x from the
+// back of the web, and W eff,z,min to the fibre farthest from it (EN 1993-1-5
+// 4.3(4)). The gross A, I z and centroid are the table's: the plates alone
+// overstate I z of tapered flanges.
+EffectiveIzResult channelIz(const EffectiveInput& in)
+{
+    const double widest = std::max(in.b1, in.b2);
+    const double eps = epsilon(in.fy);
+    const double h = in.h, b1 = in.b1, b2 = in.b2, t1 = in.t1, t2 = in.t2, tw = in.tw, w = in.w;
+    struct Strip {
+        double t, r, b;
+    };
+    auto strip = [&](double b, double t) {
+        const double c = outstandWidth(in.type, b, tw, w);
+        return Strip{t, (1 - rhoOutstand(c, t, eps, kSigmaOutstand)) * c, b};
+    };
+    const Strip s1 = strip(b1, t1);
+    const Strip s2 = strip(b2, t2);
+    double e0 = in.e0;
+    if (!(e0 > 0)) {
+        // The plates' centroid: the web hw × tw at tw/2, each flange from the back to its tip.
+        const double hw = h - t1 - t2;
+        e0 = (b1 * t1 * b1 / 2 + b2 * t2 * b2 / 2 + hw * tw * tw / 2) / (b1 * t1 + b2 * t2 + hw * tw);
+    }
+    double area = in.A;
+    double moment = in.A * e0;
+    for (const Strip& f : {s1, s2}) {
+        area -= f.r * f.t;
+        moment -= f.r * f.t * (f.b - f.r / 2);
+    }
+    const double xEff = moment / area;
+    double iz = in.Iz + in.A * square(e0 - xEff);
+    for (const Strip& f : {s1, s2})
+        iz -= f.t * cube(f.r) / 12 + f.r * f.t * square(f.b - f.r / 2 - xEff);
+    return {iz, std::max(xEff, widest - xEff)};
+}
+
+// A rolled or welded I section about its weak axis: the tips on one side are
+// in compression.
+EffectiveIzResult iSectionIz(const EffectiveInput& in)
+{
+    const double widest = std::max(in.b1, in.b2);
+    const double eps = epsilon(in.fy);
+    const double h = in.h, b1 = in.b1, b2 = in.b2, t1 = in.t1, t2 = in.t2, tw = in.tw, w = in.w;
+    struct Tip {
+        double t, r, g;
+    };
+    auto tip = [&](double b, double t) {
+        const double c = outstandWidth(in.type, b, tw, w);
+        const double kSigma = bucklingFactorOutstandTipCompressed((tw / 2 + w) / c);
+        const double rho = rhoOutstand(c, t, eps, kSigma);
+        const double r = (1 - rho) * c;
+        const double g = b / 2 - r;
+        return Tip{t, r, g};
+    };
+    const Tip f1 = tip(b1, t1);
+    const Tip f2 = tip(b2, t2);
+    const double aw = (h - t1 - t2) * tw;
+    const double xBar = (f2.g * t2 * (b2 / 2 + f2.g / 2) + f1.g * t1 * (b2 / 2 + f1.g / 2) + aw * b2 / 2 +
+                         (b1 / 2) * t1 * (b2 / 2 - b1 / 4) + (b2 / 2) * t2 * (b2 / 4)) /
+                        ((b2 / 2 + f2.g) * t2 + (b1 / 2 + f1.g) * t1 + aw);
+    const double v = b2 / 2 - xBar;
+    double iz = in.Iz + in.A * square(v);
+    for (const Tip& f : {f1, f2}) {
+        const double d = f.g + f.r / 2 + v;
+        iz -= f.t * cube(f.r) / 12 + f.r * f.t * square(d);
+    }
+    return {iz, widest / 2 + std::fabs(v)};
+}
+
+// A square or rectangular tube about its z axis: one side wall in
+// compression, the walls across it partly.
+EffectiveIzResult rectangularTubeIz(const EffectiveInput& in)
+{
+    const double eps = epsilon(in.fy);
+    const double h = in.h;
+    const double t = in.tw;
+    const double b = in.b1;
+    const double cSide = h - 3 * t;
+    const double rhoSide = rhoInternal(cSide, t, eps, kSigmaCompression, 1);
+    const double p = (h - (1 - rhoSide) * cSide) * t;
+    const double x1 =
+        (2 * t * (b - 2 * t) * b / 2 + p * (b - t / 2) + h * t * t / 2) / (2 * t * (b - 2 * t) + h * t + p);
+    // The stress ratio at the ends of c, 1.5·t from the outer faces.
+    const double psi = -(x1 - 1.5 * t) / (b - 1.5 * t - x1);
+    const double kSigma = bucklingFactorInternal(psi, 4.0);
+    const double c = b - 3 * t;
+    const double rho = rhoInternal(c, t, eps, kSigma, psi);
+    const EffectiveWidths be = effectiveWidths(c, rho, psi);
+    // The walls across, between the side walls' inner faces: kept next
+    // to the compressed side (pu) and next to the other (pl), as in a web
+    // (EN 1993-1-5 Table 4.1): c begins 1.5·t from the outer face, b e1
+    // adjoins its compressed end; b e2 reaches from the preliminary axis
+    // where ψ < 0, lies at the other end of c where ψ ≥ 0.
+    const double inner = b - 2 * t;
+    double pu = 0.5 * t + be.be1;
+    double pl = psi < 0 ? x1 - t + be.be2 : 0.5 * t + be.be2;
+    double hole = inner - pu - pl;
+    closeHole(hole, pu, pl, inner);
+    // The hole's area acts at its own middle.
+    const double holeLevel = t + pl + hole / 2;
+    const double xE = (2 * t * inner * b / 2 + p * (b - t / 2) + h * t * t / 2 - 2 * t * hole * holeLevel) /
+                      (2 * t * (inner - hole) + h * t + p);
+    return {p * t * t / 12 + h * cube(t) / 12 + p * square(b - xE - t / 2) + h * t * square(xE - t / 2) +
+                2 * t * cube(pu) / 12 + 2 * t * cube(pl) / 12 + 2 * pu * t * square(b - t - pu / 2 - xE) +
+                2 * pl * t * square(t + pl / 2 - xE),
+            std::max(xE, b - xE)};
+}
+
+// A two-web section about its z axis: one web in compression, the flanges'
+// outstands beyond it and their parts between the webs reduced.
+EffectiveIzResult twoWebIz(const EffectiveInput& in)
 {
     const double widest = std::max(in.b1, in.b2);
     const double eps = epsilon(in.fy);
     const double h = in.h, b1 = in.b1, b2 = in.b2, t1 = in.t1, t2 = in.t2, tw = in.tw, w = in.w, gap = in.gap;
+    const double hw = h - t1 - t2;
+    const double a1 = b1 * t1;
+    const double a2 = b2 * t2;
+    const double aw = hw * tw;
 
+    // Compressed web.
+    const double cw = hw - 2 * w;
+    const double sw = (1 - rhoInternal(cw, tw, eps, kSigmaCompression, 1)) * cw;
+    const double awEff = (hw - sw) * tw;
+    const double x1 = ((a1 + a2) * b2 / 2 + awEff * (b2 / 2 + (gap - tw) / 2) + aw * (b2 / 2 - (gap - tw) / 2)) /
+                      (a1 + a2 + aw + awEff);
+    const double vP = b2 / 2 - x1;
+
+    struct Flange {
+        double t, r, e, be1, s;
+    };
+    auto flange = [&](double b, double t) {
+        Flange f{};
+        f.t = t;
+        // Outstand beyond the compressed web.
+        const double cOut = (b - gap - 2 * w) / 2;
+        const double psiOut = (vP + w + gap / 2) / (b / 2 + vP);
+        const double rhoOut = rhoOutstand(cOut, t, eps, bucklingFactorOutstandTipCompressed(psiOut));
+        f.r = (1 - rhoOut) * cOut;
+        f.e = rhoOut * cOut + w;
+        // Part between the webs.
+        const double cIn = gap - 2 * tw - 2 * w;
+        const double psiIn = -(cIn / 2 - vP) / (cIn / 2 + vP);
+        const double rhoIn = rhoInternal(cIn, t, eps, bucklingFactorInternalNegativePsi(psiIn), psiIn);
+        const EffectiveWidths be = effectiveWidths(cIn, rhoIn, psiIn);
+        f.be1 = be.be1;
+        f.s = std::max(0.0, cIn - be.be1 - (cIn / 2 - vP + be.be2));
+        return f;
+    };
+    const Flange f1 = flange(b1, t1);
+    const Flange f2 = flange(b2, t2);
+    const double x1Part = b1 / 2 + gap / 2 - tw - f1.be1 - f1.s;
+    const double x2Part = b2 / 2 + gap / 2 - tw - f2.be1 - f2.s;
+
+    const double xBar =
+        (f2.e * t2 * (b2 / 2 + gap / 2 + f2.e / 2) + f1.e * t1 * (b2 / 2 + gap / 2 + f1.e / 2) +
+         f1.be1 * t1 * (b2 / 2 + gap / 2 - tw - f1.be1 / 2) + f2.be1 * t2 * (b2 / 2 + gap / 2 - tw - f2.be1 / 2) +
+         (h - sw) * tw * (b2 / 2 + gap / 2 - tw / 2) + x2Part * t2 * x2Part / 2 + aw * (b2 / 2 - gap / 2 + tw / 2) +
+         x1Part * t1 * (b2 / 2 - b1 / 2 + x1Part / 2)) /
+        (in.A - t1 * f1.s - t2 * f2.s - tw * sw - t1 * f1.r - t2 * f2.r);
+    const double v = b2 / 2 - xBar;
+
+    return {in.Iz + in.A * square(v) -
+                (t1 * cube(f1.r) + t2 * cube(f2.r) + sw * cube(tw) + t1 * cube(f1.s) + t2 * cube(f2.s)) / 12 -
+                f1.r * t1 * square(gap / 2 + f1.e + f1.r / 2 + v) - f2.r * t2 * square(gap / 2 + f2.e + f2.r / 2 + v) -
+                sw * tw * square((gap - tw) / 2 + v) - f1.s * t1 * square(gap / 2 - tw - f1.be1 - f1.s / 2 + v) -
+                f2.s * t2 * square(gap / 2 - tw - f2.be1 - f2.s / 2 + v),
+            widest / 2 + std::fabs(v)};
+}
+
+}  // namespace
+
+EffectiveIzResult effectiveIzWithAxis(const EffectiveInput& in)
+{
     switch (in.type) {
-    case sectionChannel: {
-        // The compressed tips lose their strips (as under uniform compression,
-        // the smallest kσ of an outstand, EN 1993-1-5 Table 4.2); I z,eff is
-        // taken about the centroid of what remains, x from the back of the web,
-        // and W eff,z,min to the fibre farthest from it (EN 1993-1-5 4.3(4)).
-        // The gross A, I z and centroid are the table's: the plates alone
-        // overstate I z of tapered flanges.
-        struct Strip {
-            double t, r, b;
-        };
-        auto strip = [&](double b, double t) {
-            const double c = outstandWidth(in.type, b, tw, w);
-            return Strip{t, (1 - rhoOutstand(c, t, eps, kSigmaOutstand)) * c, b};
-        };
-        const Strip s1 = strip(b1, t1);
-        const Strip s2 = strip(b2, t2);
-        double e0 = in.e0;
-        if (!(e0 > 0)) {
-            // The plates' centroid: the web hw × tw at tw/2, each flange from the back to its tip.
-            const double hw = h - t1 - t2;
-            e0 = (b1 * t1 * b1 / 2 + b2 * t2 * b2 / 2 + hw * tw * tw / 2) / (b1 * t1 + b2 * t2 + hw * tw);
-        }
-        double area = in.A;
-        double moment = in.A * e0;
-        for (const Strip& f : {s1, s2}) {
-            area -= f.r * f.t;
-            moment -= f.r * f.t * (f.b - f.r / 2);
-        }
-        const double xEff = moment / area;
-        double iz = in.Iz + in.A * square(e0 - xEff);
-        for (const Strip& f : {s1, s2})
-            iz -= f.t * cube(f.r) / 12 + f.r * f.t * square(f.b - f.r / 2 - xEff);
-        return {iz, std::max(xEff, widest - xEff)};
-    }
+    case sectionChannel: return channelIz(in);
     case sectionRolledI:
-    case sectionWeldedI: {
-        // The tips on one side are in compression.
-        struct Tip {
-            double t, r, g;
-        };
-        auto tip = [&](double b, double t) {
-            const double c = outstandWidth(in.type, b, tw, w);
-            const double kSigma = bucklingFactorOutstandTipCompressed((tw / 2 + w) / c);
-            const double rho = rhoOutstand(c, t, eps, kSigma);
-            const double r = (1 - rho) * c;
-            const double g = b / 2 - r;
-            return Tip{t, r, g};
-        };
-        const Tip f1 = tip(b1, t1);
-        const Tip f2 = tip(b2, t2);
-        const double aw = (h - t1 - t2) * tw;
-        const double xBar = (f2.g * t2 * (b2 / 2 + f2.g / 2) + f1.g * t1 * (b2 / 2 + f1.g / 2) + aw * b2 / 2 +
-                             (b1 / 2) * t1 * (b2 / 2 - b1 / 4) + (b2 / 2) * t2 * (b2 / 4)) /
-                            ((b2 / 2 + f2.g) * t2 + (b1 / 2 + f1.g) * t1 + aw);
-        const double v = b2 / 2 - xBar;
-        double iz = in.Iz + in.A * square(v);
-        for (const Tip& f : {f1, f2}) {
-            const double d = f.g + f.r / 2 + v;
-            iz -= f.t * cube(f.r) / 12 + f.r * f.t * square(d);
-        }
-        return {iz, widest / 2 + std::fabs(v)};
-    }
+    case sectionWeldedI: return iSectionIz(in);
     case sectionSquareTube:
-    case sectionRectangularTube: {
-        const double t = tw;
-        const double b = b1;
-        const double cSide = h - 3 * t;
-        const double rhoSide = rhoInternal(cSide, t, eps, kSigmaCompression, 1);
-        const double p = (h - (1 - rhoSide) * cSide) * t;
-        const double x1 =
-            (2 * t * (b - 2 * t) * b / 2 + p * (b - t / 2) + h * t * t / 2) / (2 * t * (b - 2 * t) + h * t + p);
-        // The stress ratio at the ends of c, 1.5·t from the outer faces.
-        const double psi = -(x1 - 1.5 * t) / (b - 1.5 * t - x1);
-        const double kSigma = bucklingFactorInternal(psi, 4.0);
-        const double c = b - 3 * t;
-        const double rho = rhoInternal(c, t, eps, kSigma, psi);
-        const EffectiveWidths be = effectiveWidths(c, rho, psi);
-        // The walls across, between the side walls' inner faces: kept next
-        // to the compressed side (pu) and next to the other (pl), as in a web
-        // (EN 1993-1-5 Table 4.1): c begins 1.5·t from the outer face, b e1
-        // adjoins its compressed end; b e2 reaches from the preliminary axis
-        // where ψ < 0, lies at the other end of c where ψ ≥ 0.
-        const double inner = b - 2 * t;
-        double pu = 0.5 * t + be.be1;
-        double pl = psi < 0 ? x1 - t + be.be2 : 0.5 * t + be.be2;
-        double hole = inner - pu - pl;
-        closeHole(hole, pu, pl, inner);
-        // The hole's area acts at its own middle.
-        const double holeLevel = t + pl + hole / 2;
-        const double xE = (2 * t * inner * b / 2 + p * (b - t / 2) + h * t * t / 2 - 2 * t * hole * holeLevel) /
-                          (2 * t * (inner - hole) + h * t + p);
-        return {p * t * t / 12 + h * cube(t) / 12 + p * square(b - xE - t / 2) + h * t * square(xE - t / 2) +
-                    2 * t * cube(pu) / 12 + 2 * t * cube(pl) / 12 + 2 * pu * t * square(b - t - pu / 2 - xE) +
-                    2 * pl * t * square(t + pl / 2 - xE),
-                std::max(xE, b - xE)};
-    }
+    case sectionRectangularTube: return rectangularTubeIz(in);
     case sectionCircularTube: return {in.Iz * circularTubeFactor(in), std::max(in.h, in.b1) / 2};
-    case sectionTwoWeb: {
-        const double hw = h - t1 - t2;
-        const double a1 = b1 * t1;
-        const double a2 = b2 * t2;
-        const double aw = hw * tw;
-
-        // Compressed web.
-        const double cw = hw - 2 * w;
-        const double sw = (1 - rhoInternal(cw, tw, eps, kSigmaCompression, 1)) * cw;
-        const double awEff = (hw - sw) * tw;
-        const double x1 = ((a1 + a2) * b2 / 2 + awEff * (b2 / 2 + (gap - tw) / 2) + aw * (b2 / 2 - (gap - tw) / 2)) /
-                          (a1 + a2 + aw + awEff);
-        const double vP = b2 / 2 - x1;
-
-        struct Flange {
-            double t, r, e, be1, s;
-        };
-        auto flange = [&](double b, double t) {
-            Flange f{};
-            f.t = t;
-            // Outstand beyond the compressed web.
-            const double cOut = (b - gap - 2 * w) / 2;
-            const double psiOut = (vP + w + gap / 2) / (b / 2 + vP);
-            const double rhoOut = rhoOutstand(cOut, t, eps, bucklingFactorOutstandTipCompressed(psiOut));
-            f.r = (1 - rhoOut) * cOut;
-            f.e = rhoOut * cOut + w;
-            // Part between the webs.
-            const double cIn = gap - 2 * tw - 2 * w;
-            const double psiIn = -(cIn / 2 - vP) / (cIn / 2 + vP);
-            const double rhoIn = rhoInternal(cIn, t, eps, bucklingFactorInternalNegativePsi(psiIn), psiIn);
-            const EffectiveWidths be = effectiveWidths(cIn, rhoIn, psiIn);
-            f.be1 = be.be1;
-            f.s = std::max(0.0, cIn - be.be1 - (cIn / 2 - vP + be.be2));
-            return f;
-        };
-        const Flange f1 = flange(b1, t1);
-        const Flange f2 = flange(b2, t2);
-        const double x1Part = b1 / 2 + gap / 2 - tw - f1.be1 - f1.s;
-        const double x2Part = b2 / 2 + gap / 2 - tw - f2.be1 - f2.s;
-
-        const double xBar =
-            (f2.e * t2 * (b2 / 2 + gap / 2 + f2.e / 2) + f1.e * t1 * (b2 / 2 + gap / 2 + f1.e / 2) +
-             f1.be1 * t1 * (b2 / 2 + gap / 2 - tw - f1.be1 / 2) + f2.be1 * t2 * (b2 / 2 + gap / 2 - tw - f2.be1 / 2) +
-             (h - sw) * tw * (b2 / 2 + gap / 2 - tw / 2) + x2Part * t2 * x2Part / 2 + aw * (b2 / 2 - gap / 2 + tw / 2) +
-             x1Part * t1 * (b2 / 2 - b1 / 2 + x1Part / 2)) /
-            (in.A - t1 * f1.s - t2 * f2.s - tw * sw - t1 * f1.r - t2 * f2.r);
-        const double v = b2 / 2 - xBar;
-
-        return {in.Iz + in.A * square(v) -
-                    (t1 * cube(f1.r) + t2 * cube(f2.r) + sw * cube(tw) + t1 * cube(f1.s) + t2 * cube(f2.s)) / 12 -
-                    f1.r * t1 * square(gap / 2 + f1.e + f1.r / 2 + v) -
-                    f2.r * t2 * square(gap / 2 + f2.e + f2.r / 2 + v) - sw * tw * square((gap - tw) / 2 + v) -
-                    f1.s * t1 * square(gap / 2 - tw - f1.be1 - f1.s / 2 + v) -
-                    f2.s * t2 * square(gap / 2 - tw - f2.be1 - f2.s / 2 + v),
-                widest / 2 + std::fabs(v)};
-    }
-    default: return {in.Iz, widest / 2};
+    case sectionTwoWeb: return twoWebIz(in);
+    default: return {in.Iz, std::max(in.b1, in.b2) / 2};
     }
 }
 

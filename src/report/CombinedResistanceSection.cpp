@@ -171,137 +171,150 @@ void drawAxialForceAlone(SectionWriter& out, const WorkingRecord& w, const Bendi
             c.biaxialEta);
 }
 
-// Doubly symmetric class 1 and 2 sections: the reduced plastic moments and the
-// biaxial criterion.
-void drawPlasticInteraction(SectionWriter& out, const WorkingRecord& w, const BendingWithAxialForce& c)
+// M N,y,Rd against M y,Ed, with the utilisation.
+void plasticVerdictY(SectionWriter& out, const WorkingRecord& w, const BendingWithAxialForce& c)
+{
+    out.advance();
+    out.verdict(
+        {t("M "), sub("N,y,Rd"), t(" = "), num(c.MNyRd / 1e6, "%3.1f")}, c.MNyOk,
+        c.MNyOk ? Spans{t(" kNm  >=  M"), sub(" y,Ed"), t(" = "), num(w.MyEd, "%3.1lf"), t(" kNm"), t("   Korras!")}
+                : Spans{t(" kNm  < M"), sub(" y,Ed"), t(" = "), num(w.MyEd, "%3.1lf"), t(" kNm"), t("  Ei rahulda!")});
+    out.utilisation(c.MNyEta, c.MNyOk);
+}
+
+// M N,z,Rd against M z,Ed, with the utilisation.
+void plasticVerdictZ(SectionWriter& out, const WorkingRecord& w, const BendingWithAxialForce& c)
+{
+    out.advance();
+    out.verdict({t("M "), sub("N,z,Rd"), t(" = "), num(c.MNzRd / 1e6, "%3.1f")}, c.MNzOk,
+                c.MNzOk
+                    ? Spans{t(" kNm  >=  M"), sub(" z,Ed"), t(" = "), num(w.MzEd, "%3.1lf"), t(" kNm"), t("   Korras!")}
+                    : Spans{t(c.closedSection ? " kNm  < M" : " kNm  <  M"), sub(" z,Ed"), t(" = "),
+                            num(w.MzEd, "%3.1lf"), t(" kNm"), t("  Ei rahulda!")});
+    out.utilisation(c.MNzEta, c.MNzOk);
+}
+
+// "a = 0.612 > 0,5    -> a = 0.500"
+void limitLine(SectionWriter& out, const Span& symbol, const Span& index, double value, double used)
+{
+    out.advance();
+    out.line(out.x0(), {symbol, index, t(" = "), num(value, "%1.3lf"), t(value > 0.5 ? " > 0,5 " : " <= 0,5 "),
+                        t("   -> a"), index, t(" = "), num(used, "%1.3lf")});
+}
+
+// A closed section's a f of (6.40).
+void closedFlangeShare(SectionWriter& out, const WorkingRecord& w, const BendingWithAxialForce& c)
 {
     const int x0 = out.x0();
     out.advance();
-    out.line(x0, {t("n = N"), sub(" Ed"), t(" / N"), sub(" pl,Rd "), t(" = "), num(c.absNEd, "%3.1lf kN / "),
-                  num(w.NplRd / 1000, "%3.1lf kN  = "), num(c.n, "%1.3lf ")});
-
-    auto verdictY = [&] {
-        out.advance();
-        out.verdict(
-            {t("M "), sub("N,y,Rd"), t(" = "), num(c.MNyRd / 1e6, "%3.1f")}, c.MNyOk,
-            c.MNyOk
-                ? Spans{t(" kNm  >=  M"), sub(" y,Ed"), t(" = "), num(w.MyEd, "%3.1lf"), t(" kNm"), t("   Korras!")}
-                : Spans{t(" kNm  < M"), sub(" y,Ed"), t(" = "), num(w.MyEd, "%3.1lf"), t(" kNm"), t("  Ei rahulda!")});
-        out.utilisation(c.MNyEta, c.MNyOk);
-    };
-    auto verdictZ = [&] {
-        out.advance();
-        out.verdict(
-            {t("M "), sub("N,z,Rd"), t(" = "), num(c.MNzRd / 1e6, "%3.1f")}, c.MNzOk,
-            c.MNzOk ? Spans{t(" kNm  >=  M"), sub(" z,Ed"), t(" = "), num(w.MzEd, "%3.1lf"), t(" kNm"), t("   Korras!")}
-                    : Spans{t(c.closedSection ? " kNm  < M" : " kNm  <  M"), sub(" z,Ed"), t(" = "),
-                            num(w.MzEd, "%3.1lf"), t(" kNm"), t("  Ei rahulda!")});
-        out.utilisation(c.MNzEta, c.MNzOk);
-    };
-    // "a = 0.612 > 0,5    -> a = 0.500"
-    auto limitLine = [&](const Span& symbol, const Span& index, double value, double used) {
-        out.advance();
-        out.line(x0, {symbol, index, t(" = "), num(value, "%1.3lf"), t(value > 0.5 ? " > 0,5 " : " <= 0,5 "),
-                      t("   -> a"), index, t(" = "), num(used, "%1.3lf")});
-    };
-
-    // A closed section's a f and M N,z,Rd of (6.40).
-    auto flangeShare = [&] {
-        out.advance();
-        out.line(x0, {t("a"), sub(" f "), t(" = "), t("(A-2×h×t"), sub(" w"), t(") / A = ("), num(w.A, "%3.1lf"),
-                      t(" - 2×"), num(w.geoH, "%3.1lf"), t("×"), num(w.geoTw, "%3.1lf "), t(") / "),
-                      num(w.A, "%3.1lf "), t(" = "), num(c.af, "%1.3lf ")});
-        out.advance();
-        out.line(x0, {t("Kui a"), sub(" f "), t(" > 0,5      -> a"), sub(" f "), t(" = 0,5")});
-        limitLine(t("a"), sub(" f "), c.af, c.afUsed);
-    };
-    auto closedMNz = [&] {
-        out.advance();
-        out.line(x0, {t("M"), sub(" N,z,Rd"), t(" = "), t("M"), sub(" pl,z,Rd"), t("×"), t("(1-n) / (1-0,5×a"),
-                      sub(" f "), t(") = "), num(w.MplzRd / 1e6, "%3.1lf"), t("×(1-"), num(c.n, "%1.3lf"),
-                      t(")/(1-0,5×"), num(c.afUsed, "%1.3lf"), t(") = "), num(c.MNzRd / 1e6, "%3.1lf kNm")});
-    };
-
-    if (c.axialExhausted) {
-        drawAxialForceAlone(out, w, c);
-        return;
-    }
-    if (c.smallAxialForce) {
-        // EN 1993-1-1 6.2.9.1(4): nothing is taken off the plastic moment about y-y.
-        out.advance();
-        out.line(x0, {t("M"), sub(" N,y,Rd"), t(" = "), t("M"), sub(" pl,y,Rd"), t(" = "),
-                      num(c.MNyRd / 1e6, "%3.1lf kNm")});
-        out.equation("6.2.9.1(4)");
-        verdictY();
-        if (!c.closedSection) {
-            // 6.2.9.1(5): nor about z-z of an I or H section.
-            out.advance();
-            out.line(x0, {t("M"), sub(" N,z,Rd"), t(" = "), t("M"), sub(" pl,z,Rd"), t(" = "),
-                          num(c.MNzRd / 1e6, "%3.1lf kNm")});
-            out.equation("6.2.9.1(5)");
-        } else {
-            // 6.2.9.1(5) frees only I and H sections: a closed one keeps (6.40).
-            out.advance();
-            out.line(x0, {t("Kinnisel ristlõikel väheneb M"), sub(" pl,z,Rd"), t(" ka väikese pikijõu korral:")});
-            flangeShare();
-            closedMNz();
-            out.equation("(6.40)");
-        }
-        verdictZ();
-    } else if (!c.closedSection) {
-        out.advance();
-        out.line(x0,
-                 {t("a = (A - 2×b"), sub(" f1"), t("×t"), sub(" f1 "), t(")/ A "), t(" = ("), num(w.A, "%3.1lf - 2×"),
-                  num(w.geoB1, "%3.1lf×"), num(w.geoT1, "%3.1f)/ "), num(w.A, "%3.1lf"), t(" = "), num(c.a, "%1.3f")});
-        out.advance();
-        out.line(x0, {t("Kui a"), t(" > 0,5     -> a"), t(" = 0,5")});
-        out.advance();
-        out.line(x0, {t("a"), t(" = "), num(c.a, "%1.3lf"), t(c.a > 0.5 ? " > 0,5 " : " <= 0,5 "), t("   -> a"),
-                      t(" = "), num(c.aUsed, "%1.3lf")});
-        out.advance();
-        out.line(x0, {t("M"), sub(" N,y,Rd"), t(" = "), t("M"), sub(" pl,y,Rd"), t("×"), t("(1-n) / (1-0,5×a)"),
-                      t(" = "), num(w.MplyRd / 1e6, "%3.1lf"), t("×(1-"), num(c.n, "%1.3lf"), t(")/(1-0,5×"),
-                      num(c.aUsed, "%1.3lf"), t(") = "), num(c.MNyRd / 1e6, "%3.1lf kNm")});
-        verdictY();
-        if (!c.nAboveA) {
-            out.advance();
-            out.line(x0, {t("n <= a  -> M"), sub(" N,z,Rd"), t(" = "), t("M"), sub(" pl,z,Rd")});
-            out.advance();
-            out.line(x0, {t("n = "), num(c.n, "%1.3lf"), t(" <= a = "), num(c.aUsed, "%1.3lf"), t("  -> M"),
-                          sub("  N,z,Rd "), t(" = "), num(w.MplzRd / 1e6, "%3.1lf kNm")});
-        } else {
-            out.advance();
-            out.line(x0,
-                     {t("n > a  -> M"), sub(" N,z,Rd"), t(" = "), t("M"), sub(" pl,z,Rd"), t("×[1-(n-a)²/(1-a)²]")});
-            out.advance();
-            out.line(x0, {t("n = "), num(c.n, "%1.3lf"), t(" > a = "), num(c.aUsed, "%1.3lf"), t("  -> M"),
-                          sub("  N,z,Rd "), t(" = "), num(w.MplzRd / 1e6, "%3.1lf"), t("×[1-("), num(c.n, "%1.3lf"),
-                          t("  -"), num(c.aUsed, "%1.3lf)²"), t(" / (1 - "), num(c.aUsed, "%1.3lf)²]"), t(" = "),
-                          num(c.MNzRd / 1e6, "%3.1lf kNm")});
-        }
-        verdictZ();
-    } else {
-        out.advance();
-        out.line(x0, {t("a"), sub(" w"), t(" = "), t("(A-2×b×t"), sub(" f"), t(") / A = ("), num(w.A, "%3.1lf"),
-                      t(" - 2×"), num(w.geoB1, "%3.1lf"), t("×"), num(w.geoT1, "%3.1lf "), t(") / "),
-                      num(w.A, "%3.1lf "), t(" = "), num(c.aw, "%1.3lf ")});
-        out.advance();
-        out.line(x0, {t("Kui a"), sub(" w "), t(" > 0,5      -> a"), sub(" w "), t(" = 0,5")});
-        limitLine(t("a"), sub(" w "), c.aw, c.awUsed);
-        flangeShare();
-        out.advance();
-        out.advance();
-        out.line(x0, {t("M"), sub(" N,y,Rd"), t(" = "), t("M"), sub(" pl,y,Rd"), t("×"), t("(1-n) / (1-0,5×a"),
-                      sub(" w "), t(") = "), num(w.MplyRd / 1e6, "%3.1lf"), t("×(1-"), num(c.n, "%1.3lf"),
-                      t(")/(1-0,5×"), num(c.awUsed, "%1.3lf"), t(") = "), num(c.MNyRd / 1e6, "%3.1lf kNm")});
-        verdictY();
-        closedMNz();
-        verdictZ();
-    }
-
+    out.line(x0, {t("a"), sub(" f "), t(" = "), t("(A-2×h×t"), sub(" w"), t(") / A = ("), num(w.A, "%3.1lf"),
+                  t(" - 2×"), num(w.geoH, "%3.1lf"), t("×"), num(w.geoTw, "%3.1lf "), t(") / "), num(w.A, "%3.1lf "),
+                  t(" = "), num(c.af, "%1.3lf ")});
     out.advance();
+    out.line(x0, {t("Kui a"), sub(" f "), t(" > 0,5      -> a"), sub(" f "), t(" = 0,5")});
+    limitLine(out, t("a"), sub(" f "), c.af, c.afUsed);
+}
+
+// A closed section's M N,z,Rd, EN 1993-1-1 (6.40).
+void closedMNz(SectionWriter& out, const WorkingRecord& w, const BendingWithAxialForce& c)
+{
+    out.advance();
+    out.line(out.x0(), {t("M"), sub(" N,z,Rd"), t(" = "), t("M"), sub(" pl,z,Rd"), t("×"), t("(1-n) / (1-0,5×a"),
+                        sub(" f "), t(") = "), num(w.MplzRd / 1e6, "%3.1lf"), t("×(1-"), num(c.n, "%1.3lf"),
+                        t(")/(1-0,5×"), num(c.afUsed, "%1.3lf"), t(") = "), num(c.MNzRd / 1e6, "%3.1lf kNm")});
+}
+
+// A small axial force, EN 1993-1-1 6.2.9.1(4) and (5): the plastic moments
+// kept, but about z-z only for an I or H section.
+void plasticSmallAxialForce(SectionWriter& out, const WorkingRecord& w, const BendingWithAxialForce& c)
+{
+    const int x0 = out.x0();
+    // EN 1993-1-1 6.2.9.1(4): nothing is taken off the plastic moment about y-y.
     out.advance();
     out.line(x0,
+             {t("M"), sub(" N,y,Rd"), t(" = "), t("M"), sub(" pl,y,Rd"), t(" = "), num(c.MNyRd / 1e6, "%3.1lf kNm")});
+    out.equation("6.2.9.1(4)");
+    plasticVerdictY(out, w, c);
+    if (!c.closedSection) {
+        // 6.2.9.1(5): nor about z-z of an I or H section.
+        out.advance();
+        out.line(x0, {t("M"), sub(" N,z,Rd"), t(" = "), t("M"), sub(" pl,z,Rd"), t(" = "),
+                      num(c.MNzRd / 1e6, "%3.1lf kNm")});
+        out.equation("6.2.9.1(5)");
+    } else {
+        // 6.2.9.1(5) frees only I and H sections: a closed one keeps (6.40).
+        out.advance();
+        out.line(x0, {t("Kinnisel ristlõikel väheneb M"), sub(" pl,z,Rd"), t(" ka väikese pikijõu korral:")});
+        closedFlangeShare(out, w, c);
+        closedMNz(out, w, c);
+        out.equation("(6.40)");
+    }
+    plasticVerdictZ(out, w, c);
+}
+
+// An I or H section: a, M N,y,Rd and M N,z,Rd, EN 1993-1-1 (6.36) to (6.38).
+void plasticOpenSection(SectionWriter& out, const WorkingRecord& w, const BendingWithAxialForce& c)
+{
+    const int x0 = out.x0();
+    out.advance();
+    out.line(x0, {t("a = (A - 2×b"), sub(" f1"), t("×t"), sub(" f1 "), t(")/ A "), t(" = ("), num(w.A, "%3.1lf - 2×"),
+                  num(w.geoB1, "%3.1lf×"), num(w.geoT1, "%3.1f)/ "), num(w.A, "%3.1lf"), t(" = "), num(c.a, "%1.3f")});
+    out.advance();
+    out.line(x0, {t("Kui a"), t(" > 0,5     -> a"), t(" = 0,5")});
+    out.advance();
+    out.line(x0, {t("a"), t(" = "), num(c.a, "%1.3lf"), t(c.a > 0.5 ? " > 0,5 " : " <= 0,5 "), t("   -> a"), t(" = "),
+                  num(c.aUsed, "%1.3lf")});
+    out.advance();
+    out.line(x0, {t("M"), sub(" N,y,Rd"), t(" = "), t("M"), sub(" pl,y,Rd"), t("×"), t("(1-n) / (1-0,5×a)"), t(" = "),
+                  num(w.MplyRd / 1e6, "%3.1lf"), t("×(1-"), num(c.n, "%1.3lf"), t(")/(1-0,5×"), num(c.aUsed, "%1.3lf"),
+                  t(") = "), num(c.MNyRd / 1e6, "%3.1lf kNm")});
+    plasticVerdictY(out, w, c);
+    if (!c.nAboveA) {
+        out.advance();
+        out.line(x0, {t("n <= a  -> M"), sub(" N,z,Rd"), t(" = "), t("M"), sub(" pl,z,Rd")});
+        out.advance();
+        out.line(x0, {t("n = "), num(c.n, "%1.3lf"), t(" <= a = "), num(c.aUsed, "%1.3lf"), t("  -> M"),
+                      sub("  N,z,Rd "), t(" = "), num(w.MplzRd / 1e6, "%3.1lf kNm")});
+    } else {
+        out.advance();
+        out.line(x0, {t("n > a  -> M"), sub(" N,z,Rd"), t(" = "), t("M"), sub(" pl,z,Rd"), t("×[1-(n-a)²/(1-a)²]")});
+        out.advance();
+        out.line(x0, {t("n = "), num(c.n, "%1.3lf"), t(" > a = "), num(c.aUsed, "%1.3lf"), t("  -> M"),
+                      sub("  N,z,Rd "), t(" = "), num(w.MplzRd / 1e6, "%3.1lf"), t("×[1-("), num(c.n, "%1.3lf"),
+                      t("  -"), num(c.aUsed, "%1.3lf)²"), t(" / (1 - "), num(c.aUsed, "%1.3lf)²]"), t(" = "),
+                      num(c.MNzRd / 1e6, "%3.1lf kNm")});
+    }
+    plasticVerdictZ(out, w, c);
+}
+
+// A closed section: a w, a f, M N,y,Rd and M N,z,Rd, EN 1993-1-1 (6.39) and (6.40).
+void plasticClosedSection(SectionWriter& out, const WorkingRecord& w, const BendingWithAxialForce& c)
+{
+    const int x0 = out.x0();
+    out.advance();
+    out.line(x0, {t("a"), sub(" w"), t(" = "), t("(A-2×b×t"), sub(" f"), t(") / A = ("), num(w.A, "%3.1lf"), t(" - 2×"),
+                  num(w.geoB1, "%3.1lf"), t("×"), num(w.geoT1, "%3.1lf "), t(") / "), num(w.A, "%3.1lf "), t(" = "),
+                  num(c.aw, "%1.3lf ")});
+    out.advance();
+    out.line(x0, {t("Kui a"), sub(" w "), t(" > 0,5      -> a"), sub(" w "), t(" = 0,5")});
+    limitLine(out, t("a"), sub(" w "), c.aw, c.awUsed);
+    closedFlangeShare(out, w, c);
+    out.advance();
+    out.advance();
+    out.line(x0, {t("M"), sub(" N,y,Rd"), t(" = "), t("M"), sub(" pl,y,Rd"), t("×"), t("(1-n) / (1-0,5×a"), sub(" w "),
+                  t(") = "), num(w.MplyRd / 1e6, "%3.1lf"), t("×(1-"), num(c.n, "%1.3lf"), t(")/(1-0,5×"),
+                  num(c.awUsed, "%1.3lf"), t(") = "), num(c.MNyRd / 1e6, "%3.1lf kNm")});
+    plasticVerdictY(out, w, c);
+    closedMNz(out, w, c);
+    plasticVerdictZ(out, w, c);
+}
+
+// The biaxial criterion on the reduced moments, on the safe side with the exponents 1.
+void plasticBiaxial(SectionWriter& out, const WorkingRecord& w, const BendingWithAxialForce& c)
+{
+    out.advance();
+    out.advance();
+    out.line(out.x0(),
              {t("Vildakpainde korral tagavara kasuks  M"), sub("y,Ed "), t(" / "), t("M"), sub("N,y,Ed "), t(" + "),
               t("M"), sub("z,Ed "), t(" / "), t("M"), sub("N,z,Ed "), t(" <= 1 ")},
              Weight::Bold);
@@ -311,6 +324,26 @@ void drawPlasticInteraction(SectionWriter& out, const WorkingRecord& w, const Be
                 c.biaxialOk,
                 c.biaxialOk ? Spans{t("   <= 1"), t("   Korras!")} : Spans{t("   > 1"), t("   Ei rahulda!")});
     out.utilisation(c.biaxialEta, c.biaxialOk);
+}
+
+// Doubly symmetric class 1 and 2 sections: the reduced plastic moments and the
+// biaxial criterion.
+void drawPlasticInteraction(SectionWriter& out, const WorkingRecord& w, const BendingWithAxialForce& c)
+{
+    out.advance();
+    out.line(out.x0(), {t("n = N"), sub(" Ed"), t(" / N"), sub(" pl,Rd "), t(" = "), num(c.absNEd, "%3.1lf kN / "),
+                        num(w.NplRd / 1000, "%3.1lf kN  = "), num(c.n, "%1.3lf ")});
+    if (c.axialExhausted) {
+        drawAxialForceAlone(out, w, c);
+        return;
+    }
+    if (c.smallAxialForce)
+        plasticSmallAxialForce(out, w, c);
+    else if (!c.closedSection)
+        plasticOpenSection(out, w, c);
+    else
+        plasticClosedSection(out, w, c);
+    plasticBiaxial(out, w, c);
 }
 
 // The largest elastic stress of the six points of the sketch.

@@ -270,6 +270,79 @@ void reduction(SectionWriter& out, const WorkingRecord& w, const LateralTorsiona
     out.utilisation(*r.eta, *r.ok);
 }
 
+// N Rk, M y,Rk and M z,Rk of EN 1993-1-1 Table 6.7, and a class 4 section's
+// added moments from the shift of its axis.
+void characteristicResistances(SectionWriter& out, const WorkingRecord& w, const MemberInteractionResult& r)
+{
+    const int x1 = out.x0() + 10;
+    const double area = r.effectiveArea ? w.Aeff : w.A;
+    out.advance();
+    out.numbers(x1, {t("N"), sub("Rk"), t(" = A"), sub(r.effectiveArea ? "eff" : ""), t(" × f"), sub("yk"), t(" = "),
+                     num(area / 1e2, "%3.2lf "), t("× 10"), sup("2"), t(" × "), num(w.fyk, "%3.2lf"), t(" = "),
+                     num(r.NRk, "%3.2lf "), t("kN")});
+    out.equation("tabel 6.7");
+    auto momentLine = [&](const char* axis, const MemberModulus& m, double resistance) {
+        out.advance();
+        out.numbers(x1, {t("M"), sub(std::string(axis) + ",Rk"), t(" = W"), sub(modulusName(m.kind, axis)), t(" × f"),
+                         sub("yk"), t(" = "), num(m.W / 1e3, "%3.2lf "), t("× 10"), sup("3"), t(" × "),
+                         num(w.fyk, "%3.2lf"), t(" = "), num(resistance, "%3.2lf "), t("kNm")});
+    };
+    momentLine("y", r.Wy, r.MyRk);
+    momentLine("z", r.Wz, r.MzRk);
+    if (r.sectionClass == 4) {
+        out.advance();
+        out.numbers(x1, {greek("D"),
+                         t("M"),
+                         sub("y,Ed"),
+                         t(" = N"),
+                         sub("Ed"),
+                         t(" × |e"),
+                         sub("N,y"),
+                         t("| = "),
+                         num(r.deltaMyEd, "%3.2lf "),
+                         t("kNm;  "),
+                         greek("D"),
+                         t("M"),
+                         sub("z,Ed"),
+                         t(" = N"),
+                         sub("Ed"),
+                         t(" × |e"),
+                         sub("N,z"),
+                         t("| = "),
+                         num(r.deltaMzEd, "%3.2lf "),
+                         t("kNm")});
+    }
+}
+
+// One of EN 1993-1-1 (6.61) and (6.62): the criterion, its numbers and its verdict.
+void interactionEquation(SectionWriter& out, const WorkingRecord& w, const MemberInteractionResult& r,
+                         const char* number, const char* axis, double n, double ky, double kz, double value, bool ok)
+{
+    const int x1 = out.x0() + 10;
+    const double My = w.MyEd + r.deltaMyEd, Mz = w.MzEd + r.deltaMzEd;
+    const double MyR = r.chiLT * r.MyRk / w.gammaM1, MzR = r.MzRk / w.gammaM1;
+    out.advance();
+    out.line(x1, {t("N"),     sub("Ed"),   t(" / ("),   greek("c"),
+                  sub(axis),  t(" N"),     sub("Rk"),   t(" / "),
+                  greek("g"), sub("M1"),   t(") + k"),  sub(std::string(axis) + "y"),
+                  t(" (M"),   sub("y,Ed"), t(" + "),    greek("D"),
+                  t("M"),     sub("y,Ed"), t(") / ("),  greek("c"),
+                  sub("LT"),  t(" M"),     sub("y,Rk"), t(" / "),
+                  greek("g"), sub("M1"),   t(") + k"),  sub(std::string(axis) + "z"),
+                  t(" (M"),   sub("z,Ed"), t(" + "),    greek("D"),
+                  t("M"),     sub("z,Ed"), t(") / (M"), sub("z,Rk"),
+                  t(" / "),   greek("g"),  sub("M1"),   t(") <= 1")});
+    out.equation(number);
+    out.advance();
+    out.numbers(x1 + 20, {num(n, "%1.4lf"), t(" + "), num(ky, "%1.4lf"), t(" × "), num(My, "%3.2lf"), t(" / "),
+                          num(MyR, "%3.2lf"), t(" + "), num(kz, "%1.4lf"), t(" × "), num(Mz, "%3.2lf"), t(" / "),
+                          num(MzR, "%3.2lf"), t(" = "), num(value, "%1.4lf")});
+    out.advance();
+    out.verdict({t("Valem "), t(number), t(": "), num(value, "%1.3f")}, ok,
+                ok ? Spans{t("  <=  1"), t("   Korras!")} : Spans{t("  >  1"), t("   Ei rahulda!")});
+    out.utilisation(value, ok);
+}
+
 }  // namespace
 
 void drawLateralTorsionalBuckling(SectionWriter& out, const WorkingRecord& w, const LateralTorsionalBucklingResult& r)
@@ -322,43 +395,7 @@ void drawMemberInteraction(SectionWriter& out, const WorkingRecord& w, const Mem
                                   : ";  väändedeformatsioonidele tundlik varras")});
     out.equation(r.closedTable ? "tabel B.1" : "tabel B.2");
 
-    const double area = r.effectiveArea ? w.Aeff : w.A;
-    out.advance();
-    out.numbers(x1, {t("N"), sub("Rk"), t(" = A"), sub(r.effectiveArea ? "eff" : ""), t(" × f"), sub("yk"), t(" = "),
-                     num(area / 1e2, "%3.2lf "), t("× 10"), sup("2"), t(" × "), num(w.fyk, "%3.2lf"), t(" = "),
-                     num(r.NRk, "%3.2lf "), t("kN")});
-    out.equation("tabel 6.7");
-    auto momentLine = [&](const char* axis, const MemberModulus& m, double resistance) {
-        out.advance();
-        out.numbers(x1, {t("M"), sub(std::string(axis) + ",Rk"), t(" = W"), sub(modulusName(m.kind, axis)), t(" × f"),
-                         sub("yk"), t(" = "), num(m.W / 1e3, "%3.2lf "), t("× 10"), sup("3"), t(" × "),
-                         num(w.fyk, "%3.2lf"), t(" = "), num(resistance, "%3.2lf "), t("kNm")});
-    };
-    momentLine("y", r.Wy, r.MyRk);
-    momentLine("z", r.Wz, r.MzRk);
-    if (r.sectionClass == 4) {
-        out.advance();
-        out.numbers(x1, {greek("D"),
-                         t("M"),
-                         sub("y,Ed"),
-                         t(" = N"),
-                         sub("Ed"),
-                         t(" × |e"),
-                         sub("N,y"),
-                         t("| = "),
-                         num(r.deltaMyEd, "%3.2lf "),
-                         t("kNm;  "),
-                         greek("D"),
-                         t("M"),
-                         sub("z,Ed"),
-                         t(" = N"),
-                         sub("Ed"),
-                         t(" × |e"),
-                         sub("N,z"),
-                         t("| = "),
-                         num(r.deltaMzEd, "%3.2lf "),
-                         t("kNm")});
-    }
+    characteristicResistances(out, w, r);
     if (r.grossSlenderness) {
         out.advance();
         out.numbers(x1, {t("Klass "), t(sectionClass), t(" < IV: brutopindalaga A  "), greek("l"), sub("y"), t(" = "),
@@ -382,33 +419,8 @@ void drawMemberInteraction(SectionWriter& out, const WorkingRecord& w, const Mem
                      num(r.k.kyz, "%1.4lf"), t(";  k"), sub("zy"), t(" = "), num(r.k.kzy, "%1.4lf"), t(";  k"),
                      sub("zz"), t(" = "), num(r.k.kzz, "%1.4lf")});
 
-    const double My = w.MyEd + r.deltaMyEd, Mz = w.MzEd + r.deltaMzEd;
-    const double MyR = r.chiLT * r.MyRk / w.gammaM1, MzR = r.MzRk / w.gammaM1;
-    auto equationLines = [&](const char* number, const char* axis, double n, double ky, double kz, double value,
-                             bool ok) {
-        out.advance();
-        out.line(x1, {t("N"),     sub("Ed"),   t(" / ("),   greek("c"),
-                      sub(axis),  t(" N"),     sub("Rk"),   t(" / "),
-                      greek("g"), sub("M1"),   t(") + k"),  sub(std::string(axis) + "y"),
-                      t(" (M"),   sub("y,Ed"), t(" + "),    greek("D"),
-                      t("M"),     sub("y,Ed"), t(") / ("),  greek("c"),
-                      sub("LT"),  t(" M"),     sub("y,Rk"), t(" / "),
-                      greek("g"), sub("M1"),   t(") + k"),  sub(std::string(axis) + "z"),
-                      t(" (M"),   sub("z,Ed"), t(" + "),    greek("D"),
-                      t("M"),     sub("z,Ed"), t(") / (M"), sub("z,Rk"),
-                      t(" / "),   greek("g"),  sub("M1"),   t(") <= 1")});
-        out.equation(number);
-        out.advance();
-        out.numbers(x1 + 20, {num(n, "%1.4lf"), t(" + "), num(ky, "%1.4lf"), t(" × "), num(My, "%3.2lf"), t(" / "),
-                              num(MyR, "%3.2lf"), t(" + "), num(kz, "%1.4lf"), t(" × "), num(Mz, "%3.2lf"), t(" / "),
-                              num(MzR, "%3.2lf"), t(" = "), num(value, "%1.4lf")});
-        out.advance();
-        out.verdict({t("Valem "), t(number), t(": "), num(value, "%1.3f")}, ok,
-                    ok ? Spans{t("  <=  1"), t("   Korras!")} : Spans{t("  >  1"), t("   Ei rahulda!")});
-        out.utilisation(value, ok);
-    };
-    equationLines("(6.61)", "y", r.ny, r.k.kyy, r.k.kyz, r.eq661, r.ok661);
-    equationLines("(6.62)", "z", r.nz, r.k.kzy, r.k.kzz, r.eq662, r.ok662);
+    interactionEquation(out, w, r, "(6.61)", "y", r.ny, r.k.kyy, r.k.kyz, r.eq661, r.ok661);
+    interactionEquation(out, w, r, "(6.62)", "z", r.nz, r.k.kzy, r.k.kzz, r.eq662, r.ok662);
 }
 
 }  // namespace rivo

@@ -21,8 +21,8 @@ void verdictAfter(SectionWriter& out, int x, bool ok, const Spans& okTail, const
     out.utilisation(eta, ok);
 }
 
-// EN 1993-1-5 7.1 (7.1)
-void shearWithBending(SectionWriter& out, const WorkingRecord& w, const WebShearBucklingResult& web)
+// The heading and η 3 of EN 1993-1-5 7.1; whether the interaction is to be checked.
+bool shearInteractionNeeded(SectionWriter& out, const WorkingRecord& w, const WebShearBucklingResult& web)
 {
     const ShearBendingInteraction& k = *web.interaction71;
     const int x0 = out.x0();
@@ -30,14 +30,22 @@ void shearWithBending(SectionWriter& out, const WorkingRecord& w, const WebShear
     out.line(x0, {t("Paindemomendi ja põikjõu koosmõju nihkes nõtkuval seinal")});
     out.equation("EN 1993-1-5 7.1");
     out.advance();
-    int x =
+    const int x =
         out.numbers(x0, {greek("h"), sub("3"), t(" = V "), sub("z,Ed"), t(" / V "), sub("bw,Rd"), t(" = "),
                          num(w.VzEd, "%3.1lf"), t(" / "), num(web.VbwRd, "%3.2lf"), t(" = "), num(k.eta3, "%1.3lf")});
     if (!k.applies) {
         out.numbers(x, {t("  <=  0,5 :  koosmõju ei pea arvestama")});
-        return;
+        return false;
     }
     out.numbers(x, {t("  >  0,5")});
+    return true;
+}
+
+// M pl,Rd of the cross-section, reduced for the axial force by EN 1993-1-1
+// (6.36); false where N Ed takes the whole section and the check fails there.
+bool sectionPlasticMoment(SectionWriter& out, const WorkingRecord& w, const ShearBendingInteraction& k)
+{
+    const int x0 = out.x0();
     out.advance();
     if (k.effectiveFlanges)
         out.numbers(x0, {t("Vöö on survel 4. klassis:  M "), sub("pl,Rd"), t(" = M "), sub("y,eff,Rd"), t(" = W "),
@@ -91,20 +99,29 @@ void shearWithBending(SectionWriter& out, const WorkingRecord& w, const WebShear
             out.numbersInRed(x0, {t("n >= 1:  N "), sub("Ed"), t(" võtab kogu ristlõike, M "), sub("pl,Rd"),
                                   t(" = 0       Ei rahulda!")});
             out.utilisation(k.rowEta, false);
-            return;
+            return false;
         }
         out.numbers(x0, {t("M "), sub("pl,Rd"), t(" = "), num(k.MplSectionRd, "%3.1lf"), t(" × min(1; (1 − "),
                          num(k.n, "%1.3lf"), t(") / (1 − 0,5×"), num(k.a, "%1.3lf"), t(")) = "), num(k.MplRd, "%3.1lf"),
                          t(" kNm")});
         out.equation("EN 1993-1-1 (6.36)");
     }
+    return true;
+}
+
+// M f,Rd and η 1, and the interaction criterion EN 1993-1-5 (7.1) unless the
+// flanges carry the moment alone.
+void shearInteractionCriterion(SectionWriter& out, const WorkingRecord& w, const ShearBendingInteraction& k)
+{
+    const int x0 = out.x0();
     out.advance();
     out.numbers(x0, {t("M "), sub("f,Rd"), t(" = "), num(k.MfRd, "%3.1lf"), t(" kNm;   "), greek("h"), sub("1"),
                      t(" = M "), sub("y,Ed"), t(" / M "), sub("pl,Rd"), t(" = "), num(w.MyEd, "%3.1lf"), t(" / "),
                      num(k.MplRd, "%3.1lf"), t(" = "), num(*k.eta1, "%1.3lf")});
     out.advance();
     if (k.flangesCarry) {
-        x = out.numbers(x0, {t("M "), sub("y,Ed"), t(" = "), num(w.MyEd, "%3.1lf"), t(" kNm  <  M "), sub("f,Rd"),
+        const int x =
+            out.numbers(x0, {t("M "), sub("y,Ed"), t(" = "), num(w.MyEd, "%3.1lf"), t(" kNm  <  M "), sub("f,Rd"),
                              t(" = "), num(k.MfRd, "%3.1lf"), t(" kNm:  vööd kannavad momendi üksi")});
         verdictAfter(out, x, true, {t("        Korras!")}, {}, *k.eta);
         return;
@@ -135,8 +152,16 @@ void shearWithBending(SectionWriter& out, const WorkingRecord& w, const WebShear
                      t(" − 1)"),
                      sup("2")});
     out.advance();
-    x = out.numbers(x0 + 20, {t("= "), num(*k.value, "%1.3lf")});
+    const int x = out.numbers(x0 + 20, {t("= "), num(*k.value, "%1.3lf")});
     verdictAfter(out, x, *k.ok, {t("  <=  1        Korras!")}, {t("  >  1       Ei rahulda!")}, *k.eta);
+}
+
+// EN 1993-1-5 7.1 (7.1)
+void shearWithBending(SectionWriter& out, const WorkingRecord& w, const WebShearBucklingResult& web)
+{
+    const ShearBendingInteraction& k = *web.interaction71;
+    if (shearInteractionNeeded(out, w, web) && sectionPlasticMoment(out, w, k))
+        shearInteractionCriterion(out, w, k);
 }
 
 // The bearing, k F, F cr, m 1 and m 2 of one transverse force.
