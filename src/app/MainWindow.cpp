@@ -4,6 +4,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,12 +13,14 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -24,6 +28,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QUrl>
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -112,6 +117,15 @@ QIcon sectionIcon(int kind)
     });
 }
 
+// The child window's own menu would take Ctrl+W and Ctrl+F4 from the main
+// window's close command, and Qt then runs neither.
+void leaveKeysToTheMainWindow(QMdiSubWindow* window)
+{
+    if (QMenu* menu = window->systemMenu())
+        for (QAction* a : menu->actions())
+            a->setShortcuts({});
+}
+
 }  // namespace
 
 ProjectWindow::ProjectWindow(ProjectDocument* doc, QString untitledName, QWidget* parent)
@@ -122,6 +136,7 @@ ProjectWindow::ProjectWindow(ProjectDocument* doc, QString untitledName, QWidget
 {
     doc_->setParent(this);
     setWidget(view_);
+    leaveKeysToTheMainWindow(this);
     setAttribute(Qt::WA_DeleteOnClose);
     auto caption = [this] {
         setWindowTitle(projectName() + QStringLiteral("[*]"));
@@ -164,6 +179,7 @@ MainWindow::MainWindow(QString profileFolder, QWidget* parent)
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks);
+    setAcceptDrops(true);
     createMenusAndToolbars();
     statusBar()->showMessage(QStringLiteral("Valmis"));
     connect(area_, &QMdiArea::subWindowActivated, this, [this] {
@@ -315,41 +331,43 @@ void MainWindow::chooseMissingProfile(ProjectWindow* frame)
 
 void MainWindow::openDialog()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Ava"), lastFolder(), openFilter);
-    if (file.isEmpty())
+    const QStringList files = QFileDialog::getOpenFileNames(this, QStringLiteral("Ava"), lastFolder(), openFilter);
+    if (files.isEmpty())
         return;
-    rememberFolderOf(file);
-    openIntoActive(file);
+    rememberFolderOf(files.last());
+    openFiles(files);
 }
 
-void MainWindow::openIntoActive(const QString& file)
+ProjectWindow* MainWindow::windowOf(const QString& file) const
 {
-    // The file is read into the active project, as the program has always
-    // done; one with unsaved changes is offered for saving first.
-    ProjectWindow* frame = activeChild();
-    if (frame && !confirmClose(frame))
-        return;
-    if (!openFile(file, frame))
-        return;
-    // A profile the library lacked has had its dialog already; without a
-    // library there is none to show.
-    if (ProjectWindow* opened = activeChild();
-        opened && !opened->document()->profileMissing() && !opened->document()->libraryMissing())
-        sectionStep();
+    // Links resolved: the same file by another name is the same project.
+    const QString canonical = QFileInfo(file).canonicalFilePath();
+    if (canonical.isEmpty())
+        return nullptr;
+    for (QMdiSubWindow* w : area_->subWindowList())
+        if (auto* frame = qobject_cast<ProjectWindow*>(w);
+            frame && !frame->document()->path().isEmpty() &&
+            QFileInfo(frame->document()->path()).canonicalFilePath() == canonical)
+            return frame;
+    return nullptr;
 }
 
-void MainWindow::sectionStep()
+void MainWindow::openFiles(const QStringList& files)
 {
-    ProjectWindow* frame = activeChild();
-    if (!frame)
-        return;
-    const int type = frame->document()->record.sectionType;
-    if (type == sectionWeldedI)
-        editGirder<WeldedGirderDialog>(sectionWeldedI, QStringLiteral("Keevitatud I tala"));
-    else if (type == sectionTwoWeb)
-        editGirder<TwoWebGirderDialog>(sectionTwoWeb, QStringLiteral("Kaheseinaline tala"));
-    else if (isRolledSection(type))
-        editProfile();
+    for (int i = 0; i < files.size(); ++i) {
+        // A file already open is shown, not read again: two windows on one
+        // file would save over each other.
+        if (ProjectWindow* open = windowOf(files[i])) {
+            area_->setActiveSubWindow(open);
+            continue;
+        }
+        // An untitled project that holds nothing yet gives its place to the
+        // first file; every other file gets a window of its own.
+        ProjectWindow* active = activeChild();
+        const bool blank =
+            i == 0 && active && active->document()->path().isEmpty() && !active->document()->isModified();
+        openFile(files[i], blank ? active : nullptr);
+    }
 }
 
 void MainWindow::openRecent(const QString& file)
@@ -368,7 +386,7 @@ void MainWindow::openRecent(const QString& file)
         }
         return;
     }
-    openIntoActive(file);
+    openFiles({file});
 }
 
 bool MainWindow::saveTo(ProjectWindow* frame, const QString& file)
@@ -406,8 +424,16 @@ bool MainWindow::saveAs(ProjectWindow* frame)
         dialog.setDirectory(lastFolder());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;  // cancelled: nothing is written
-    rememberFolderOf(dialog.selectedFiles().first());
-    return saveTo(frame, dialog.selectedFiles().first());
+    const QString target = dialog.selectedFiles().first();
+    rememberFolderOf(target);
+    // Two windows on one file would save over each other.
+    if (ProjectWindow* other = windowOf(target); other && other != frame) {
+        QMessageBox::warning(this, QStringLiteral("RIVOVUVOVO"),
+                             QStringLiteral("Fail \"%1\" on avatud teises aknas (%2); projekti ei salvestatud.")
+                                 .arg(QDir::toNativeSeparators(target), other->projectName()));
+        return false;
+    }
+    return saveTo(frame, target);
 }
 
 bool MainWindow::confirmClose(ProjectWindow* frame)
@@ -426,23 +452,85 @@ bool MainWindow::confirmClose(ProjectWindow* frame)
     return true;
 }
 
+bool MainWindow::confirmQuit()
+{
+    QList<ProjectWindow*> changed;
+    for (QMdiSubWindow* w : area_->subWindowList())
+        if (auto* frame = qobject_cast<ProjectWindow*>(w); frame && frame->document()->isModified())
+            changed << frame;
+    if (changed.isEmpty())
+        return true;
+    QStringList names;
+    for (const ProjectWindow* frame : changed)
+        names << frame->projectName();
+    // One question for all of them, each named as its window is.
+    QMessageBox box(QMessageBox::Question, QStringLiteral("RIVOVUVOVO"),
+                    QStringLiteral("Nende projektide muudatused on salvestamata:\n\n%1\n\nKas salvestada need enne "
+                                   "lõpetamist?")
+                        .arg(names.join(QLatin1Char('\n'))),
+                    QMessageBox::NoButton, this);
+    QPushButton* saveAll = box.addButton(QStringLiteral("&Salvesta kõik"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Ä&ra salvesta"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("&Loobu"), QMessageBox::RejectRole);
+    box.setDefaultButton(saveAll);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == discard)
+        return true;
+    if (box.clickedButton() != saveAll)
+        return false;
+    // An untitled project asks for its file name; a name not given, or a
+    // file not written, keeps the program open.
+    for (ProjectWindow* frame : changed) {
+        area_->setActiveSubWindow(frame);
+        if (!save(frame))
+            return false;
+    }
+    return true;
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    for (QMdiSubWindow* w : area_->subWindowList()) {
-        if (!confirmClose(qobject_cast<ProjectWindow*>(w))) {
-            event->ignore();
-            return;
-        }
-        w->setAttribute(Qt::WA_DeleteOnClose);
+    if (!confirmQuit()) {
+        event->ignore();
+        return;
     }
     // Every question is answered; the windows close without asking again.
-    for (QMdiSubWindow* w : area_->subWindowList())
+    for (QMdiSubWindow* w : area_->subWindowList()) {
+        w->setAttribute(Qt::WA_DeleteOnClose);
         if (auto* frame = qobject_cast<ProjectWindow*>(w))
             frame->document()->setModified(false);
+    }
     QSettings settings;
     settings.setValue(geometryKey, saveGeometry());
     settings.setValue(stateKey, saveState());
     event->accept();
+}
+
+// Project files dropped anywhere on the window open as Ctrl+O opens them.
+QStringList MainWindow::droppedProjects(const QMimeData* data)
+{
+    QStringList files;
+    if (data && data->hasUrls())
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile() && url.toLocalFile().endsWith(QStringLiteral(".osl"), Qt::CaseInsensitive))
+                files << url.toLocalFile();
+    return files;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedProjects(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QStringList files = droppedProjects(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openFiles(files);
 }
 
 void MainWindow::changeEvent(QEvent* event)
@@ -503,9 +591,9 @@ void MainWindow::showZoom()
     }
     const float zoom = frame->view()->zoom();
     zoomLabel_->setText(QStringLiteral("Suurendus %1 %").arg(ZoomState::roundAway(zoom * 100)));
-    // The slider follows to its nearest position, without zooming again.
+    // The slider shows the zoom, without zooming again.
     const QSignalBlocker quiet(slider_);
-    slider_->setValue(std::clamp(ZoomState::roundAway(zoom * 5), slider_->minimum(), slider_->maximum()));
+    slider_->setValue(ZoomState::sliderPosition(zoom));
 }
 
 void MainWindow::showMessage(const QString& text)
@@ -658,6 +746,7 @@ void MainWindow::newWindow()
     auto* sub = new QMdiSubWindow(area_);
     auto* view = new ReportView(frame->document(), sub);
     sub->setWidget(view);
+    leaveKeysToTheMainWindow(sub);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(frame->projectName());
     connect(frame, &QObject::destroyed, sub, &QMdiSubWindow::close);
@@ -705,36 +794,36 @@ std::vector<Command> MainWindow::commandTable()
     // buttons stand in the order of their rows.
     // clang-format off
     std::vector<Command> rows{
-        {.menu = fileMenu, .text = "&Uus", .keys = {K::New}, .run = [this] { newProject(); },
+        {.menu = fileMenu, .text = "&Uus", .keys = {K(Qt::CTRL | Qt::Key_N)}, .run = [this] { newProject(); },
          .toolBar = B::standard, .icon = s->standardIcon(QStyle::SP_FileIcon)},
-        {.menu = fileMenu, .text = "&Ava...", .keys = {K::Open}, .run = [this] { openDialog(); },
+        {.menu = fileMenu, .text = "&Ava...", .keys = {K(Qt::CTRL | Qt::Key_O)}, .run = [this] { openDialog(); },
          .toolBar = B::standard, .icon = s->standardIcon(QStyle::SP_DialogOpenButton)},
-        {.menu = fileMenu, .text = "S&ule", .keys = {K::Close},
+        {.menu = fileMenu, .text = "Su&le", .keys = {K(Qt::CTRL | Qt::Key_W), K(Qt::CTRL | Qt::Key_F4)},
          .run = onProject([](ProjectWindow* f) { f->close(); }), .enabled = E::projectOpen},
-        {.menu = fileMenu, .text = "&Salvesta", .keys = {K::Save}, .run = [this] { save(activeChild()); },
+        {.menu = fileMenu, .text = "&Salvesta", .keys = {K(Qt::CTRL | Qt::Key_S)}, .run = [this] { save(activeChild()); },
          .enabled = E::projectOpen, .toolBar = B::standard, .icon = s->standardIcon(QStyle::SP_DialogSaveButton)},
-        {.menu = fileMenu, .text = "Salvesta &nagu...", .keys = {K::SaveAs}, .run = [this] { saveAs(activeChild()); },
+        {.menu = fileMenu, .text = "Salvesta &nagu...", .keys = {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, .run = [this] { saveAs(activeChild()); },
          .enabled = E::projectOpen},
         {.menu = fileMenu, .text = "&Ekspordi...", .keys = {K(Qt::CTRL | Qt::Key_E)},
          .run = [this] { exportReportFile(); }, .enabled = E::projectOpen},
         {.menu = fileMenu, .text = "&Kokkuvõte...", .run = [this] { summaryOfFolder(); }},
         {.menu = fileMenu},
-        {.menu = fileMenu, .text = "&Print...", .keys = {K::Print}, .run = [this] { print(false); },
+        {.menu = fileMenu, .text = "&Print...", .keys = {K(Qt::CTRL | Qt::Key_P)}, .run = [this] { print(false); },
          .enabled = E::projectOpen, .toolBar = B::standard, .gapBefore = true,
          .icon = letterIcon(QStringLiteral("P"), QColor(90, 90, 90))},
-        {.menu = fileMenu, .text = "Printimise &eelvaade", .run = [this] { printPreview(); },
+        {.menu = fileMenu, .text = "P&rintimise eelvaade", .run = [this] { printPreview(); },
          .enabled = E::projectOpen},
         {.menu = fileMenu, .text = "Printeri sea&distus", .run = [this] { pageSetup(); }},
         {.menu = fileMenu},
         {.menu = fileMenu, .text = "&Hiljutised failid", .submenu = &recentMenu_},
         {.menu = fileMenu},
-        {.menu = fileMenu, .text = "&Välju", .keys = {K::Quit}, .run = [this] { close(); }},
+        {.menu = fileMenu, .text = "&Välju", .keys = {K(Qt::CTRL | Qt::Key_Q)}, .run = [this] { close(); }},
 
         // Undo and redo of the active project's confirmed dialogs.
-        {.menu = editMenu, .text = "&Võta tagasi", .keys = {K::Undo},
+        {.menu = editMenu, .text = "&Võta tagasi", .keys = {K(Qt::CTRL | Qt::Key_Z)},
          .run = onProject([](ProjectWindow* f) { f->document()->undoStack()->undo(); }),
          .enabled = E::canUndo, .keep = &undoAction_},
-        {.menu = editMenu, .text = "&Tee uuesti", .keys = {K(Qt::CTRL | Qt::Key_Y), K::Redo},
+        {.menu = editMenu, .text = "&Tee uuesti", .keys = {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
          .run = onProject([](ProjectWindow* f) { f->document()->undoStack()->redo(); }),
          .enabled = E::canRedo, .keep = &redoAction_},
 
@@ -742,15 +831,17 @@ std::vector<Command> MainWindow::commandTable()
         {.menu = viewMenu, .text = "&Oleku riba", .run = [this] { statusBar()->setHidden(!statusBar()->isHidden()); },
          .checkable = true},
         {.menu = viewMenu},
-        {.menu = viewMenu, .text = "Suur&enda", .keys = {K::ZoomIn, K(Qt::CTRL | Qt::Key_Equal)},
+        {.menu = viewMenu, .text = "Suur&enda", .keys = {K(Qt::CTRL | Qt::Key_Plus), K(Qt::CTRL | Qt::Key_Equal)},
          .run = onView([](ReportView* v) { v->zoomStep(1); }), .enabled = E::projectOpen},
-        {.menu = viewMenu, .text = "Vä&henda", .keys = {K::ZoomOut},
+        {.menu = viewMenu, .text = "Vä&henda", .keys = {K(Qt::CTRL | Qt::Key_Minus)},
          .run = onView([](ReportView* v) { v->zoomStep(-1); }), .enabled = E::projectOpen},
-        {.menu = viewMenu, .text = "&Terve leht", .keys = {K(Qt::CTRL | Qt::Key_0)},
+        {.menu = viewMenu, .text = "Tegelik s&uurus", .keys = {K(Qt::CTRL | Qt::Key_0)},
+         .run = onView([](ReportView* v) { v->zoomAboutCentre(1.0f); }), .enabled = E::projectOpen},
+        {.menu = viewMenu, .text = "Terve &leht", .keys = {K(Qt::CTRL | Qt::Key_L)},
          .run = onView([](ReportView* v) { v->zoomToPage(); }), .enabled = E::projectOpen},
         {.menu = viewMenu, .text = "&Kujundus", .submenu = &lookMenu_},
 
-        {.menu = helpMenu, .text = "&Programmi versioon", .keys = {K::HelpContents}, .run = [this] { about(); },
+        {.menu = helpMenu, .text = "&Programmi versioon", .keys = {K(Qt::Key_F1)}, .run = [this] { about(); },
          .toolBar = B::standard, .gapBefore = true, .icon = s->standardIcon(QStyle::SP_MessageBoxQuestion)},
 
     };
@@ -805,7 +896,7 @@ std::vector<Command> MainWindow::inputCommands()
          .enabled = E::projectOpen, .toolBar = B::input, .gapBefore = true, .icon = sectionIcon(1),
          .toolTip = "KEEVISTALAD", .statusTip = "Täisseinaliste talade andmete sisestus"},
         // The two girder buttons stand together.
-        {.menu = sectionsMenu, .text = "&Kaheseinaga I tala",
+        {.menu = sectionsMenu, .text = "K&aheseinaga I tala",
          .run = [this] { editGirder<TwoWebGirderDialog>(sectionTwoWeb, QStringLiteral("Kaheseinaline tala")); },
          .enabled = E::projectOpen, .toolBar = B::input, .icon = sectionIcon(2),
          .toolTip = "KAKSSEINTALAD", .statusTip = "Kaheseinaliste keevisprofiilide andmete sisestus"},
@@ -861,7 +952,7 @@ void MainWindow::addCommand(const Command& c, const std::array<QMenu*, menuCount
 void MainWindow::createMenusAndToolbars()
 {
     const char* const titles[menuCount] = {"&Fail",       "&Muuda",         "&Vaade",       "&Aken",
-                                           "A&bi",        "&Info",          "&Material",    "&Sisejõud",
+                                           "A&bi",        "&Info",          "Mat&erial",    "&Sisejõud",
                                            "&Ristlõiked", "&Üldstabiilsus", "&Jäikusribid", "&Tulemused"};
     std::array<QMenu*, menuCount> menus{};
     for (int i = 0; i < menuCount; ++i)
@@ -885,8 +976,12 @@ void MainWindow::createMenusAndToolbars()
     updateWindowMenu();
 
     QToolBar* zoom = createZoomBar();
-    for (QToolBar* bar : {standard, input, zoom})
+    const std::pair<QToolBar*, const char*> bars[] = {
+        {standard, "&Standard"}, {input, "S&isestus"}, {zoom, "S&uurendus"}};
+    for (const auto& [bar, text] : bars) {
+        bar->toggleViewAction()->setText(QString::fromUtf8(text));
         toolBarsMenu_->addAction(bar->toggleViewAction());
+    }
     updateRecentMenu();
 }
 
@@ -916,13 +1011,14 @@ QToolBar* MainWindow::createZoomBar()
     zoom->setObjectName(QStringLiteral("zoom"));
     zoom->addWidget(new QLabel(QStringLiteral("  Suurendus ")));
     slider_ = new QSlider(Qt::Horizontal, zoom);
-    slider_->setRange(1, 10);
-    slider_->setValue(5);
+    slider_->setRange(ZoomState::sliderMin, ZoomState::sliderMax);
+    slider_->setValue(100);
     slider_->setFixedSize(217, 22);
     slider_->setTickPosition(QSlider::TicksBelow);
-    slider_->setTickInterval(1);
-    slider_->setPageStep(1);
-    slider_->setToolTip(QStringLiteral("Suurendus 0.2 … 2.0"));
+    slider_->setTickInterval(40);
+    slider_->setSingleStep(5);
+    slider_->setPageStep(20);
+    slider_->setToolTip(QStringLiteral("Suurendus 20 … 500 %"));
     zoom->addWidget(slider_);
     connect(slider_, &QSlider::valueChanged, this, &MainWindow::sliderMoved);
 

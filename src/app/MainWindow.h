@@ -8,6 +8,7 @@
 #include "app/CommandTable.h"
 
 class QActionGroup;
+class QMimeData;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -62,6 +63,12 @@ public:
     // `fileBytes`: the name as the system's bytes when it came from the command
     // line (it may not be UTF-8); empty: from `file`.
     bool openFile(const QString& file, ProjectWindow* into = nullptr, const std::string& fileBytes = {});
+    // Each file in a window of its own, the last one active; a file already
+    // open only activates its window. The first file takes the place of an
+    // active project that is untitled and unchanged.
+    void openFiles(const QStringList& files);
+    // The project window of `file`, links resolved; nullptr when it is not open.
+    ProjectWindow* windowOf(const QString& file) const;
     // The profile library folder as the system's bytes (from the command line).
     void setProfileFolder(const std::string& folder);
     ProjectWindow* activeChild() const;
@@ -92,6 +99,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     QString profileFolder_;
@@ -121,11 +130,12 @@ private:
     void updateActions();
     void addRecent(const QString& file);
     bool confirmClose(ProjectWindow* frame);
+    // Before quitting: one question for every project with unsaved changes;
+    // false keeps the program open.
+    bool confirmQuit();
+    static QStringList droppedProjects(const QMimeData* data);
     void openDialog();
     void openRecent(const QString& file);
-    void openIntoActive(const QString& file);
-    // After opening: the dialog of the saved section, to confirm it.
-    void sectionStep();
     // No library where it was looked for: says so, and the folder the user
     // points to (kept in the settings) opens `file` again with its section.
     void chooseLibraryFolder(ProjectWindow* frame, const QString& file);

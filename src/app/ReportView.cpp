@@ -18,12 +18,20 @@ ReportView::ReportView(ProjectDocument* doc, QWidget* parent)
     connect(doc_, &ProjectDocument::changed, this, &ReportView::redraw);
     viewport()->setMouseTracking(false);
     // Lay out once so that the page count is known before the first paint.
+    countPages();
+}
+
+void ReportView::countPages()
+{
     RecordingSurface probe;
     report_.draw(probe, doc_->record);
+    setPageCount(report_.pageCount());
 }
 
 void ReportView::redraw()
 {
+    // A change may add or take away pages: the scroll range follows.
+    countPages();
     viewport()->update();
 }
 

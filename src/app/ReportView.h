@@ -47,6 +47,7 @@ protected:
 
 private:
     ProjectDocument* doc_;
+    void countPages();
     Report report_;
     bool tracking_ = false;
     QPoint start_;

@@ -26,17 +26,23 @@ public:
     static constexpr float zoomMin = 0.2f;
     static constexpr float zoomMax = 5.0f;
     static constexpr int documentWidth = 850;
-    static constexpr int documentHeight = 11000;
 
     float zoom = 1.0f;
+    int documentHeight = 11000;  // logical units: the pages of the report
 
     // Half away from zero, in single precision.
     static int roundAway(float v);
 
-    // The slider's positions 1 to 10 give zoom 0.2 to 2.0.
+    // The slider runs over the whole zoom range in per cent: 20 to 500.
+    static constexpr int sliderMin = 20;
+    static constexpr int sliderMax = 500;
     static float sliderZoom(int position)
     {
-        return static_cast<float>(position) / 5.0f;
+        return clamp(static_cast<float>(position) / 100.0f);
+    }
+    static int sliderPosition(float zoom)
+    {
+        return roundAway(clamp(zoom) * 100.0f);
     }
 
     static float clamp(float z);

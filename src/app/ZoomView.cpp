@@ -1,10 +1,13 @@
 #include "app/ZoomView.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <cmath>
+
+#include "report/Report.h"
 
 namespace rivo {
 
@@ -32,7 +35,23 @@ QPoint ZoomView::toLogical(const QPoint& p) const
 {
     const double s = zoom_.scale();
     const IntPoint scroll = scrollPosition();
-    return {static_cast<int>(std::floor((p.x() + scroll.x) / s)), static_cast<int>(std::floor((p.y() + scroll.y) / s))};
+    return {static_cast<int>(std::floor((p.x() - leftMargin() + scroll.x) / s)),
+            static_cast<int>(std::floor((p.y() + scroll.y) / s))};
+}
+
+int ZoomView::leftMargin() const
+{
+    return std::max(0, (clientSize().width - zoom_.scaledSize().width) / 2);
+}
+
+void ZoomView::setPageCount(int pages)
+{
+    const int height = std::max(1, pages) * reportPageHeight;
+    if (height == zoom_.documentHeight)
+        return;
+    zoom_.documentHeight = height;
+    applyZoom();
+    viewport()->update();
 }
 
 void ZoomView::applyZoom()
@@ -72,10 +91,9 @@ void ZoomView::zoomToRectangle(const LogicalRect& rect)
 void ZoomView::zoomToPage()
 {
     // The page that shows at the top of the window, whole.
-    constexpr int pageHeight = 1229;
     const double s = zoom_.scale();
-    const int top = static_cast<int>(scrollPosition().y / s) / pageHeight * pageHeight;
-    zoomToRectangle({0, top, ZoomState::documentWidth, top + pageHeight});
+    const int top = static_cast<int>(scrollPosition().y / s) / reportPageHeight * reportPageHeight;
+    zoomToRectangle({0, top, ZoomState::documentWidth, top + reportPageHeight});
 }
 
 void ZoomView::zoomStep(int steps)
@@ -96,6 +114,26 @@ void ZoomView::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
+void ZoomView::keyPressEvent(QKeyEvent* event)
+{
+    QScrollBar* bar = verticalScrollBar();
+    const int window = clientSize().height;
+    const double page = reportPageHeight * zoom_.scale();
+    // The page under the middle of the window is the current one.
+    const int current = static_cast<int>((bar->value() + window / 2) / page);
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_PageDown: bar->setValue(bar->value() + window); break;
+    case Qt::Key_PageUp: bar->setValue(bar->value() - window); break;
+    case Qt::Key_Home: bar->setValue(control ? 0 : static_cast<int>(std::lround(current * page))); break;
+    case Qt::Key_End:
+        bar->setValue(control ? bar->maximum() : static_cast<int>(std::lround((current + 1) * page)) - window);
+        break;
+    default: QAbstractScrollArea::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
 void ZoomView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
@@ -111,7 +149,7 @@ void ZoomView::paintEvent(QPaintEvent* event)
     painter.fillRect(dirty, palette().color(QPalette::Base));
     const IntPoint scroll = scrollPosition();
     const double s = zoom_.scale();
-    painter.translate(-scroll.x, -scroll.y);
+    painter.translate(leftMargin() - scroll.x, -scroll.y);
     painter.scale(s, s);
     const QRect logical(toLogical(dirty.topLeft()), toLogical(dirty.bottomRight()) + QPoint(1, 1));
     painter.setClipRect(logical);

@@ -28,6 +28,9 @@ public:
     // One step in or out (Ctrl++, Ctrl+−, Ctrl+wheel): 10 % of the zoom.
     void zoomStep(int steps);
 
+    // The report's length: the scroll range ends at the last page's bottom.
+    void setPageCount(int pages);
+
     IntPoint scrollPosition() const;
     IntSize clientSize() const;
     // A point of the window in report units.
@@ -43,11 +46,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ZoomState zoom_;
     void applyZoom();
     void scrollTo(IntPoint p);
+    // Pixels left of the page when the window is wider than it: the page
+    // stands in the middle.
+    int leftMargin() const;
 };
 
 }  // namespace rivo

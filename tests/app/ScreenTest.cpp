@@ -87,7 +87,7 @@ TEST_F(Screen, TheWindowFitsAndShowsTheReport)
             modal->close();
         }
     });
-    QAction* previewAction = testing::actionNamed(frame, QStringLiteral("Printimise &eelvaade"));
+    QAction* previewAction = testing::actionNamed(frame, QStringLiteral("P&rintimise eelvaade"));
     ASSERT_NE(previewAction, nullptr);
     previewAction->trigger();
     EXPECT_FALSE(preview.isNull());

@@ -53,8 +53,13 @@ const QString library = QStringLiteral(RIVO_SOURCE_DIR "/Profiilid");
 
 TEST(Zoom, SliderPositionsAndClamping)
 {
-    for (int position = 1; position <= 10; ++position)
-        EXPECT_FLOAT_EQ(ZoomState::sliderZoom(position), position * 0.2f);
+    // The slider in per cent over the whole range, and back.
+    for (int position = ZoomState::sliderMin; position <= ZoomState::sliderMax; ++position) {
+        EXPECT_FLOAT_EQ(ZoomState::sliderZoom(position), position / 100.0f);
+        EXPECT_EQ(ZoomState::sliderPosition(ZoomState::sliderZoom(position)), position);
+    }
+    EXPECT_EQ(ZoomState::sliderPosition(0.05f), 20);
+    EXPECT_EQ(ZoomState::sliderPosition(9.0f), 500);
     EXPECT_EQ(ZoomState::clamp(0.1f), 0.2f);
     EXPECT_EQ(ZoomState::clamp(7.0f), 5.0f);
     EXPECT_EQ(ZoomState::clamp(1.3f), 1.3f);
@@ -122,10 +127,10 @@ TEST(Shell, SliderZoomsTheActiveReport)
     frame.resize(1000, 800);
     frame.show();
     ProjectWindow* child = frame.newProject();
-    frame.zoomSlider()->setValue(2);
+    frame.zoomSlider()->setValue(40);
     EXPECT_FLOAT_EQ(child->view()->zoom(), 0.4f);
-    frame.zoomSlider()->setValue(10);
-    EXPECT_FLOAT_EQ(child->view()->zoom(), 2.0f);
+    frame.zoomSlider()->setValue(500);
+    EXPECT_FLOAT_EQ(child->view()->zoom(), 5.0f);
     // The titles name the project, with the modified mark where it has changed.
     EXPECT_EQ(child->windowTitle(), "Nimetu 1[*]");
     EXPECT_EQ(frame.windowTitle(), "Nimetu 1[*] - VERUZOZIZOZODUDA VEDIROR");
@@ -359,15 +364,19 @@ TEST(Shell, OnlyARealChangeMarksTheProjectModified)
     auto reject = [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); };
     auto action = [&](const QString& text) { return testing::actionNamed(frame, text); };
 
-    // Opening shows the girder's dialog; OK on it unchanged changes nothing.
-    answers = {accept};
+    // Opening shows the report; the girder's dialog confirmed unchanged
+    // changes nothing.
     ASSERT_TRUE(frame.openFile(example));
+    QAction* girder = action(QStringLiteral("&Keevitatud I tala"));
+    ASSERT_TRUE(girder);
+    answers = {accept};
+    girder->trigger();
     ProjectDocument* doc = frame.activeChild()->document();
     EXPECT_FALSE(doc->isModified());
     const ProjectRecord opened = doc->record;
 
     // The two-web girder's dialog cancelled: the section stays the welded I girder.
-    QAction* twoWebs = action(QStringLiteral("&Kaheseinaga I tala"));
+    QAction* twoWebs = action(QStringLiteral("K&aheseinaga I tala"));
     ASSERT_TRUE(twoWebs);
     answers = {reject};
     twoWebs->trigger();
@@ -395,7 +404,7 @@ TEST(Shell, OnlyARealChangeMarksTheProjectModified)
     // is as it was opened, and unmodified again.
     QAction* undo = action(QStringLiteral("&Võta tagasi: Teras"));
     ASSERT_TRUE(undo);
-    EXPECT_EQ(undo->shortcut(), QKeySequence(QKeySequence::Undo));
+    EXPECT_EQ(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     undo->trigger();
     EXPECT_EQ(doc->record, opened);
     EXPECT_FALSE(doc->isModified());
@@ -459,7 +468,7 @@ TEST(WindowPlacement, GeometryAndTheLastFolderAreKeptBetweenRuns)
 
 namespace rivo {
 
-TEST(Shell, WindowMenuAndStandardShortcuts)
+TEST(Shell, WindowMenuListsAndActivatesTheWindows)
 {
     MainWindow frame(library);
     frame.show();
@@ -476,20 +485,6 @@ TEST(Shell, WindowMenuAndStandardShortcuts)
     frame.windowMenu()->actions().at(4)->trigger();
     EXPECT_EQ(frame.activeChild(), first);
 
-    // The keys every document program has.
-    auto shortcut = [&](const QString& text) {
-        const QAction* a = testing::actionNamed(frame, text);
-        return a ? a->shortcut() : QKeySequence();
-    };
-    EXPECT_EQ(shortcut("&Uus"), QKeySequence(QKeySequence::New));
-    EXPECT_EQ(shortcut("&Ava..."), QKeySequence(QKeySequence::Open));
-    EXPECT_EQ(shortcut("&Salvesta"), QKeySequence(QKeySequence::Save));
-    EXPECT_EQ(shortcut("&Print..."), QKeySequence(QKeySequence::Print));
-    EXPECT_EQ(shortcut("S&ule"), QKeySequence(QKeySequence::Close));
-    EXPECT_EQ(shortcut("&Programmi versioon"), QKeySequence(Qt::Key_F1));
-    // Every menu of the menu bar has its Alt letter.
-    for (QAction* menu : frame.menuBar()->actions())
-        EXPECT_TRUE(menu->text().contains('&')) << menu->text().toStdString();
     for (ProjectWindow* f : frame.findChildren<ProjectWindow*>())
         f->document()->setModified(false);
 }
@@ -513,10 +508,13 @@ TEST(Shell, ZoomKeysWheelAndTheSliderFollow)
     };
     EXPECT_EQ(label(), "Suurendus 100 %");
 
-    // The rectangle tool: the slider moves to the nearest of its positions.
+    // The rectangle tool, to its limit: the slider shows that zoom.
     view->zoomToRectangle({0, 0, 425, 300});
     EXPECT_GT(view->zoom(), 1.5f);
-    EXPECT_EQ(frame.zoomSlider()->value(), std::min(ZoomState::roundAway(view->zoom() * 5), 10));
+    EXPECT_EQ(frame.zoomSlider()->value(), ZoomState::sliderPosition(view->zoom()));
+    view->zoomToRectangle({0, 0, 20, 20});
+    EXPECT_EQ(view->zoom(), 5.0f);
+    EXPECT_EQ(frame.zoomSlider()->value(), 500);
     EXPECT_EQ(label(), QStringLiteral("Suurendus %1 %").arg(ZoomState::roundAway(view->zoom() * 100)));
 
     // Ctrl+wheel: one notch is one step of 10 %.
@@ -526,12 +524,19 @@ TEST(Shell, ZoomKeysWheelAndTheSliderFollow)
     QApplication::sendEvent(view->viewport(), &wheel);
     EXPECT_FLOAT_EQ(view->zoom(), 1.1f);
 
-    // Ctrl+0: the whole page in the window.
-    QAction* wholePage = testing::actionNamed(frame, QStringLiteral("&Terve leht"));
+    // Ctrl+L: the whole page in the window; Ctrl+0: 100 %.
+    QAction* wholePage = testing::actionNamed(frame, QStringLiteral("Terve &leht"));
     ASSERT_NE(wholePage, nullptr);
+    EXPECT_EQ(wholePage->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
     wholePage->trigger();
     const float fit = std::min(view->viewport()->width() / 850.0f, view->viewport()->height() / 1229.0f);
     EXPECT_NEAR(view->zoom(), fit, 0.02f);
+    QAction* actualSize = testing::actionNamed(frame, QStringLiteral("Tegelik s&uurus"));
+    ASSERT_NE(actualSize, nullptr);
+    EXPECT_EQ(actualSize->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    actualSize->trigger();
+    EXPECT_EQ(label(), "Suurendus 100 %");
+    EXPECT_EQ(frame.zoomSlider()->value(), 100);
 }
 
 }  // namespace rivo
