@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "../checks/CheckFixtures.h"
 #include "analysis/EffectiveSection.h"
 #include "analysis/SectionAnalysis.h"
 #include "analysis/WeldedSection.h"
@@ -110,15 +111,7 @@ TEST(SectionAnalysis, EffectivePropertiesNeverExceedTheGrossOnes)
 
 TEST(SectionAnalysis, RolledProfilesAreSketchedWithoutWeldsAndNoSectionComputesNothing)
 {
-    ProjectRecord p;
-    p.sectionType = 1;
-    p.profH = 300;
-    p.profB1 = 300;
-    p.profTf1 = 19;
-    p.profTw = 11;
-    p.r = 27;
-    p.secA = 14910;
-    p.secIy = 2.517e8;
+    const ProjectRecord p = heb300();
     Report report;
     RecordingSurface s;
     report.draw(s, p);

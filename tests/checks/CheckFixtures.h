@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "ReportFixtures.h"
 #include "analysis/WeldedSection.h"
 #include "report/RecordingSurface.h"
 #include "report/Report.h"
-#include "report/Transcript.h"
 
 namespace rivo {
 
@@ -60,18 +60,8 @@ struct Pass {
         ProjectRecord q = p;
         q.showSummary = 0;  // the one section asked for, not the summary of all
         q.*flag = 1;
-        DrawOptions o;
-        o.date = [] { return std::string("Sat Dec 12 10:00:00 2026"); };
-        report.draw(surface, q, o);
-        const std::string text = transcriptOf(surface, reportPageHeight);
-        std::size_t start = 0;
-        while (start < text.size()) {
-            const std::size_t end = text.find('\n', start);
-            std::string line = text.substr(start, end - start);
-            line.erase(std::remove(line.begin(), line.end(), '\f'), line.end());
-            lines.push_back(line);
-            start = end + 1;
-        }
+        report.draw(surface, q, fixedClock());
+        lines = reportLines(surface);
     }
 
     bool has(const std::string& line) const
@@ -95,5 +85,23 @@ struct Pass {
         return out;
     }
 };
+
+// The working record after a pass drawing the web's shear buckling section,
+// for the web checks to be computed from.
+inline WorkingRecord webShearWork(const ProjectRecord& p)
+{
+    const Pass pass(p, &ProjectRecord::showWebShear);
+    return pass.report.work;
+}
+
+// Draws every section, which computes each one's results, then forgets the
+// drawing: a test draws one section again at a place it chooses.
+inline void drawEverySectionThenForget(Report& report, RecordingSurface& s, const ProjectRecord& p)
+{
+    DrawOptions all;
+    all.allSections = true;
+    report.draw(s, p, all);
+    s.calls.clear();
+}
 
 }  // namespace rivo

@@ -602,10 +602,7 @@ TEST(CombinedResistance, RedLinesStayRedAcrossAPageBreak)
     for (int posOnPage = 700; posOnPage <= 880; posOnPage += 23) {
         RecordingSurface s;
         Report report;
-        DrawOptions all;
-        all.allSections = true;
-        report.draw(s, p, all);  // computes the section's results
-        s.calls.clear();
+        drawEverySectionThenForget(report, s, p);
         report.layout.posOnPage = posOnPage;
         drawCombinedResistance(report, s);
         int redLines = 0;

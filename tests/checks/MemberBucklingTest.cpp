@@ -163,10 +163,7 @@ TEST(MemberBuckling, SketchRepeatedBesideTheHeadingAfterPageOne)
     for (const Case& c : cases) {
         RecordingSurface s;
         Report report;
-        DrawOptions all;
-        all.allSections = true;
-        report.draw(s, p, all);  // computes the section's results
-        s.calls.clear();
+        drawEverySectionThenForget(report, s, p);
         report.layout.pagesDone = c.pagesDone;
         report.layout.pageCount = c.pagesDone + 1;
         report.layout.posOnPage = c.posOnPage;

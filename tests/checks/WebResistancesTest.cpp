@@ -13,16 +13,6 @@
 
 namespace rivo {
 
-namespace {
-
-WorkingRecord loaded(const ProjectRecord& p)
-{
-    Pass pass(p, &ProjectRecord::showWebShear);
-    return pass.report.work;
-}
-
-}  // namespace
-
 // EN 1993-1-5 section 6 by hand, on the default girder (hw 960, tw 8, flanges
 // 300 × 20, fy 355, E 210 000, γ M1 1.0) and on a stocky one.
 TEST(TransverseForce, PatchLoadingByHand)
@@ -63,7 +53,7 @@ TEST(TransverseForce, PatchLoadingByHand)
             p.bearingEndDistance = c.c;
             p.stiffR = c.FEd;
         }
-        const TransverseForceResult r = computeTransverseForces(loaded(p));
+        const TransverseForceResult r = computeTransverseForces(webShearWork(p));
         ASSERT_TRUE(r.applies);
         const std::optional<PatchLoading>& f = c.c < 0 ? r.span : r.support;
         ASSERT_TRUE(f) << c.what;
@@ -86,20 +76,20 @@ TEST(TransverseForce, OnlyWhereTheWebTakesAForce)
     ProjectRecord p = girder(1000, 300, 20, 8);
     // A support with an end post, and no force in the span: nothing to check.
     p.endPost = 1;
-    EXPECT_FALSE(computeTransverseForces(loaded(p)).support);
-    EXPECT_FALSE(computeTransverseForces(loaded(p)).span);
+    EXPECT_FALSE(computeTransverseForces(webShearWork(p)).support);
+    EXPECT_FALSE(computeTransverseForces(webShearWork(p)).span);
     p.endPost = 0;
     p.stiffR = 0;
-    EXPECT_FALSE(computeTransverseForces(loaded(p)).support);
+    EXPECT_FALSE(computeTransverseForces(webShearWork(p)).support);
     // s s longer than the web counts as h w.
     p.stiffR = 100;
     p.bearingLength = 5000;
-    EXPECT_EQ(computeTransverseForces(loaded(p)).support->ss, 960);
+    EXPECT_EQ(computeTransverseForces(webShearWork(p)).support->ss, 960);
     // Tubes and the two-web girder have no such check.
     p.sectionType = sectionTwoWeb;
     p.endPost = 1;
     p.spanForce = 100;
-    EXPECT_FALSE(computeTransverseForces(loaded(p)).applies);
+    EXPECT_FALSE(computeTransverseForces(webShearWork(p)).applies);
 }
 
 // EN 1993-1-5 7.2 on a class 1 girder (h 600, flanges 300 × 20, tw 10; hw/tw = 56
@@ -114,7 +104,7 @@ TEST(TransverseForce, WithBendingByHand)
     p.MyEd = 350;
     p.spanForce = 400;
     p.spanBearingLength = 100;
-    const WorkingRecord w = loaded(p);
+    const WorkingRecord w = webShearWork(p);
     ASSERT_EQ(w.classMy, 1);
     const TransverseForceResult r = computeTransverseForces(w);
     const PatchLoading& f = *r.span;
@@ -157,7 +147,7 @@ TEST(ShearBendingInteraction, ByHand)
         p.MyEd = c.MyEd;
         p.VzEd = c.VzEd;
         p.NEd = c.NEd;
-        const WebShearBucklingResult r = computeWebShearBuckling(loaded(p));
+        const WebShearBucklingResult r = computeWebShearBuckling(webShearWork(p));
         ASSERT_TRUE(r.interaction71) << c.MyEd;
         const ShearBendingInteraction& k = *r.interaction71;
         EXPECT_EQ(k.applies, c.applies) << c.MyEd;
@@ -180,7 +170,7 @@ TEST(ShearBendingInteraction, ByHand)
     // N Ed at the plastic resistance: nothing left for the moment.
     ProjectRecord p = girder(1000, 300, 20, 8);
     p.NEd = 7000;  // n = 7 000 000/6 986 400 = 1.0019
-    const ShearBendingInteraction k = *computeWebShearBuckling(loaded(p)).interaction71;
+    const ShearBendingInteraction k = *computeWebShearBuckling(webShearWork(p)).interaction71;
     EXPECT_EQ(k.MplRd, 0);
     EXPECT_FALSE(k.eta1);
     EXPECT_FALSE(k.value);
@@ -192,29 +182,29 @@ TEST(ShearBendingInteraction, ByHand)
     // A web that does not buckle in shear: hw/tw = 560/12 = 46.7 ≤ 31ε√kτ/η = 52.38
     // (a 1200: kτ = 5.34 + 4·(560/1200)² = 6.211).
     ProjectRecord stocky = girder(600, 300, 20, 12);
-    EXPECT_FALSE(computeWebShearBuckling(loaded(stocky)).interaction71);
+    EXPECT_FALSE(computeWebShearBuckling(webShearWork(stocky)).interaction71);
 }
 
 // EN 1993-1-5 8 (8.1): k·(E/f yf)·√(A w/A fc).
 TEST(FlangeInducedBuckling, ByHand)
 {
     // Default girder, class 4 in bending: 0.55·(210000/355)·√(7680/6000) = 368.0939; 120/368.0939 = 0.326.
-    const FlangeInducedBucklingResult slender = computeFlangeInducedBuckling(loaded(girder(1000, 300, 20, 8)));
+    const FlangeInducedBucklingResult slender = computeFlangeInducedBuckling(webShearWork(girder(1000, 300, 20, 8)));
     EXPECT_EQ(slender.k, 0.55);
     EXPECT_NEAR(slender.limit, 368.0939, 1e-4);
     EXPECT_NEAR(slender.eta, 120 / 368.0939, 1e-6);
     EXPECT_TRUE(slender.ok);
     // Class 1: 0.4·591.549·√(5600/6000) = 228.5964; the smaller flange is A fc.
     ProjectRecord p = girder(600, 300, 20, 10);
-    const FlangeInducedBucklingResult stocky = computeFlangeInducedBuckling(loaded(p));
+    const FlangeInducedBucklingResult stocky = computeFlangeInducedBuckling(webShearWork(p));
     EXPECT_EQ(stocky.k, 0.4);
     EXPECT_NEAR(stocky.limit, 228.5964, 1e-4);
     p.b2 = 200;
     computeWeldedProperties(p, 6);
-    EXPECT_EQ(computeFlangeInducedBuckling(loaded(p)).Afc, 4000);
+    EXPECT_EQ(computeFlangeInducedBuckling(webShearWork(p)).Afc, 4000);
     // A tube has no web of its own.
     p.sectionType = 3;
-    EXPECT_FALSE(computeFlangeInducedBuckling(loaded(p)).applies);
+    EXPECT_FALSE(computeFlangeInducedBuckling(webShearWork(p)).applies);
 }
 
 // EN 1993-1-5 5.1(2): a support without an end post needs a web within the limit.
@@ -237,7 +227,7 @@ TEST(WebShearBuckling, SupportWithoutAnEndPost)
     EXPECT_TRUE(pass.has("V bf,Rd = 0 kN   (vaheribideta seinal a = ∞, seega c = ∞)"));
     // With an end post there is no such row, and a rigid one takes the rigid column.
     p.endPost = 2;
-    const WebShearBucklingResult rigid = computeWebShearBuckling(loaded(p));
+    const WebShearBucklingResult rigid = computeWebShearBuckling(webShearWork(p));
     EXPECT_FALSE(rigid.supportStiffeners);
     EXPECT_TRUE(rigid.VbwRdRigid);
     EXPECT_FALSE(rigid.VbwRdNonRigid);

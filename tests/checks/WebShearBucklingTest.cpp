@@ -8,19 +8,9 @@
 
 namespace rivo {
 
-namespace {
-
-WorkingRecord loaded(const ProjectRecord& p)
-{
-    Pass pass(p, &ProjectRecord::showWebShear);
-    return pass.report.work;
-}
-
-}  // namespace
-
 TEST(WebShearBuckling, EtaAndTheBucklingCoefficient)
 {
-    WorkingRecord w = loaded(girder(1000, 300, 20, 8));
+    WorkingRecord w = webShearWork(girder(1000, 300, 20, 8));
     w.fyk = 460;
     EXPECT_EQ(computeWebShearBuckling(w).etaFactor, 1.2);
     w.fyk = 461;
@@ -109,7 +99,7 @@ TEST(WebShearBuckling, DefaultGirderByHand)
 
 TEST(WebShearBuckling, FlangeContribution)
 {
-    WorkingRecord w = loaded(girder(1000, 300, 20, 8));
+    WorkingRecord w = webShearWork(girder(1000, 300, 20, 8));
     // A moment at or above the flanges' own resistance leaves them nothing for shear.
     w.MyEd = computeWebShearBuckling(w).MfRd;
     WebShearBucklingResult r = computeWebShearBuckling(w);

@@ -64,16 +64,6 @@ bool isDiagonal(const Call& c)
     return c.x1 != c.x2 && c.y1 != c.y2;
 }
 
-struct Box {
-    int left, top, right, bottom;
-    bool operator==(const Box&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Box& b)
-{
-    return os << "(" << b.left << ", " << b.top << ") - (" << b.right << ", " << b.bottom << ")";
-}
-
 Box outlineBox(const RecordingSurface& s)
 {
     constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
@@ -86,28 +76,6 @@ Box outlineBox(const RecordingSurface& s)
             b.bottom = std::max({b.bottom, c.y1, c.y2});
         }
     return b;
-}
-
-struct Label {
-    std::string text;
-    int x, y;
-    int height, escapement;
-    Rgb colour;
-    bool operator==(const Label&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Label& l)
-{
-    return os << "\"" << l.text << "\" at (" << l.x << ", " << l.y << ") height " << l.height << " escapement "
-              << l.escapement << " colour " << int(l.colour.r) << "," << int(l.colour.g) << "," << int(l.colour.b);
-}
-
-std::vector<Label> labels(const RecordingSurface& s)
-{
-    std::vector<Label> out;
-    for (const Call& c : s.texts())
-        out.push_back({c.text, c.x1, c.y1, c.font.height, c.font.escapement, c.colour});
-    return out;
 }
 
 // A text's cell: a vertical text runs up from its reference point, the cell
@@ -516,12 +484,7 @@ TEST(GirderPreview, NoScaleLeavesOnlyTheFrame)
     for (const Case& c : cases)
         for (Kind kind : {Kind::Welded, Kind::TwoWebs}) {
             const RecordingSurface s = draw(kind, c.girder, c.width, c.height);
-            std::vector<Box> shapes;
-            for (const Call& k : s.calls)
-                if (k.op == Op::MoveTo || k.op == Op::LineTo || k.op == Op::Rectangle || k.op == Op::Ellipse ||
-                    k.op == Op::Text)
-                    shapes.push_back({k.x1, k.y1, k.x2, k.y2});
-            EXPECT_EQ(shapes, (std::vector<Box>{{0, 0, c.width, c.height}})) << c.name << " " << nameOf(kind);
+            EXPECT_EQ(shapesDrawn(s), (std::vector<Box>{{0, 0, c.width, c.height}})) << c.name << " " << nameOf(kind);
         }
 }
 

@@ -3,11 +3,61 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "report/RecordingSurface.h"
 
 namespace rivo {
+
+// A rectangle in surface units, printed in a failing expectation.
+struct Box {
+    int left, top, right, bottom;
+    bool operator==(const Box&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Box& b)
+{
+    return os << "(" << b.left << ", " << b.top << ") - (" << b.right << ", " << b.bottom << ")";
+}
+
+// Every move, line, rectangle, ellipse and text the preview drew, each as the
+// box of its two points: a preview that draws only its frame has that one box.
+inline std::vector<Box> shapesDrawn(const RecordingSurface& s)
+{
+    using Op = RecordingSurface::Op;
+    std::vector<Box> shapes;
+    for (const RecordingSurface::Call& k : s.calls)
+        if (k.op == Op::MoveTo || k.op == Op::LineTo || k.op == Op::Rectangle || k.op == Op::Ellipse ||
+            k.op == Op::Text)
+            shapes.push_back({k.x1, k.y1, k.x2, k.y2});
+    return shapes;
+}
+
+// A text a preview drew: what, where, how big, which way and in which colour.
+struct Label {
+    std::string text;
+    int x, y;
+    int height, escapement;
+    Rgb colour;
+    bool operator==(const Label&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Label& l)
+{
+    return os << "\"" << l.text << "\" at (" << l.x << ", " << l.y << ") height " << l.height << " escapement "
+              << l.escapement << " colour " << int(l.colour.r) << "," << int(l.colour.g) << "," << int(l.colour.b);
+}
+
+// Every text the preview drew, in drawing order.
+inline std::vector<Label> labels(const RecordingSurface& s)
+{
+    std::vector<Label> out;
+    for (const RecordingSurface::Call& c : s.texts())
+        out.push_back({c.text, c.x1, c.y1, c.font.height, c.font.escapement, c.colour});
+    return out;
+}
 
 // Everything a dialog's preview drew lies inside its width × height frame:
 // every point, and every text's cell where it fits (a vertical one lies right

@@ -99,38 +99,6 @@ std::multiset<Point> ends(const std::vector<Stroke>& strokes, bool arcs)
     return out;
 }
 
-struct Box {
-    int left, top, right, bottom;
-    bool operator==(const Box&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Box& b)
-{
-    return os << "(" << b.left << ", " << b.top << ") - (" << b.right << ", " << b.bottom << ")";
-}
-
-struct Label {
-    std::string text;
-    int x, y;
-    int height, escapement;
-    Rgb colour;
-    bool operator==(const Label&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Label& l)
-{
-    return os << "\"" << l.text << "\" at (" << l.x << ", " << l.y << ") height " << l.height << " escapement "
-              << l.escapement << " colour " << int(l.colour.r) << "," << int(l.colour.g) << "," << int(l.colour.b);
-}
-
-std::vector<Label> labels(const RecordingSurface& s)
-{
-    std::vector<Label> out;
-    for (const Call& c : s.texts())
-        out.push_back({c.text, c.x1, c.y1, c.font.height, c.font.escapement, c.colour});
-    return out;
-}
-
 }  // namespace
 
 TEST(ProfileSketch, Heb300FitsTheFrameWidth)
@@ -309,12 +277,7 @@ TEST(ProfileSketch, NoScaleOrNoKnownTypeLeavesOnlyTheFrame)
     };
     for (const Case& c : cases) {
         const RecordingSurface s = draw("HEB", c.profile, c.width, c.height);
-        std::vector<Box> shapes;
-        for (const Call& k : s.calls)
-            if (k.op == Op::MoveTo || k.op == Op::LineTo || k.op == Op::Rectangle || k.op == Op::Ellipse ||
-                k.op == Op::Text)
-                shapes.push_back({k.x1, k.y1, k.x2, k.y2});
-        EXPECT_EQ(shapes, (std::vector<Box>{{0, 0, c.width, c.height}})) << c.name;
+        EXPECT_EQ(shapesDrawn(s), (std::vector<Box>{{0, 0, c.width, c.height}})) << c.name;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <regex>
 
+#include "../checks/ReportFixtures.h"
 #include "analysis/WeldedSection.h"
 #include "report/RecordingSurface.h"
 #include "report/Report.h"
@@ -84,9 +85,8 @@ ProjectRecord degenerate(const Case& c, int type)
 
 DrawOptions everySection()
 {
-    DrawOptions options;
+    DrawOptions options = fixedClock();
     options.allSections = true;
-    options.date = [] { return std::string("Sat Dec 12 10:00:00 2026"); };
     return options;
 }
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../checks/ReportFixtures.h"
 #include "analysis/OpenedProject.h"
 #include "project/ProjectFile.h"
 #include "report/Json.h"
@@ -17,13 +18,6 @@
 namespace rivo {
 
 namespace {
-
-DrawOptions fixedClock()
-{
-    DrawOptions o;
-    o.date = [] { return std::string("Sat Dec 12 10:00:00 2026"); };
-    return o;
-}
 
 std::vector<std::string> linesOf(const std::string& page)
 {

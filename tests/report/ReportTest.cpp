@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../checks/ReportFixtures.h"
 #include "report/ClassAndPropertiesSection.h"
 #include "report/CombinedResistanceSection.h"
 #include "report/MemberBucklingSection.h"
@@ -26,13 +27,6 @@ namespace {
 
 using Op = RecordingSurface::Op;
 using Call = RecordingSurface::Call;
-
-DrawOptions fixedClock()
-{
-    DrawOptions o;
-    o.date = [] { return std::string("Sat Dec 12 10:00:00 2026"); };
-    return o;
-}
 
 std::vector<Call> ofOp(const RecordingSurface& s, Op op)
 {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../checks/ReportFixtures.h"
 #include "analysis/OpenedProject.h"
 #include "drawings/Typesetting.h"
 #include "project/ProjectFile.h"
@@ -23,13 +24,6 @@ ProjectRecord example(const char* name)
     EXPECT_TRUE(readProjectFile(std::string(RIVO_SOURCE_DIR "/examples/") + name, p).ok);
     EXPECT_TRUE(recomputeOpenedSection(p, ProfileLibrary(RIVO_SOURCE_DIR "/Profiilid")).ok());
     return p;
-}
-
-DrawOptions fixedClock()
-{
-    DrawOptions o;
-    o.date = [] { return std::string("Sat Dec 12 10:00:00 2026"); };
-    return o;
 }
 
 }  // namespace

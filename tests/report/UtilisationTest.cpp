@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../checks/ReportFixtures.h"
 #include "analysis/OpenedProject.h"
 #include "project/ProjectFile.h"
 #include "report/RecordingSurface.h"
@@ -50,15 +51,7 @@ struct DrawnExample {
         Report report;
         report.draw(surface, p, everySection());
         json = nlohmann::json::parse(reportJson(p, report));
-        const std::string text = transcriptOf(surface, reportPageHeight);
-        std::size_t start = 0;
-        while (start < text.size()) {
-            const std::size_t end = text.find('\n', start);
-            std::string line = text.substr(start, end - start);
-            line.erase(std::remove(line.begin(), line.end(), '\f'), line.end());
-            lines.push_back(line);
-            start = end + 1;
-        }
+        lines = reportLines(surface);
     }
 
     bool has(const std::string& line) const
