@@ -174,6 +174,10 @@ MainWindow::MainWindow(QString profileFolder, QWidget* parent)
         QFileInfo::exists(remembered + QStringLiteral("/profdef.txt")))
         setProfileFolder(fileNameBytes(remembered));
     setWindowTitle(mainTitle);
+    // Qt's own file dialog everywhere, as the screen test sees it, and every
+    // window the program opens kept on the screen.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    keepWindowsOnScreen(this);
     area_ = new QMdiArea(this);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -8,6 +8,8 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -213,12 +215,53 @@ NumberDialog::NumberDialog(const QString& title, QWidget* parent)
     setWindowTitle(title);
 }
 
+namespace {
+
+// What a line edit keeps for itself besides its text margins: Qt's
+// horizontal margin of 2 pixels on each side.
+constexpr int lineEditPadding = 4;
+
+QStyleOptionFrame frameOption(const QLineEdit* edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (edit->isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    option.features = QStyleOptionFrame::None;
+    return option;
+}
+
+}  // namespace
+
+void fitWidthTo(QLineEdit* edit, const QString& text)
+{
+    const QMargins margins = edit->textMargins();
+    const QSize contents(edit->fontMetrics().horizontalAdvance(text) + lineEditPadding + margins.left() +
+                             margins.right() + 1,
+                         edit->fontMetrics().height());
+    const QStyleOptionFrame option = frameOption(edit);
+    edit->setMinimumWidth(edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, edit).width());
+}
+
+bool showsWhole(const QLineEdit* edit)
+{
+    const QStyleOptionFrame option = frameOption(edit);
+    const QRect inside = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    return inside.width() - margins.left() - margins.right() - lineEditPadding >=
+           edit->fontMetrics().horizontalAdvance(edit->text());
+}
+
 QLineEdit* NumberDialog::addNumber(double* value, const QString& tooltip)
 {
     auto* edit = new QLineEdit(this);
     edit->setAlignment(Qt::AlignCenter);
     edit->setToolTip(tooltip);
-    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+    fitWidthTo(edit);
     fields_.push_back({edit, value});
     edit->setText(formatNumber(*value));
     return edit;

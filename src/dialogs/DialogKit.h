@@ -49,6 +49,15 @@ QString formatNumber(double value);
 // A label of a letter (Greek letters as such) with a subscript below it.
 QLabel* subscriptLabel(const QString& letter, const QString& subscript, QWidget* parent = nullptr);
 
+// The longest number a field shows whole: eleven characters, as "-123456.789"
+// or a profile's I w in cm⁶.
+inline const QString longestNumber = QStringLiteral("-000000.000");
+// Makes `edit` wide enough to show `text` whole, its frame and margins
+// included, at the screen's scale.
+void fitWidthTo(QLineEdit* edit, const QString& text = longestNumber);
+// Whether `edit` shows its text whole, without scrolling it.
+bool showsWhole(const QLineEdit* edit);
+
 class NumberDialog : public QDialog {
     Q_OBJECT
 public:

@@ -131,6 +131,7 @@ RolledProfileDialog::RolledProfileDialog(const ProjectRecord& project, ProfileLi
         auto* edit = new QLineEdit(group);
         edit->setReadOnly(true);
         edit->setAlignment(Qt::AlignCenter);
+        fitWidthTo(edit);
         edit->setToolTip(QString::fromUtf8(r.tooltip));
         auto* unit = new QLabel(QString::fromUtf8(r.unit), group);
         unit->setPalette(coloured(unit, QColor(0, 0, 255)));

@@ -18,6 +18,8 @@
 #include "app/MainWindow.h"
 #include "app/ProjectDocument.h"
 #include "app/ReportView.h"
+#include "dialogs/DialogKit.h"
+#include "dialogs/RolledProfileDialog.h"
 
 namespace rivo {
 
@@ -79,19 +81,29 @@ TEST_F(Screen, TheWindowFitsAndShowsTheReport)
     if (const QByteArray path = qgetenv("RIVO_SCREENSHOT"); !path.isEmpty())
         frame.grab().save(QString::fromLocal8Bit(path));
 
-    // The print preview opens within the screen too.
-    QRect preview;
-    QTimer::singleShot(300, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            preview = modal->frameGeometry();
-            modal->close();
-        }
-    });
-    QAction* previewAction = testing::actionNamed(frame, QStringLiteral("P&rintimise eelvaade"));
-    ASSERT_NE(previewAction, nullptr);
-    previewAction->trigger();
-    EXPECT_FALSE(preview.isNull());
-    EXPECT_TRUE(available.contains(preview)) << preview.width() << "×" << preview.height();
+    // Every window a command opens lies within the screen: Qt's file, print,
+    // page set-up and preview dialogs and the message boxes too.
+    const char* const commands[] = {"&Ava...",   "Salvesta &nagu...",    "&Ekspordi...",        "&Kokkuvõte...",
+                                    "&Print...", "P&rintimise eelvaade", "Printeri sea&distus", "&Programmi versioon"};
+    for (const char* command : commands) {
+        SCOPED_TRACE(command);
+        QStringList seen;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+                QTest::qWait(100);  // as the window manager leaves it
+                expectInside(*modal, available);
+                seen << QString::fromLatin1(modal->metaObject()->className());
+                modal->close();
+            }
+        });
+        poll.start(50);
+        QAction* action = testing::actionNamed(frame, QString::fromUtf8(command));
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        poll.stop();
+        EXPECT_FALSE(seen.isEmpty());
+    }
     for (ProjectWindow* f : frame.findChildren<ProjectWindow*>())
         f->document()->setModified(false);
 }
@@ -113,14 +125,49 @@ TEST_F(Screen, EveryDialogFitsAndItsListsShowTheirLongestEntry)
                 longest = std::max(longest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
             EXPECT_GE(box->width(), longest) << box->currentText().toStdString();
         }
+        // Every number field (the centred ones; names and texts are left
+        // aligned) shows the longest number it may hold whole.
         for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
-            if (edit->isVisible()) {
-                EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(edit->text()))
-                    << edit->toolTip().toStdString();
+            if (edit->isVisible() && (edit->alignment() & Qt::AlignHCenter)) {
+                const QString shown = edit->text();
+                edit->setText(longestNumber);
+                EXPECT_TRUE(showsWhole(edit)) << edit->toolTip().toStdString();
+                edit->setText(shown);
             }
         }
         dialog->hide();
     }
+}
+
+// The profile dialog's table values, for every profile of the library, are
+// shown whole: no digit cut off, no "…".
+TEST_F(Screen, EveryProfileValueIsShownWhole)
+{
+    ProjectRecord project;
+    project.sectionType = 1;
+    RolledProfileDialog dialog(project, ProfileLibrary(library.toStdString()));
+    QString message;
+    ASSERT_TRUE(dialog.load(message)) << message.toStdString();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    expectInside(dialog, QGuiApplication::primaryScreen()->availableGeometry());
+    int checked = 0;
+    for (int type = 0; type < dialog.typeList()->count(); ++type) {
+        dialog.typeList()->setCurrentIndex(type);
+        for (int number = 0; number < dialog.numberList()->count(); ++number) {
+            dialog.numberList()->setCurrentIndex(number);
+            for (const QLineEdit* value : dialog.findChildren<QLineEdit*>()) {
+                if (!value->isReadOnly())
+                    continue;
+                ++checked;
+                EXPECT_TRUE(showsWhole(value))
+                    << dialog.typeList()->currentText().toStdString() << ' '
+                    << dialog.numberList()->currentText().toStdString() << ": " << value->toolTip().toStdString()
+                    << " = " << value->text().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(checked, 1000);
 }
 
 }  // namespace rivo
