@@ -1,7 +1,7 @@
 # Shared by run.sh and test.sh: installs the Debian packages the build needs
 # when they are missing, then configures and builds. Source it; do not run it.
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev fonts-liberation2 locales clang-format xvfb xauth)
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev libxlsxwriter-dev fonts-liberation2 locales clang-format xvfb xauth)
 
 missing_packages() {
     local p

@@ -18,6 +18,7 @@
 #include "project/ProjectFile.h"
 #include "qt/ReportExport.h"
 #include "report/BatchSummary.h"
+#include "report/SummaryXlsx.h"
 
 namespace rivo {
 
@@ -214,8 +215,9 @@ int runBatchSummary(const ExportRequest& request, const std::string& programDir,
         }
         formats.push_back(suffix);
     }
-    if (!endsWithSuffix(request.summaryPath, ".csv")) {
-        say("the summary's output must be a .csv file, not " + shownPath(request.summaryPath));
+    const bool workbook = endsWithSuffix(request.summaryPath, ".xlsx");
+    if (!workbook && !endsWithSuffix(request.summaryPath, ".csv")) {
+        say("the summary's output must be a .csv or .xlsx file, not " + shownPath(request.summaryPath));
         return 2;
     }
     if (refusesProjectTarget(request.summaryPath, "the summary"))
@@ -240,17 +242,19 @@ int runBatchSummary(const ExportRequest& request, const std::string& programDir,
                     return refuseClash(besideProject(file, suffix), *input);
     }
 
-    // The table is opened before any report is written, and its rows go out
-    // as they come: a run over thousands of projects keeps none of them.
-    AtomicOutput csv;
-    if (const FileResult opened = csv.open(request.summaryPath, "summary"); !opened.ok) {
+    // The table is opened before any report is written. A CSV's rows go out
+    // as they come: a run over thousands of projects keeps none of them; a
+    // workbook keeps each row's texts and forces until its end.
+    AtomicOutput table;
+    if (const FileResult opened = table.open(request.summaryPath, "summary"); !opened.ok) {
         say(opened.message);
         return 1;
     }
-    if (const FileResult written = csv.append(summaryCsvHeader()); !written.ok) {
+    if (const FileResult written = workbook ? FileResult() : table.append(summaryCsvHeader()); !written.ok) {
         say(written.message);
         return 1;
     }
+    std::vector<SummarySheetRow> sheetRows;
 
     // The library is opened once for every project of the run.
     const ProfileLibrary library(libraryFolder);
@@ -289,7 +293,9 @@ int runBatchSummary(const ExportRequest& request, const std::string& programDir,
             std::string& remark = row.fields.back();
             remark = oneLineMessage(remark.empty() ? notes : remark + "; " + notes);
         }
-        if (const FileResult written = csv.append(summaryCsvLine(row)); !written.ok) {
+        if (workbook)
+            sheetRows.push_back(sheetRowOf(row));
+        else if (const FileResult written = table.append(summaryCsvLine(row)); !written.ok) {
             if (progress)
                 std::fputc('\n', stderr);
             say(written.message);
@@ -298,7 +304,17 @@ int runBatchSummary(const ExportRequest& request, const std::string& programDir,
     }
     if (progress)
         std::fputc('\n', stderr);
-    if (const FileResult committed = csv.commit(); !committed.ok) {
+    if (workbook) {
+        std::string bytes;
+        FileResult made = summaryWorkbook(sheetRows, stampOfToday(PROJECT_VERSION), request.summaryPath, bytes);
+        if (made.ok)
+            made = table.append(bytes);
+        if (!made.ok) {
+            say(made.message);
+            return 1;
+        }
+    }
+    if (const FileResult committed = table.commit(); !committed.ok) {
         say(committed.message);
         return 1;
     }

@@ -14,7 +14,7 @@ struct ExportRequest {
     std::vector<std::string> outputs;       // one path per --export
     std::string projectFile;                // empty: a new project
     std::vector<std::string> projectFiles;  // every one given, for --summary (files or folders)
-    std::string summaryPath;                // --summary OUT.csv
+    std::string summaryPath;                // --summary OUT.csv or OUT.xlsx
     std::string savePath;                   // --save OUT.osl
     std::string profilesDir;
     bool allSections = false;
@@ -32,10 +32,11 @@ ExportRequest exportRequestOf(int argc, char** argv);
 // to standard error, one line each.
 int runHeadlessExport(const ExportRequest& request);
 
-// --summary: one CSV row per project (a folder stands for its project files,
-// by name), each project's reports beside it for every --export format
-// ("pdf", ".pdf" or "x.pdf" alike). Refused before anything is written (2):
-// an output that is not .csv, an output that is one of the run's inputs (the
+// --summary: one row per project (a folder stands for its project files, by
+// name) in a CSV file or an Excel workbook (.xlsx, the window's columns), each
+// project's reports beside it for every --export format ("pdf", ".pdf" or
+// "x.pdf" alike). Refused before anything is written (2): an output that is
+// neither .csv nor .xlsx, an output that is one of the run's inputs (the
 // projects and the profile library's files), a folder that cannot be listed,
 // no project at all. A project that cannot be read, and a report that cannot
 // be written or would go through a symbolic link, are said in its row's

@@ -677,6 +677,7 @@ SummaryWindow* MainWindow::showSummary(const QString& folder)
         rows.push_back(summaryTableRow(file, library));
     auto* window = new SummaryWindow(std::move(rows), folder, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &SummaryWindow::openRequested, this, [this](const QString& file) { openFiles({file}); });
     window->show();
     return window;
 }

@@ -82,10 +82,11 @@ int main(int argc, char** argv)
                                             QStringLiteral("Folder of the profile library."), QStringLiteral("DIR"));
     const QCommandLineOption summaryOption(
         QStringLiteral("summary"),
-        QStringLiteral("Write one CSV row per project to OUT: its governing check, utilisation and verdict. "
+        QStringLiteral("Write one row per project to OUT (.csv, or .xlsx for an Excel workbook): its governing "
+                       "check, utilisation and verdict. "
                        "FILE may be repeated or be a folder (its *.osl files by name); with --export, each "
                        "project's report is written beside it in that format (pdf, png, txt, json)."),
-        QStringLiteral("OUT.csv"));
+        QStringLiteral("OUT.csv|OUT.xlsx"));
     const QCommandLineOption saveOption(
         QStringLiteral("save"),
         QStringLiteral("Write the project to OUT.osl as the window saves it (after every option that changes it)."),

@@ -68,9 +68,14 @@ std::string millimetres(double v)
 
 }  // namespace
 
+std::vector<std::string> summaryColumnNames()
+{
+    return {"fail", "töö nimi", "ristlõige", "teras", "määrav kontroll", "EN punkt", "η", "otsus", "märkus"};
+}
+
 std::string summaryCsvHeader()
 {
-    return csvLine({"fail", "töö nimi", "ristlõige", "teras", "määrav kontroll", "EN punkt", "η", "otsus", "märkus"});
+    return csvLine(summaryColumnNames());
 }
 
 std::string sectionName(const ProjectRecord& p)
@@ -146,6 +151,7 @@ SummaryTableRow summaryTableRow(const std::string& file, const ProfileLibrary& l
     } else {
         const SummaryRow& g = s.rows[static_cast<std::size_t>(*s.governing)];
         row.eta = g.eta;
+        row.failing = !*s.ok;
         row.fields = {file,    project.jobName, sectionName(project), steelGrade(project.fyk),
                       g.check, g.clause,        etaText(g.eta),       *s.ok ? "Korras!" : "Ei rahulda!",
                       ""};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +20,17 @@ namespace rivo {
 // "fail,töö nimi,ristlõige,teras,määrav kontroll,EN punkt,η,otsus,märkus".
 std::string summaryCsvHeader();
 
+// The nine column names of that header, in the CSV's order.
+std::vector<std::string> summaryColumnNames();
+
+// Where η and the verdict stand among a row's fields.
+inline constexpr std::size_t summaryEtaField = 6;
+inline constexpr std::size_t summaryVerdictField = 7;
+
+// The columns as the window and the spreadsheet show them, by their place in
+// the CSV: η and the verdict first, what a checker reads before anything else.
+inline constexpr std::array<std::size_t, 9> shownSummaryColumns = {6, 7, 0, 1, 2, 3, 4, 5, 8};
+
 // "HEA 200", "keevisprofiil 1000×300", "kahe seinaga keevisprofiil 800×400".
 std::string sectionName(const ProjectRecord& project);
 
@@ -29,10 +42,12 @@ std::string steelGrade(double fyk);
 Summary summaryOf(const ProjectRecord& project);
 
 // One project of the table: its nine columns, the governing η (NaN without
-// one) and, when it could be read, the project itself.
+// one), whether the member fails ("Ei rahulda!") and, when it could be read,
+// the project itself.
 struct SummaryTableRow {
     std::vector<std::string> fields;
     double eta = 0;
+    bool failing = false;
     bool read = false;
     std::optional<ProjectRecord> project;
 };

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "../report/XlsxReader.h"
 #include "ProgramRun.h"
 
 namespace rivo {
@@ -162,6 +164,54 @@ TEST(CommandLine, SummaryOfTheExamplesFolder)
     const Outcome r = runProgram({"--summary", csv, "examples"}, QStringLiteral(RIVO_SOURCE_DIR));
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(contentsOf(csv), contentsOf(QStringLiteral(RIVO_SOURCE_DIR "/tests/app/expected/examples-summary.csv")));
+}
+
+// The examples folder as a workbook: the window's columns, the rows in file
+// order as the CSV has them, η a number, the forces and the date of writing
+// on "Andmed". A workbook that cannot be written is said, exit status 1.
+TEST(CommandLine, SummaryAsAWorkbook)
+{
+    QTemporaryDir dir;
+    const QString xlsx = dir.filePath("summary.xlsx");
+    const Outcome r = runProgram({"--summary", xlsx, "examples"}, QStringLiteral(RIVO_SOURCE_DIR));
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const std::map<std::string, std::string> parts = testing::unzip(contentsOf(xlsx).toStdString());
+    ASSERT_TRUE(parts.count("xl/worksheets/sheet1.xml") && parts.count("xl/worksheets/sheet2.xml"));
+    const std::string& sheet = parts.at("xl/worksheets/sheet1.xml");
+    auto text = [&](const std::string& in, const std::string& ref) {
+        return testing::sharedString(parts, testing::cellAt(in, ref).value);
+    };
+    EXPECT_EQ(text(sheet, "A1"), "η");
+    EXPECT_EQ(text(sheet, "B1"), "otsus");
+    EXPECT_EQ(text(sheet, "C1"), "fail");
+    // The CSV's first and last rows: channel-beam 0.92, welded-girder 1.53.
+    EXPECT_EQ(text(sheet, "C2"), "examples/channel-beam.osl");
+    EXPECT_EQ(text(sheet, "C9"), "examples/welded-girder.osl");
+    EXPECT_EQ(text(sheet, "B9"), "Ei rahulda!");
+    const testing::XlsxCell eta = testing::cellAt(sheet, "A9");
+    EXPECT_EQ(eta.type, "");
+    EXPECT_NEAR(std::stod(eta.value), 1.53, 0.005);
+    EXPECT_EQ(testing::styleOf(parts, eta.style).numberFormat, "0.00");
+    EXPECT_EQ(testing::styleOf(parts, eta.style).fontColour, "FFFF0000");
+    EXPECT_NE(sheet.find("<autoFilter ref=\"A1:I9\""), std::string::npos);
+
+    // The welded girder's forces as its file gives them (M y,Ed 350 kNm, N Ed 1200 kN).
+    const std::string& data = parts.at("xl/worksheets/sheet2.xml");
+    EXPECT_EQ(text(data, "A9"), "examples/welded-girder.osl");
+    EXPECT_EQ(testing::cellAt(data, "B9").value, "350");
+    EXPECT_EQ(testing::cellAt(data, "E9").value, "1200");
+    EXPECT_TRUE(text(data, "A11").starts_with("RIVOVUVOVO "));
+    // Excel counts days from 30 December 1899; the run may have crossed midnight.
+    const testing::XlsxCell date = testing::cellAt(data, "B11");
+    const qint64 today = QDate(1899, 12, 30).daysTo(QDate::currentDate());
+    EXPECT_TRUE(date.value == std::to_string(today) || date.value == std::to_string(today - 1)) << date.value;
+    EXPECT_EQ(testing::styleOf(parts, date.style).numberFormat, "dd.mm.yyyy");
+
+    const Outcome missing =
+        runProgram({"--summary", "no/such/folder/s.xlsx", "examples"}, QStringLiteral(RIVO_SOURCE_DIR));
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains("\"no/such/folder/s.xlsx\"")) << missing.err.toStdString();
+    EXPECT_FALSE(missing.err.contains('\n')) << missing.err.toStdString();
 }
 
 // A damaged project gets its row with the reason --export gives, the others

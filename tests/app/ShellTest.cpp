@@ -13,12 +13,14 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
@@ -26,6 +28,7 @@
 #include <memory>
 #include <vector>
 
+#include "../report/XlsxReader.h"
 #include "ActionNamed.h"
 #include "app/EstonianQtTexts.h"
 #include "app/ExportDialog.h"
@@ -704,39 +707,123 @@ TEST(Shell, ExportDialogWritesTheChosenFormatAndRemembersIt)
 
 namespace rivo {
 
-// "Kokkuvõte…" over the examples folder: one row per project, sorted by η
-// from the largest, η sorting by value, and the CSV the command line writes.
+// "Kokkuvõte…" over the examples folder: one row per project, η and the
+// verdict first, sorted by η from the largest (by value), each file named
+// within the folder; a double-click opens the project.
 TEST(Shell, SummaryWindowOfAFolder)
 {
     MainWindow frame(library);
+    frame.show();
     EXPECT_NE(testing::actionNamed(frame, QStringLiteral("&Kokkuvõte...")), nullptr);
 
     SummaryWindow* window = frame.showSummary(QStringLiteral(RIVO_SOURCE_DIR "/examples"));
     ASSERT_NE(window, nullptr);
     QTableWidget* table = window->table();
     ASSERT_EQ(table->rowCount(), 8);
-    EXPECT_EQ(table->horizontalHeaderItem(6)->text(), "η");
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "η");
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), "Otsus");
+    EXPECT_EQ(table->horizontalHeaderItem(2)->text(), "Fail");
     // Largest η first; 1.53 sorts above 0.92 by value.
     std::vector<double> etas;
     for (int r = 0; r < table->rowCount(); ++r)
-        etas.push_back(table->item(r, 6)->text().toDouble());
+        etas.push_back(table->item(r, 0)->text().toDouble());
     EXPECT_TRUE(std::is_sorted(etas.rbegin(), etas.rend()));
-    EXPECT_EQ(table->item(0, 7)->text(), "Ei rahulda!");
-    EXPECT_EQ(table->item(0, 7)->foreground().color(), QColor(Qt::red));
-    table->sortByColumn(6, Qt::AscendingOrder);
-    EXPECT_LE(table->item(0, 6)->text().toDouble(), table->item(7, 6)->text().toDouble());
+    EXPECT_EQ(table->item(0, 1)->text(), "Ei rahulda!");
+    EXPECT_EQ(table->item(0, 1)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(table->item(0, 2)->text(), "welded-girder.osl");
+    EXPECT_EQ(table->item(1, 1)->foreground(), QBrush());
+    table->sortByColumn(0, Qt::AscendingOrder);
+    EXPECT_LE(table->item(0, 0)->text().toDouble(), table->item(7, 0)->text().toDouble());
+    EXPECT_EQ(table->item(7, 2)->text(), "welded-girder.osl");
+
+    // A double-click opens the project in a window of its own.
+    const QRect cell = table->visualItemRect(table->item(7, 2));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());  // a double-click's first press
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    ProjectWindow* opened = frame.windowOf(example);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(frame.activeChild(), opened);
+    window->close();
+}
+
+// "Ekspordi…" writes the rows in the order shown, in the file type chosen (a
+// name typed without a suffix gets the type's): the CSV as the command line
+// writes it, or a workbook that names the files as the window does.
+TEST(Shell, SummaryExportInTheOrderShown)
+{
+    MainWindow frame(library);
+    SummaryWindow* window = frame.showSummary(QStringLiteral(RIVO_SOURCE_DIR "/examples"));
+    ASSERT_NE(window, nullptr);
+    QTableWidget* table = window->table();
+    table->sortByColumn(2, Qt::DescendingOrder);  // by file name, from welded-girder.osl to channel-beam.osl
+    QStringList shown;
+    for (int r = 0; r < table->rowCount(); ++r)
+        shown << table->item(r, 2)->text();
+    ASSERT_EQ(shown.first(), "welded-girder.osl");
 
     QTemporaryDir dir;
-    QString error;
-    ASSERT_TRUE(window->exportCsv(dir.filePath("k.csv"), error)) << error.toStdString();
-    QFile written(dir.filePath("k.csv"));
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const QByteArray csv = written.readAll();
-    EXPECT_TRUE(csv.startsWith("fail,töö nimi,ristlõige,teras,määrav kontroll,EN punkt,η,otsus,märkus\r\n"));
-    EXPECT_EQ(csv.count('\n'), 9);
+    const QStringList filters = SummaryWindow::exportNameFilters();
+    ASSERT_EQ(filters, (QStringList{"Exceli tööleht (*.xlsx)", "CSV (*.csv)"}));
+    struct Case {
+        int filter;
+        QString typed;
+        QString written;
+    } cases[] = {{0, "k", "k.xlsx"}, {1, "k", "k.csv"}, {1, "t.XLSX", "t.XLSX"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written.toStdString());
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->selectNameFilter(filters[c.filter]);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(dir.filePath(c.typed));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        poll.start(10);
+        QPushButton* exportButton = nullptr;
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("&Ekspordi..."))
+                exportButton = button;
+        ASSERT_NE(exportButton, nullptr);
+        exportButton->click();
+        poll.stop();
+        ASSERT_TRUE(QFile::exists(dir.filePath(c.written)));
+    }
+
+    // The CSV: as the command line writes it (the file's full name), rows as shown.
+    QFile csvFile(dir.filePath("k.csv"));
+    ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csvFile.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 10);
+    EXPECT_EQ(lines[0], "fail,töö nimi,ristlõige,teras,määrav kontroll,EN punkt,η,otsus,märkus\r");
+    for (int r = 0; r < shown.size(); ++r)
+        EXPECT_TRUE(lines[r + 1].startsWith(RIVO_SOURCE_DIR "/examples/" + shown[r].toUtf8() + ",")) << r;
+
+    // The workbook: η and the verdict first, the files as the window names them.
+    QFile xlsxFile(dir.filePath("k.xlsx"));
+    ASSERT_TRUE(xlsxFile.open(QIODevice::ReadOnly));
+    const std::map<std::string, std::string> parts = testing::unzip(xlsxFile.readAll().toStdString());
+    ASSERT_TRUE(parts.count("xl/worksheets/sheet1.xml"));
+    const std::string& sheet = parts.at("xl/worksheets/sheet1.xml");
+    for (int r = 0; r < shown.size(); ++r) {
+        const std::string row = std::to_string(r + 2);
+        EXPECT_EQ(testing::sharedString(parts, testing::cellAt(sheet, "C" + row).value), shown[r].toStdString());
+        const testing::XlsxCell eta = testing::cellAt(sheet, "A" + row);
+        EXPECT_EQ(eta.type, "");
+        EXPECT_EQ(QString::fromStdString(eta.value).toDouble() >= 1, shown[r] == "welded-girder.osl") << row;
+    }
+
     // A failed write says so in Estonian and names the file.
-    EXPECT_FALSE(window->exportCsv(dir.filePath("no/such/folder/k.csv"), error));
-    EXPECT_TRUE(error.contains("k.csv")) << error.toStdString();
+    for (const QString& name : {QStringLiteral("k.csv"), QStringLiteral("k.xlsx")}) {
+        QString error;
+        const QString file = dir.filePath("no/such/folder/" + name);
+        EXPECT_FALSE(name.endsWith(".csv") ? window->exportCsv(file, error) : window->exportXlsx(file, error));
+        EXPECT_TRUE(error.contains(name)) << error.toStdString();
+        EXPECT_TRUE(error.contains("Varasem fail on alles")) << error.toStdString();
+    }
     window->close();
 }
 
