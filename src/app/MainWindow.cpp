@@ -707,6 +707,9 @@ void MainWindow::editProject(const QString& step)
     // OK without a change leaves the project as it was, unmodified.
     ProjectRecord after = doc->record;
     dialog.copyInto(after);
+    if constexpr (std::is_same_v<Dialog, LateralTorsionalDialog>)
+        if (after.LLT != after.Lz)
+            doc->lateralLengthEntered();
     doc->change(step, after);
 }
 

@@ -60,6 +60,8 @@ void ProjectDocument::change(const QString& name, const ProjectRecord& after)
         else if (next.sectionType == sectionTwoWeb && next.endPost == 0)
             next.endPost = 1;  // a girder with two webs always has an end post
     }
+    if (!lateralLengthEntered_ && next.Lz != record.Lz)
+        next.LLT = next.Lz;
     if (next == record)
         return;
     undo_->push(new RecordChange(this, name, record, next));
@@ -110,6 +112,7 @@ bool ProjectDocument::open(const QString& file, const std::string& fileBytes, co
     }
     record = read;
     stiffenersEntered_ = true;
+    lateralLengthEntered_ = true;
     profileMissing_ = missing;
     profileMissingMessage_ = missing ? QString::fromStdString(section.shown) : QString();
     libraryMissing_ = noLibrary;

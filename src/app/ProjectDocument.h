@@ -42,6 +42,14 @@ public:
     {
         stiffenersEntered_ = true;
     }
+    // A length between lateral restraints other than L z was confirmed: from
+    // now on L LT is the user's. Until then a new project's L LT follows each
+    // change of L z (the compression flange held laterally where the member is
+    // held about z-z); a project read from a file has its file's.
+    void lateralLengthEntered()
+    {
+        lateralLengthEntered_ = true;
+    }
     QUndoStack* undoStack() const
     {
         return undo_;
@@ -88,6 +96,7 @@ private:
     QString profileMissingMessage_;
     bool libraryMissing_ = false;
     bool stiffenersEntered_ = false;
+    bool lateralLengthEntered_ = false;
     QUndoStack* undo_;
 };
 

@@ -10,24 +10,61 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextDocumentFragment>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <set>
 
 namespace rivo {
 
 bool parseNumber(const QString& text, double& value)
 {
-    std::string s = text.trimmed().toStdString();
-    std::replace(s.begin(), s.end(), ',', '.');
-    const char* first = s.data();
-    const char* last = s.data() + s.size();
-    if (first != last && *first == '+')
-        ++first;
+    // One reading only: a digit group, a decimal separator, a sign mean one
+    // thing each, and a text that could be read two ways ("1.000,5") is no
+    // number. A separator needs digits on both sides: ".5" and "5." are
+    // refused as typing slips rather than guessed at.
+    const QString t = text.trimmed();
+    std::string plain;  // what from_chars reads
+    qsizetype i = 0;
+    if (i < t.size() && t[i] == u'-') {
+        plain += '-';
+        ++i;
+    }
+    auto digit = [&](qsizetype at) { return at < t.size() && t[at] >= u'0' && t[at] <= u'9'; };
+    int group = 0;  // digits since the last group separator
+    bool grouped = false;
+    for (; i < t.size(); ++i) {
+        if (digit(i)) {
+            plain += static_cast<char>(t[i].unicode());
+            ++group;
+        } else if (t[i] == u' ' || t[i] == QChar(0x00A0)) {
+            // The first group one to three digits, every later one three.
+            if (group == 0 || group > 3 || (grouped && group != 3) || !digit(i + 1))
+                return false;
+            grouped = true;
+            group = 0;
+        } else {
+            break;
+        }
+    }
+    if (group == 0 || (grouped && group != 3))
+        return false;
+    if (i < t.size() && (t[i] == u',' || t[i] == u'.')) {
+        plain += '.';
+        ++i;
+        if (!digit(i))
+            return false;
+        for (; digit(i); ++i)
+            plain += static_cast<char>(t[i].unicode());
+    }
+    if (i != t.size())
+        return false;
     double v = 0;
-    const auto [end, ec] = std::from_chars(first, last, v);
-    if (ec != std::errc() || end != last || first == last || !std::isfinite(v))
+    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), v);
+    if (ec != std::errc() || end != plain.data() + plain.size() || !std::isfinite(v))
         return false;
     value = v;
     return true;
@@ -37,9 +74,9 @@ QString formatNumber(double value)
 {
     // The shortest text that reads back as this very double: a field shows
     // what the project holds, and OK without an edit writes back the same
-    // value, not a rounded one.
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value);
+    // value, not a rounded one. Fixed notation, which the fields read.
+    char text[400];  // the largest double takes 309 digits
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
     return QString::fromLatin1(text, static_cast<int>(result.ptr - text));
 }
 
@@ -114,40 +151,106 @@ void tabInVisibleOrder(QWidget* dialog)
 
 namespace {
 
-// Where in `source` the visible character number `index` stands: tags are
-// skipped in rich text, an entity counts as one character.
-int sourceIndex(const QString& source, bool rich, int index)
+bool isRich(const QLabel* label)
 {
-    int visible = 0;
-    for (int i = 0; i < source.size(); ++i) {
-        if (rich && source[i] == '<') {
-            i = source.indexOf('>', i);
-            if (i < 0)
-                return -1;
-            continue;
-        }
-        if (visible++ == index)
-            return i;
-        if (rich && source[i] == '&') {
-            const int end = source.indexOf(';', i);
-            if (end > i)
-                i = end;
-        }
-    }
-    return -1;
+    return label->textFormat() == Qt::RichText ||
+           (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
 }
 
-QString visibleText(const QString& source, bool rich)
+// An entity of rich text at `at` ("&amp;", "&#956;"): its length, or 0.
+qsizetype entityLength(const QString& source, qsizetype at)
 {
-    if (!rich)
-        return source;
-    QString text;
-    for (int i = 0; sourceIndex(source, true, i) >= 0; ++i)
-        text += source[sourceIndex(source, true, i)];
-    return text;
+    qsizetype i = at + 1;
+    if (i < source.size() && source[i] == u'#')
+        ++i;
+    const qsizetype nameStart = i;
+    while (i < source.size() && i - nameStart < 10 && source[i].isLetterOrNumber() && source[i].unicode() < 128)
+        ++i;
+    return i > nameStart && i < source.size() && source[i] == u';' ? i - at + 1 : 0;
+}
+
+// One character as the user sees it, and where it stands in the source.
+struct Shown {
+    QChar c;
+    qsizetype at;
+};
+
+// The characters of an item's text as they are shown: tags and Alt marks
+// left out, an entity as one character, "&&" as "&". With `blankBeforeSubscript`
+// a subscript follows a blank (at -1), as the program writes symbols in plain
+// text.
+std::vector<Shown> shownCharacters(const QString& source, bool rich, bool blankBeforeSubscript = false)
+{
+    std::vector<Shown> shown;
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        if (rich && source[i] == u'<') {
+            const qsizetype close = source.indexOf(u'>', i);
+            if (close < 0)
+                break;
+            if (blankBeforeSubscript && !shown.empty() && shown.back().c != u' ' &&
+                source.mid(i, close - i + 1).compare(QStringLiteral("<sub>"), Qt::CaseInsensitive) == 0)
+                shown.push_back({u' ', -1});
+            i = close;
+            continue;
+        }
+        if (source[i] == u'&') {
+            if (const qsizetype n = rich ? entityLength(source, i) : 0) {
+                const QString decoded = QTextDocumentFragment::fromHtml(source.mid(i, n)).toPlainText();
+                shown.push_back({decoded.isEmpty() ? QChar(u' ') : decoded[0], i});
+                i += n - 1;
+                continue;
+            }
+            if (i + 1 < source.size() && source[i + 1] == u'&')
+                ++i;  // "&&": an ampersand
+            else
+                continue;  // the Alt mark
+        }
+        shown.push_back({source[i], i});
+    }
+    return shown;
+}
+
+// The key an Alt mark before `c` gives: Qt compares them in upper case.
+QChar keyOf(QChar c)
+{
+    return c.toUpper();
+}
+
+bool isLatinOrDigit(QChar c)
+{
+    const QChar l = c.toLower();
+    return (l >= u'a' && l <= u'z') || (l >= u'0' && l <= u'9');
+}
+
+QString itemText(QWidget* w)
+{
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    return qobject_cast<QAbstractButton*>(w)->text();
 }
 
 }  // namespace
+
+QString plainSymbol(const QString& text, bool rich)
+{
+    QString plain;
+    for (const Shown& s : shownCharacters(text, rich, true))
+        plain += s.c;
+    plain = plain.trimmed();
+    if (plain.endsWith(u':'))
+        plain.chop(1);
+    return plain.trimmed();
+}
+
+QString fieldSymbol(const QWidget* field)
+{
+    if (!field)
+        return {};
+    for (const QLabel* label : field->window()->findChildren<QLabel*>())
+        if (label->buddy() == field)
+            return plainSymbol(label->text(), isRich(label));
+    return {};
+}
 
 void giveAltLetters(QWidget* dialog)
 {
@@ -158,55 +261,123 @@ void giveAltLetters(QWidget* dialog)
         return button && !button->text().isEmpty() && button->text() != QStringLiteral("OK");
     });
 
-    auto textOf = [](QWidget* w) {
-        if (auto* label = qobject_cast<QLabel*>(w))
-            return label->text();
-        return qobject_cast<QAbstractButton*>(w)->text();
+    // Each item's letters, best first: the Latin letters and digits of its
+    // text, then its other letters (µ, ψ, õ), each in the order of the text.
+    struct Item {
+        std::vector<Shown> candidates;
+        int chosen = -1;  // index into candidates
     };
-    auto isRich = [](QWidget* w) {
-        auto* label = qobject_cast<QLabel*>(w);
-        return label && label->textFormat() == Qt::RichText;
-    };
-    QString used;  // letters taken, lower case
-    for (QWidget* item : items) {
-        const QKeySequence taken = QKeySequence::mnemonic(textOf(item));
-        if (!taken.isEmpty())
-            used += QKeySequence(taken[0].key()).toString().toLower();
+    std::vector<Item> list(items.size());
+    std::map<QChar, std::size_t> owner;  // key → item
+    for (std::size_t n = 0; n < items.size(); ++n) {
+        const QString source = itemText(items[n]);
+        const QKeySequence marked = QKeySequence::mnemonic(source);
+        if (!marked.isEmpty()) {
+            // Already marked: that letter is the item's.
+            owner[keyOf(QChar(static_cast<char16_t>(marked[0].key())))] = n;
+            list[n].chosen = -2;
+            continue;
+        }
+        auto* label = qobject_cast<QLabel*>(items[n]);
+        const std::vector<Shown> shown = shownCharacters(source, label && isRich(label));
+        for (const bool latin : {true, false})
+            for (const Shown& s : shown)
+                if (s.c.isLetterOrNumber() && isLatinOrDigit(s.c) == latin &&
+                    std::none_of(list[n].candidates.begin(), list[n].candidates.end(),
+                                 [&](const Shown& c) { return keyOf(c.c) == keyOf(s.c); }))
+                    list[n].candidates.push_back(s);
     }
-    for (QWidget* item : items) {
-        const QString source = textOf(item);
-        if (!QKeySequence::mnemonic(source).isEmpty())
+
+    // A matching of items to letters (augmenting paths): an item takes a free
+    // letter where it has one, else one that another item can give up.
+    std::function<bool(std::size_t, std::set<QChar>&)> place = [&](std::size_t n, std::set<QChar>& seen) {
+        std::vector<Shown>& candidates = list[n].candidates;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (std::size_t c = 0; c < candidates.size(); ++c) {
+                const QChar key = keyOf(candidates[c].c);
+                const auto taken = owner.find(key);
+                const bool free = taken == owner.end();
+                if (pass == 0 ? !free : free || seen.count(key) || list[taken->second].chosen == -2)
+                    continue;
+                if (pass == 1) {
+                    seen.insert(key);
+                    if (!place(taken->second, seen))
+                        continue;
+                }
+                if (list[n].chosen >= 0)
+                    owner.erase(keyOf(candidates[static_cast<std::size_t>(list[n].chosen)].c));
+                owner[key] = n;
+                list[n].chosen = static_cast<int>(c);
+                return true;
+            }
+        }
+        return false;
+    };
+    for (std::size_t n = 0; n < items.size(); ++n) {
+        if (list[n].chosen != -1)
             continue;
-        const bool rich = isRich(item);
-        const QString visible = visibleText(source, rich);
-        auto latin = [&](int i) {
-            const QChar c = visible[i].toLower();
-            return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        };
-        // A free letter; when the text has none left, its first letter all the
-        // same: Qt then moves between the items sharing it on each press.
-        int chosen = -1;
-        for (int i = 0; i < visible.size() && chosen < 0; ++i)
-            if (latin(i) && !used.contains(visible[i].toLower()))
-                chosen = i;
-        for (int i = 0; i < visible.size() && chosen < 0; ++i)
-            if (latin(i))
-                chosen = i;
-        if (chosen < 0)
-            continue;
-        QString marked = source;
-        marked.insert(sourceIndex(source, rich, chosen), '&');
-        if (auto* label = qobject_cast<QLabel*>(item))
+        std::set<QChar> seen;
+        place(n, seen);
+    }
+
+    for (std::size_t n = 0; n < items.size(); ++n) {
+        if (list[n].chosen < 0)
+            continue;  // marked already, or no letter left (the dialog's texts must change)
+        QString marked = itemText(items[n]);
+        marked.insert(list[n].candidates[static_cast<std::size_t>(list[n].chosen)].at, u'&');
+        if (auto* label = qobject_cast<QLabel*>(items[n]))
             label->setText(marked);
         else
-            qobject_cast<QAbstractButton*>(item)->setText(marked);
-        used += visible[chosen].toLower();
+            qobject_cast<QAbstractButton*>(items[n])->setText(marked);
     }
 }
 
 QString unitOf(const char* name)
 {
     return QString::fromUtf8(inputField(name).unit);
+}
+
+QString notANumberMessage(const QString& symbol)
+{
+    return QStringLiteral("%1: sisestage arv, nt 2 500,5.").arg(symbol);
+}
+
+QString outOfRangeMessage(const QString& symbol, const InputField& field, double value)
+{
+    const InputRange& r = field.range;
+    auto number = [](double v) { return QString::fromStdString(estonianNumber(v)); };
+    QString limit;
+    if (r.low == InputRange::atLeastLow && r.high == InputRange::atMostHigh)
+        limit = QStringLiteral("vahemikus %1…%2").arg(number(r.lowValue), number(r.highValue));
+    // One limit, the one crossed: "vahemikus 0…10" would let 0 in where only
+    // more than 0 is allowed.
+    else if (r.low == InputRange::aboveLow && !(value > r.lowValue))
+        limit = QStringLiteral("suurem kui ") + number(r.lowValue);
+    else if (r.low == InputRange::atLeastLow && !(value >= r.lowValue))
+        limit = QStringLiteral("vähemalt ") + number(r.lowValue);
+    else if (r.high == InputRange::belowHigh)
+        limit = QStringLiteral("väiksem kui ") + number(r.highValue);
+    else
+        limit = QStringLiteral("kõige rohkem ") + number(r.highValue);
+    const QString unit = *field.unit ? QStringLiteral(" ") + QString::fromUtf8(field.unit) : QString();
+    return QStringLiteral("%1 peab olema %2%3.").arg(symbol, limit, unit);
+}
+
+void showAsReadOnly(QLineEdit* edit)
+{
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    edit->setPalette(palette);
+}
+
+void enableField(QWidget* field, bool enabled)
+{
+    field->setEnabled(enabled);
+    for (QLabel* label : field->window()->findChildren<QLabel*>())
+        if (label->buddy() == field)
+            label->setEnabled(enabled);
 }
 
 NumberDialog::NumberDialog(const QString& title, QWidget* parent)
@@ -288,13 +459,21 @@ std::pair<QLineEdit*, QString> NumberDialog::inputOutOfRange(const ProjectRecord
 {
     for (const Input& input : inputs_) {
         const InputField& f = *input.field;
-        if (!f.range.contains(values.*f.number)) {
-            const QString unit = *f.unit ? QStringLiteral(" ") + QString::fromUtf8(f.unit) : QString();
-            return {input.edit, QStringLiteral("%1 peab olema %2%3.")
-                                    .arg(QString::fromUtf8(f.label), QString::fromStdString(f.range.estonian()), unit)};
-        }
+        if (!f.range.contains(values.*f.number))
+            return {input.edit, outOfRangeMessage(fieldSymbol(input.edit), f, values.*f.number)};
     }
     return {nullptr, QString()};
+}
+
+void NumberDialog::relevantWhile(QWidget* field, std::function<bool()> relevant)
+{
+    rules_.push_back({field, std::move(relevant)});
+}
+
+void NumberDialog::enableFields()
+{
+    for (const Rule& rule : rules_)
+        enableField(rule.field, rule.relevant());
 }
 
 void NumberDialog::showNumbers()
@@ -320,7 +499,7 @@ QLineEdit* NumberDialog::takeNumbers()
 bool NumberDialog::takeValues()
 {
     if (QLineEdit* bad = takeNumbers()) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("Sisestage arv."));
+        QMessageBox::warning(this, windowTitle(), notANumberMessage(fieldSymbol(bad)));
         bad->setFocus();
         bad->selectAll();
         return false;
@@ -329,7 +508,7 @@ bool NumberDialog::takeValues()
     if (inputValues_) {
         if (const auto [field, why] = inputOutOfRange(*inputValues_); field) {
             QMessageBox::warning(this, windowTitle(), why);
-            field->setEnabled(true);  // a field the dialog's choices disable must be put right all the same
+            enableField(field, true);  // a field the dialog's choices disable must be put right all the same
             field->setFocus();
             field->selectAll();
             return false;

@@ -35,7 +35,7 @@ void PreviewWidget::paintEvent(QPaintEvent*)
 void GirderDialog::refresh(bool tell)
 {
     if (QLineEdit* bad = takeNumbers(); bad && tell) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("Sisestage arv."));
+        QMessageBox::warning(this, windowTitle(), notANumberMessage(fieldSymbol(bad)));
         bad->setFocus();
     }
     if (preview_)
@@ -44,10 +44,10 @@ void GirderDialog::refresh(bool tell)
 
 QLineEdit* GirderDialog::nonPositivePlate() const
 {
-    for (const Plate& p : positive_) {
+    for (QLineEdit* field : positive_) {
         double v = 0;
-        if (parseNumber(p.field->text(), v) && !(v > 0))
-            return p.field;
+        if (parseNumber(field->text(), v) && !(v > 0))
+            return field;
     }
     return nullptr;
 }
@@ -57,9 +57,8 @@ bool GirderDialog::takeValues()
     if (!NumberDialog::takeValues())
         return false;
     if (QLineEdit* bad = nonPositivePlate()) {
-        for (const Plate& p : positive_)
-            if (p.field == bad)
-                QMessageBox::warning(this, windowTitle(), QStringLiteral("%1 peab olema suurem kui 0.").arg(p.name));
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("%1 peab olema suurem kui 0 mm.").arg(fieldSymbol(bad)));
         bad->setFocus();
         bad->selectAll();
         return false;
@@ -163,8 +162,8 @@ WeldedGirderDialog::WeldedGirderDialog(const ProjectRecord& project, QWidget* pa
     plateRow(layout.fields, 0, 1, QStringLiteral("t"), QStringLiteral("f1"), t1);
     plateRow(layout.fields, 1, 1, QStringLiteral("t"), QStringLiteral("f2"), t2);
     plateRow(layout.fields, 2, 1, QStringLiteral("s"), QStringLiteral("keevis"), aw);
-    for (auto [field, name] : {std::pair{h, "h"}, {b1, "bf1"}, {b2, "bf2"}, {t1, "tf1"}, {t2, "tf2"}, {tw, "tw"}})
-        mustBePositive(field, QString::fromUtf8(name));
+    for (QLineEdit* field : {h, b1, b2, t1, t2, tw})
+        mustBePositive(field);
     addGirderButtons(this, layout.buttons);
     tabInVisibleOrder(this);
     giveAltLetters(this);
@@ -209,9 +208,8 @@ TwoWebGirderDialog::TwoWebGirderDialog(const ProjectRecord& project, QWidget* pa
     plateRow(layout.fields, 1, 1, QStringLiteral("t"), QStringLiteral("f2"), t2);
     plateRow(layout.fields, 2, 1, QStringLiteral("t"), QStringLiteral("w"), tw);
     plateRow(layout.fields, 3, 1, QStringLiteral("s"), QStringLiteral("keevis"), aw);
-    for (auto [field, name] :
-         {std::pair{h, "h"}, {b1, "bf1"}, {b2, "bf2"}, {gap, "bvahe"}, {t1, "tf1"}, {t2, "tf2"}, {tw, "tw"}})
-        mustBePositive(field, QString::fromUtf8(name));
+    for (QLineEdit* field : {h, b1, b2, gap, t1, t2, tw})
+        mustBePositive(field);
     addGirderButtons(this, layout.buttons);
     tabInVisibleOrder(this);
     giveAltLetters(this);

@@ -61,19 +61,15 @@ protected:
         preview->setPreferredSize({292, 398});
         preview_ = preview;
     }
-    // Plate sizes that must be positive, with their names for the message.
-    void mustBePositive(QLineEdit* field, const QString& name)
+    // Plate sizes that must be positive; the message names them by their labels.
+    void mustBePositive(QLineEdit* field)
     {
-        positive_.push_back({field, name});
+        positive_.push_back(field);
     }
 
 private:
     QWidget* preview_ = nullptr;
-    struct Plate {
-        QLineEdit* field;
-        QString name;
-    };
-    std::vector<Plate> positive_;
+    std::vector<QLineEdit*> positive_;
 };
 
 // "KEEVITATUD I TALA": the welded I girder.

@@ -100,7 +100,7 @@ ForcesDialog::ForcesDialog(const ProjectRecord& project, QWidget* parent)
     QLineEdit* vy = addInput(values, "VyEd", QStringLiteral("y-telje suunaline põikjõud"));
     QLineEdit* vz = addInput(values, "VzEd", QStringLiteral("z-telje suunaline põikjõud"));
     QLineEdit* n = addInput(values, "NEd", QStringLiteral("x-telje suunaline pikijõud"));
-    vy->setReadOnly(true);
+    showAsReadOnly(vy);  // not used by the checks: shown, not entered
     row(grid, 0, 0, subscriptLabel(QStringLiteral("M"), QStringLiteral("y,Ed")), my, unitOf("MyEd"));
     row(grid, 1, 0, subscriptLabel(QStringLiteral("V"), QStringLiteral("z,Ed")), vz, unitOf("VzEd"));
     row(grid, 2, 0, subscriptLabel(QStringLiteral("N"), QStringLiteral("Ed")), n, unitOf("NEd"));
@@ -233,6 +233,13 @@ LateralTorsionalDialog::LateralTorsionalDialog(const ProjectRecord& project, QWi
     outer->addWidget(preview);
     preview_ = preview;
 
+    // ψ only for end moments, the load level only for a transverse load; ψ z
+    // always (C mz of the interaction takes it whatever the diagram about y-y).
+    relevantWhile(psiField, [this] { return diagramBox->currentIndex() == diagramEndMoments; });
+    relevantWhile(loadLevelBox, [this] {
+        const int diagram = diagramBox->currentIndex();
+        return diagram == diagramUniformLoad || diagram == diagramMidspanPointLoad;
+    });
     auto changed = [this] {
         enableFields();
         preview_->update();
@@ -243,13 +250,6 @@ LateralTorsionalDialog::LateralTorsionalDialog(const ProjectRecord& project, QWi
     enableFields();
     tabInVisibleOrder(this);
     giveAltLetters(this);
-}
-
-void LateralTorsionalDialog::enableFields()
-{
-    const int diagram = diagramBox->currentIndex();
-    psiField->setEnabled(diagram == diagramEndMoments);
-    loadLevelBox->setEnabled(diagram == diagramUniformLoad || diagram == diagramMidspanPointLoad);
 }
 
 std::pair<QLineEdit*, QString> LateralTorsionalDialog::outOfRange() const
@@ -288,9 +288,9 @@ StiffenerDialog::StiffenerDialog(const ProjectRecord& project, QWidget* parent)
     intermediateBox->addItem(QStringLiteral("Kahepoolsed vaheribid sammuga a"), 1);
     intermediateBox->setCurrentIndex(std::clamp(project.intermediateStiffeners, 0, 1));
     intermediateBox->setToolTip(QStringLiteral("Põikribid tala avas"));
-    auto* endPostLabel = new QLabel(QStringLiteral("T&oeribi"), this);
+    auto* endPostLabel = new QLabel(QStringLiteral("Toeribi"), this);
     endPostLabel->setBuddy(endPostBox);
-    auto* intermediateLabel = new QLabel(QStringLiteral("Vaheribi&d"), this);
+    auto* intermediateLabel = new QLabel(QStringLiteral("Vaheribid"), this);
     intermediateLabel->setBuddy(intermediateBox);
     // Each choice over the group of its stiffener.
     auto* postKind = new QHBoxLayout;
@@ -323,44 +323,45 @@ StiffenerDialog::StiffenerDialog(const ProjectRecord& project, QWidget* parent)
     cField = addInput(values, "bearingEndDistance", QStringLiteral("Toe serva kaugus tala otsast (toeribita tala)"));
     QLineEdit* fEd = addInput(values, "spanForce", QStringLiteral("Koondatud jõud avas, seinale"));
     QLineEdit* ssSpan = addInput(values, "spanBearingLength", QStringLiteral("Koondatud jõu jäik pikkus"));
+    // Subscripts tell apart the symbols that share a letter, and leave each
+    // label an Alt letter of its own: e ots (from the girder's end) beside
+    // e p, the transverse stiffener's b põik and t põik beside the end post's
+    // b s and t s, the span force's s s,F beside the support's s s.
     row(left, 0, 0, subscriptLabel(QStringLiteral("R"), QString()), r, unitOf("stiffR"));
     row(left, 1, 0, subscriptLabel(QStringLiteral("b"), QStringLiteral("s")), bsField, unitOf("stiffBs"));
     row(left, 2, 0, subscriptLabel(QStringLiteral("t"), QStringLiteral("s")), tsField, unitOf("stiffTs"));
     row(left, 3, 0, subscriptLabel(QStringLiteral("e"), QStringLiteral("p")), epField, unitOf("stiffEp"));
-    row(left, 4, 0, subscriptLabel(QStringLiteral("e"), QString()), eField, unitOf("stiffE"));
+    row(left, 4, 0, subscriptLabel(QStringLiteral("e"), QStringLiteral("ots")), eField, unitOf("stiffE"));
     row(right, 0, 0, subscriptLabel(QStringLiteral("V"), QStringLiteral("s")), vsField, unitOf("stiffVs"));
     row(right, 1, 0, subscriptLabel(QStringLiteral("P"), QStringLiteral("s")), psField, unitOf("stiffPs"));
-    row(right, 2, 0, subscriptLabel(QStringLiteral("b"), QStringLiteral("sr")), bsrField, unitOf("stiffBsr"));
-    row(right, 3, 0, subscriptLabel(QStringLiteral("t"), QStringLiteral("sr")), tsrField, unitOf("stiffTsr"));
+    row(right, 2, 0, subscriptLabel(QStringLiteral("b"), QStringLiteral("põik")), bsrField, unitOf("stiffBsr"));
+    row(right, 3, 0, subscriptLabel(QStringLiteral("t"), QStringLiteral("põik")), tsrField, unitOf("stiffTsr"));
     row(right, 4, 0, subscriptLabel(QStringLiteral("a"), QStringLiteral("ribi")), aField, unitOf("a"));
     // The support's bearing belongs with the end post: it counts where there is none.
     row(left, 5, 0, subscriptLabel(QStringLiteral("s"), QStringLiteral("s")), ssField, unitOf("bearingLength"));
     row(left, 6, 0, subscriptLabel(QStringLiteral("c"), QString()), cField, unitOf("bearingEndDistance"));
     row(below, 0, 0, subscriptLabel(QStringLiteral("F"), QStringLiteral("Ed")), fEd, unitOf("spanForce"));
-    row(below, 1, 0, subscriptLabel(QStringLiteral("s"), QStringLiteral("s")), ssSpan, unitOf("spanBearingLength"));
+    row(below, 1, 0, subscriptLabel(QStringLiteral("s"), QStringLiteral("s,F")), ssSpan, unitOf("spanBearingLength"));
     grid->addWidget(bearing, 1, 0, 2, 1);
     grid->addWidget(transverse, 1, 1);
     grid->addWidget(forces, 2, 1);
     addButtons(grid, 3, 2);
+    // The fields of a stiffener the member does not have are off.
+    auto endPost = [this] { return endPostBox->currentData().toInt(); };
+    auto intermediate = [this] { return intermediateBox->currentData().toInt() == 1; };
+    for (QLineEdit* field : {bsField, tsField, eField})
+        relevantWhile(field, [endPost] { return endPost() != 0; });
+    relevantWhile(epField, [endPost] { return endPost() == 2; });
+    // Without an end post the support's force enters the web over its bearing.
+    for (QLineEdit* field : {ssField, cField})
+        relevantWhile(field, [endPost] { return endPost() == 0; });
+    for (QLineEdit* field : {vsField, psField, bsrField, tsrField, aField})
+        relevantWhile(field, intermediate);
     connect(endPostBox, &QComboBox::currentIndexChanged, this, [this] { enableFields(); });
     connect(intermediateBox, &QComboBox::currentIndexChanged, this, [this] { enableFields(); });
     enableFields();
     tabInVisibleOrder(this);
     giveAltLetters(this);
-}
-
-void StiffenerDialog::enableFields()
-{
-    const int endPost = endPostBox->currentData().toInt();
-    const bool intermediate = intermediateBox->currentData().toInt() == 1;
-    for (QLineEdit* field : {bsField, tsField, eField})
-        field->setEnabled(endPost != 0);
-    epField->setEnabled(endPost == 2);
-    // Without an end post the support's force enters the web over its bearing.
-    ssField->setEnabled(endPost == 0);
-    cField->setEnabled(endPost == 0);
-    for (QLineEdit* field : {vsField, psField, bsrField, tsrField, aField})
-        field->setEnabled(intermediate);
 }
 
 void StiffenerDialog::copyInto(ProjectRecord& p) const
@@ -391,44 +392,80 @@ JobInfoDialog::JobInfoDialog(const ProjectRecord& project, QWidget* parent)
     giveAltLetters(this);
 }
 
+namespace {
+
+// What a job text may hold, said after the character it may not.
+const QString jobTextCharacters =
+    QStringLiteral("lubatud on tähed, numbrid, tühik ja kirjavahemärgid, mida Windows-1257 kodeering sisaldab, "
+                   "tabulaator ja reavahetus mitte");
+
+// The first character of `text` that the project file's line cannot hold, as
+// a message names it ("märk "中"", "tabulaator"), or empty when there is none.
+// The file refuses control characters and what Windows-1257 lacks; a tab it
+// would keep, but a one-line header text has no use for it, and the reader
+// drops one at the start.
+QString firstRefusedCharacter(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        i += length - 1;
+        if (character == u'\t')
+            return QStringLiteral("tabulaator");
+        if (character == u'\n' || character == u'\r')
+            return QStringLiteral("reavahetus");
+        const std::string utf8 = character.toStdString();
+        if (const std::optional<char32_t> c = firstControlCharacter(utf8))
+            return QStringLiteral("juhtmärk %1").arg(QString::fromStdString(codePointName(*c)));
+        std::string encoded;
+        if (!utf8ToCp1257(utf8, encoded))
+            return QStringLiteral("märk \"%1\"").arg(character);
+    }
+    return {};
+}
+
+}  // namespace
+
+QString JobInfoDialog::problemOf(std::size_t i) const
+{
+    // Each refusal begins with the field's label, as the number fields' do.
+    const QString symbol = fieldSymbol(fields[i]);
+    const QString text = fields[i]->text();
+    if (const QString refused = firstRefusedCharacter(text); !refused.isEmpty())
+        return QStringLiteral("%1: %2 ei ole lubatud; %3.").arg(symbol, refused, jobTextCharacters);
+    const std::string utf8 = text.toStdString();
+    // The file's fixed lines cannot begin like its extension lines.
+    if (const std::optional<std::string> keyword = leadingExtensionKeyword(utf8))
+        return QStringLiteral("%1: tekst ei saa alata sõnaga \"%2\", see on projektifaili lisarea märksõna.")
+            .arg(symbol, QString::fromStdString(*keyword));
+    // One byte per character in the file: a longer text would not be kept.
+    std::string encoded;
+    utf8ToCp1257(utf8, encoded);
+    if (encoded.size() > static_cast<std::size_t>(maxFileTextLength))
+        return QStringLiteral("%1: tekst on %2 märki pikk, projektifail mahutab kuni %3 märki.")
+            .arg(symbol)
+            .arg(encoded.size())
+            .arg(maxFileTextLength);
+    return {};
+}
+
 QString JobInfoDialog::problem() const
 {
-    const char* const names[] = {"Töö nimi", "Tellija", "Arvutaja", "Omanik"};
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const QString text = fields[i]->text();
-        std::string encoded;
-        if (!utf8ToCp1257(text.toStdString(), encoded)) {
-            for (const QChar c : text) {
-                std::string one;
-                if (!utf8ToCp1257(QString(c).toStdString(), one))
-                    return QStringLiteral("Märki \"%1\" ei saa projektifaili salvestada.").arg(c);
-            }
-        }
-        const std::string utf8 = text.toStdString();
-        if (const std::optional<char32_t> c = firstControlCharacter(utf8))
-            return QStringLiteral("%1 sisaldab juhtmärki %2, mida projektifail ei hoia.")
-                .arg(QString::fromUtf8(names[i]), QString::fromStdString(codePointName(*c)));
-        // The file's fixed lines cannot begin like its extension lines.
-        if (const std::optional<std::string> keyword = leadingExtensionKeyword(utf8))
-            return QStringLiteral("%1 ei saa alata sõnaga \"%2\": see on projektifaili lisarea märksõna.")
-                .arg(QString::fromUtf8(names[i]), QString::fromStdString(*keyword));
-        // One byte per character in the file: a longer text would not be kept.
-        if (encoded.size() > static_cast<std::size_t>(maxFileTextLength))
-            return QStringLiteral("%1 on %2 märki pikk; projektifail mahutab kuni %3 märki.")
-                .arg(QString::fromUtf8(names[i]))
-                .arg(encoded.size())
-                .arg(maxFileTextLength);
-    }
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (QString why = problemOf(i); !why.isEmpty())
+            return why;
     return {};
 }
 
 void JobInfoDialog::accept()
 {
     // A text the project file cannot hold would be refused at the next save.
-    const QString why = problem();
-    if (!why.isEmpty()) {
-        QMessageBox::warning(this, windowTitle(), why);
-        return;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (const QString why = problemOf(i); !why.isEmpty()) {
+            QMessageBox::warning(this, windowTitle(), why);
+            fields[i]->setFocus();
+            return;
+        }
     }
     QDialog::accept();
 }

@@ -78,8 +78,6 @@ public:
 
 private:
     QWidget* preview_ = nullptr;
-    // ψ only for end moments, the load level only for transverse loads.
-    void enableFields();
 };
 
 // "Toe- ja põikribide andmed": which stiffeners the member has (its end post
@@ -100,8 +98,6 @@ public:
 
 private:
     bool twoWebs_ = false;
-    // The fields of a stiffener the member does not have are off.
-    void enableFields();
 };
 
 // "ANDMED TÖÖ KOHTA": the four texts of the page header and footer, limited to
@@ -113,11 +109,15 @@ public:
     void copyInto(ProjectRecord& project) const;
     std::array<QLineEdit*, 4> fields{};  // job, client, calculated by, owner
 
-    // Why the texts cannot be kept, or empty when they can.
+    // Why the texts cannot be kept, or empty when they can: the first field's
+    // refusal, which begins with its label ("TÖÖ: …").
     QString problem() const;
 
 public slots:
     void accept() override;
+
+private:
+    QString problemOf(std::size_t field) const;
 };
 
 // "ANDMETE VALIK": which sections the report prints.

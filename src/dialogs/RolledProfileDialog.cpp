@@ -129,7 +129,7 @@ RolledProfileDialog::RolledProfileDialog(const ProjectRecord& project, ProfileLi
         QLabel* label = subscriptLabel(QString::fromUtf8(r.letter), QString::fromUtf8(r.sub));
         label->setPalette(coloured(label, QColor(0, 0, 255)));
         auto* edit = new QLineEdit(group);
-        edit->setReadOnly(true);
+        showAsReadOnly(edit);  // the table's values, shown on the group's grey
         edit->setAlignment(Qt::AlignCenter);
         fitWidthTo(edit);
         edit->setToolTip(QString::fromUtf8(r.tooltip));

@@ -42,23 +42,10 @@ constexpr InputRange distance = fromTo(0, 100'000);      // mm
 constexpr InputRange rootRadius = fromTo(0, 1000);       // mm
 constexpr InputRange spanLoad = fromTo(0, 1e9);          // kN, a force pressing on the web
 
-InputField limited(InputField field, InputRange range, const char* label)
+InputField limited(InputField field, InputRange range)
 {
     field.range = range;
-    field.label = label;
     return field;
-}
-
-// Numbers as the dialogs write them: a decimal comma.
-std::string estonianNumber(double v)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.15g", v);
-    std::string s = text;
-    for (char& c : s)
-        if (c == '.')
-            c = ',';
-    return s;
 }
 
 std::string englishNumber(double v)
@@ -83,6 +70,17 @@ InputField text(const char* name, const char* description, const char* estonian,
 
 }  // namespace
 
+std::string estonianNumber(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", v);
+    std::string s = text;
+    for (char& c : s)
+        if (c == '.')
+            c = ',';
+    return s;
+}
+
 const std::vector<InputField>& inputFields()
 {
     static const std::vector<InputField> fields = {
@@ -90,96 +88,77 @@ const std::vector<InputField>& inputFields()
         text("client", "the client", "tellija", &R::client),
         text("calculatedBy", "the \"calculated by\" text", "arvutaja", &R::calculatedBy),
         text("programOwner", "the program owner", "programmi omanik", &R::programOwner),
-        limited(real("fyk", "MPa", "fyk", "voolavuspiir fyk", &R::fyk), strength, "Voolavuspiir f yk"),
-        limited(real("fuk", "MPa", "fuk", "tõmbetugevus fuk", &R::fuk), strength, "Tõmbetugevus f uk"),
-        limited(real("E", "MPa", "E", "elastsusmoodul E", &R::E), modulus, "Elastsusmoodul E"),
-        limited(real("nu", "", "Poisson's ratio", "Poissoni tegur", &R::nu), poisson, "Poissoni tegur µ"),
-        limited(real("rho", "kg/m³", "density", "mahumass", &R::rho), density, "Mahumass"),
-        limited(real("gammaM0", "", "gammaM0", "osavarutegur γM0", &R::gammaM0), partialFactor, "Osavarutegur γ M0"),
-        limited(real("gammaM1", "", "gammaM1", "osavarutegur γM1", &R::gammaM1), partialFactor, "Osavarutegur γ M1"),
-        limited(real("gammaM2", "", "gammaM2", "osavarutegur γM2", &R::gammaM2), partialFactor, "Osavarutegur γ M2"),
-        limited(magnitude("MyEd", "kNm", "MyEd", "paindemoment MyEd", &R::MyEd), force, "Paindemoment M y,Ed"),
-        limited(magnitude("MzEd", "kNm", "MzEd", "paindemoment MzEd", &R::MzEd), force, "Paindemoment M z,Ed"),
-        limited(magnitude("VyEd", "kN", "VyEd", "põikjõud VyEd", &R::VyEd), force, "Põikjõud V y,Ed"),
-        limited(magnitude("VzEd", "kN", "VzEd", "põikjõud VzEd", &R::VzEd), force, "Põikjõud V z,Ed"),
-        limited(real("NEd", "kN", "NEd", "normaaljõud NEd", &R::NEd), force, "Normaaljõud N Ed"),
-        limited(real("Ly", "m", "buckling length Ly", "nõtkepikkus Ly", &R::Ly), memberLength, "Nõtkepikkus L y-y"),
-        limited(real("Lz", "m", "buckling length Lz", "nõtkepikkus Lz", &R::Lz), memberLength, "Nõtkepikkus L z-z"),
+        limited(real("fyk", "MPa", "fyk", "voolavuspiir fyk", &R::fyk), strength),
+        limited(real("fuk", "MPa", "fuk", "tõmbetugevus fuk", &R::fuk), strength),
+        limited(real("E", "MPa", "E", "elastsusmoodul E", &R::E), modulus),
+        limited(real("nu", "", "Poisson's ratio", "Poissoni tegur", &R::nu), poisson),
+        limited(real("rho", "kg/m³", "density", "mahumass", &R::rho), density),
+        limited(real("gammaM0", "", "gammaM0", "osavarutegur γM0", &R::gammaM0), partialFactor),
+        limited(real("gammaM1", "", "gammaM1", "osavarutegur γM1", &R::gammaM1), partialFactor),
+        limited(real("gammaM2", "", "gammaM2", "osavarutegur γM2", &R::gammaM2), partialFactor),
+        limited(magnitude("MyEd", "kNm", "MyEd", "paindemoment MyEd", &R::MyEd), force),
+        limited(magnitude("MzEd", "kNm", "MzEd", "paindemoment MzEd", &R::MzEd), force),
+        limited(magnitude("VyEd", "kN", "VyEd", "põikjõud VyEd", &R::VyEd), force),
+        limited(magnitude("VzEd", "kN", "VzEd", "põikjõud VzEd", &R::VzEd), force),
+        limited(real("NEd", "kN", "NEd", "normaaljõud NEd", &R::NEd), force),
+        limited(real("Ly", "m", "buckling length Ly", "nõtkepikkus Ly", &R::Ly), memberLength),
+        limited(real("Lz", "m", "buckling length Lz", "nõtkepikkus Lz", &R::Lz), memberLength),
         limited(real("LLT", "m", "lateral-torsional buckling length LLT", "külgtugede vahekaugus LLT", &R::LLT),
-                memberLength, "Külgtugede vahekaugus L LT"),
+                memberLength),
         whole("diagram", "moment diagram", "momendiepüüri tüüp", &R::diagram),
-        limited(real("psi", "", "end-moment ratio psi", "otsamomentide suhe ψ", &R::psi), momentRatio,
-                "Otsamomentide suhe ψ"),
+        limited(real("psi", "", "end-moment ratio psi", "otsamomentide suhe ψ", &R::psi), momentRatio),
         whole("loadLevel", "load level", "koormuse rakenduskoht", &R::loadLevel),
-        limited(real("psiZ", "", "end-moment ratio psiZ", "otsamomentide suhe ψz", &R::psiZ), momentRatio,
-                "Otsamomentide suhe ψ z"),
-        limited(real("h", "mm", "girder height h", "tala kõrgus h", &R::h), plateSize, "Tala kõrgus h"),
-        limited(real("b1", "mm", "girder flange width b1", "ülemise vöö laius b1", &R::b1), plateSize,
-                "Ülemise vöö laius b f1"),
-        limited(real("b2", "mm", "girder flange width b2", "alumise vöö laius b2", &R::b2), plateSize,
-                "Alumise vöö laius b f2"),
-        limited(real("t1", "mm", "girder flange thickness t1", "ülemise vöö paksus t1", &R::t1), thickness,
-                "Ülemise vöö paksus t f1"),
-        limited(real("t2", "mm", "girder flange thickness t2", "alumise vöö paksus t2", &R::t2), thickness,
-                "Alumise vöö paksus t f2"),
-        limited(real("tw", "mm", "girder web thickness tw", "seina paksus tw", &R::tw), thickness, "Seina paksus t w"),
-        limited(real("aw", "mm", "girder weld aw", "keevise kaatet aw", &R::aw), weld, "Keevise kaatet"),
-        limited(real("boxH", "mm", "two-web girder height h", "kahe seinaga tala kõrgus h", &R::boxH), plateSize,
-                "Tala kõrgus h"),
+        limited(real("psiZ", "", "end-moment ratio psiZ", "otsamomentide suhe ψz", &R::psiZ), momentRatio),
+        limited(real("h", "mm", "girder height h", "tala kõrgus h", &R::h), plateSize),
+        limited(real("b1", "mm", "girder flange width b1", "ülemise vöö laius b1", &R::b1), plateSize),
+        limited(real("b2", "mm", "girder flange width b2", "alumise vöö laius b2", &R::b2), plateSize),
+        limited(real("t1", "mm", "girder flange thickness t1", "ülemise vöö paksus t1", &R::t1), thickness),
+        limited(real("t2", "mm", "girder flange thickness t2", "alumise vöö paksus t2", &R::t2), thickness),
+        limited(real("tw", "mm", "girder web thickness tw", "seina paksus tw", &R::tw), thickness),
+        limited(real("aw", "mm", "girder weld aw", "keevise kaatet aw", &R::aw), weld),
+        limited(real("boxH", "mm", "two-web girder height h", "kahe seinaga tala kõrgus h", &R::boxH), plateSize),
         limited(
             real("boxB1", "mm", "two-web girder flange width b1", "kahe seinaga tala ülemise vöö laius b1", &R::boxB1),
-            plateSize, "Ülemise vöö laius b f1"),
+            plateSize),
         limited(
             real("boxB2", "mm", "two-web girder flange width b2", "kahe seinaga tala alumise vöö laius b2", &R::boxB2),
-            plateSize, "Alumise vöö laius b f2"),
+            plateSize),
         limited(real("boxT1", "mm", "two-web girder flange thickness t1", "kahe seinaga tala ülemise vöö paksus t1",
                      &R::boxT1),
-                thickness, "Ülemise vöö paksus t f1"),
+                thickness),
         limited(real("boxT2", "mm", "two-web girder flange thickness t2", "kahe seinaga tala alumise vöö paksus t2",
                      &R::boxT2),
-                thickness, "Alumise vöö paksus t f2"),
+                thickness),
         limited(real("boxTw", "mm", "two-web girder web thickness tw", "kahe seinaga tala seina paksus tw", &R::boxTw),
-                thickness, "Seina paksus t w"),
+                thickness),
         limited(
             real("boxGap", "mm", "two-web girder web gap", "kahe seinaga tala seinte välisservade vahe", &R::boxGap),
-            plateSize, "Seinte välisservade vahe"),
-        limited(real("boxAw", "mm", "two-web girder weld aw", "kahe seinaga tala keevise kaatet aw", &R::boxAw), weld,
-                "Keevise kaatet"),
-        limited(real("stiffR", "kN", "support reaction R", "toereaktsioon R", &R::stiffR), force, "Toereaktsioon R"),
-        limited(real("stiffBs", "mm", "stiffener width bs", "toeribi laius bs", &R::stiffBs), plateSize,
-                "Toeribi laius b s"),
-        limited(real("stiffTs", "mm", "stiffener thickness ts", "toeribi paksus ts", &R::stiffTs), thickness,
-                "Toeribi paksus t s"),
-        limited(real("stiffEp", "mm", "stiffener ep", "toeribide telgede vahe ep", &R::stiffEp), distance,
-                "Toeribide telgede vahe e p"),
-        limited(real("stiffE", "mm", "stiffener e", "toeribi kaugus tala otsast e", &R::stiffE), distance,
-                "Toeribi kaugus tala otsast e"),
-        limited(real("stiffVs", "kN", "stiffener force Vs", "põikribile mõjuv põikjõud Vs", &R::stiffVs), force,
-                "Põikjõud V s"),
-        limited(real("stiffPs", "kN", "stiffener force Ps", "põikribile mõjuv koondatud jõud Ps", &R::stiffPs), force,
-                "Koondatud jõud P s"),
-        limited(real("stiffBsr", "mm", "stiffener width bsr", "põikribi laius bsr", &R::stiffBsr), plateSize,
-                "Põikribi laius b sr"),
-        limited(real("stiffTsr", "mm", "stiffener thickness tsr", "põikribi paksus tsr", &R::stiffTsr), thickness,
-                "Põikribi paksus t sr"),
-        limited(real("a", "mm", "stiffener spacing a", "põikribide vahekaugus a", &R::a), plateSize,
-                "Põikribide vahekaugus a"),
+            plateSize),
+        limited(real("boxAw", "mm", "two-web girder weld aw", "kahe seinaga tala keevise kaatet aw", &R::boxAw), weld),
+        limited(real("stiffR", "kN", "support reaction R", "toereaktsioon R", &R::stiffR), force),
+        limited(real("stiffBs", "mm", "stiffener width bs", "toeribi laius bs", &R::stiffBs), plateSize),
+        limited(real("stiffTs", "mm", "stiffener thickness ts", "toeribi paksus ts", &R::stiffTs), thickness),
+        limited(real("stiffEp", "mm", "stiffener ep", "toeribide telgede vahe ep", &R::stiffEp), distance),
+        limited(real("stiffE", "mm", "stiffener e", "toeribi kaugus tala otsast e", &R::stiffE), distance),
+        limited(real("stiffVs", "kN", "stiffener force Vs", "põikribile mõjuv põikjõud Vs", &R::stiffVs), force),
+        limited(real("stiffPs", "kN", "stiffener force Ps", "põikribile mõjuv koondatud jõud Ps", &R::stiffPs), force),
+        limited(real("stiffBsr", "mm", "stiffener width bsr", "põikribi laius bsr", &R::stiffBsr), plateSize),
+        limited(real("stiffTsr", "mm", "stiffener thickness tsr", "põikribi paksus tsr", &R::stiffTsr), thickness),
+        limited(real("a", "mm", "stiffener spacing a", "põikribide vahekaugus a", &R::a), plateSize),
         whole("endPost", "end post", "toeribi tüüp", &R::endPost),
         whole("intermediateStiffeners", "intermediate stiffeners", "vaheribid", &R::intermediateStiffeners),
         limited(real("bearingLength", "mm", "support bearing length ss", "toe jäik pikkus ss", &R::bearingLength),
-                distance, "Toe jäik pikkus s s"),
+                distance),
         limited(real("bearingEndDistance", "mm", "bearing distance from the end c", "toe kaugus tala otsast c",
                      &R::bearingEndDistance),
-                distance, "Toe kaugus tala otsast c"),
-        limited(real("spanForce", "kN", "span force FEd", "koondatud jõud avas FEd", &R::spanForce), spanLoad,
-                "Koondatud jõud avas F Ed"),
+                distance),
+        limited(real("spanForce", "kN", "span force FEd", "koondatud jõud avas FEd", &R::spanForce), spanLoad),
         limited(real("spanBearingLength", "mm", "span force bearing length ss", "jõu jäik pikkus avas ss",
                      &R::spanBearingLength),
-                distance, "Jõu jäik pikkus s s"),
+                distance),
         whole("profileTypeIndex", "profile type", "profiilitüübi järjekorranumber", &R::profileTypeIndex),
         whole("profileNumberIndex", "profile number", "profiili järjekorranumber", &R::profileNumberIndex),
-        limited(real("r", "mm", "profile radius r", "profiili ümardusraadius r", &R::r), rootRadius,
-                "Ümardusraadius r"),
+        limited(real("r", "mm", "profile radius r", "profiili ümardusraadius r", &R::r), rootRadius),
         text("profileTypeName", "profile type name", "profiilitüübi nimi", &R::profileTypeName),
         text("profileName", "profile number-list entry", "profiili tähis", &R::profileName),
         text("profileNorm", "the profile standard", "profiili standard", &R::profileNorm),

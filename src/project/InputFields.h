@@ -26,11 +26,15 @@ struct InputRange {
     std::string estonian() const;
 };
 
+// A number as Estonian messages write it: up to fifteen significant digits, a
+// decimal comma ("0,5", "1000000000").
+std::string estonianNumber(double v);
+
 // One input of a project: the name the JSON export gives it, its unit as the
 // dialogs show it, how the file's messages name it in English and in Estonian,
 // and where the record keeps it (exactly one of the three members). The
 // project file, the JSON export, the dialogs and the drawing pass's copy of
-// the inputs all go by this table.
+// the inputs all go by this table; a dialog names a field by its label.
 struct InputField {
     const char* name;
     const char* unit;         // "" for a pure number
@@ -41,7 +45,6 @@ struct InputField {
     std::string ProjectRecord::*text = nullptr;
     bool magnitude = false;  // kept as an absolute value: moments and shear forces
     InputRange range{};
-    const char* label = "";  // the dialogs' name of it, Estonian
 };
 
 // Every input, in the order of the JSON export.

@@ -828,3 +828,78 @@ TEST(Shell, SummaryExportInTheOrderShown)
 }
 
 }  // namespace rivo
+
+namespace rivo {
+
+// A new project's L LT follows L z until another L LT is confirmed; the file
+// keeps the value, and a project read from it keeps its own.
+TEST(Shell, LateralLengthFollowsLzUntilEntered)
+{
+    MainWindow frame(library);
+    frame.show();
+    ProjectDocument* doc = frame.newProject()->document();
+    // Each dialog that opens gets the next answer: its values set and OK.
+    std::vector<std::function<void(QWidget*)>> answers;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || answers.empty())
+            return;
+        const auto answer = answers.front();
+        answers.erase(answers.begin());
+        answer(dialog);
+    });
+    poll.start(10);
+    auto lengths = [&](double lz) {
+        answers = {[lz](QWidget* w) {
+            auto* d = qobject_cast<BucklingLengthsDialog*>(w);
+            d->values.Lz = lz;
+            d->showNumbers();
+            d->accept();
+        }};
+        testing::actionNamed(frame, QStringLiteral("&Nõtkepikkused"))->trigger();
+    };
+    auto lateral = [&](double llt) {
+        answers = {[llt](QWidget* w) {
+            auto* d = qobject_cast<LateralTorsionalDialog*>(w);
+            d->values.LLT = llt;
+            d->showNumbers();
+            d->accept();
+        }};
+        testing::actionNamed(frame, QStringLiteral("&Kiivepüsivus…"))->trigger();
+    };
+
+    lengths(7);
+    EXPECT_EQ(doc->record.Lz, 7);
+    EXPECT_EQ(doc->record.LLT, 7);
+    lateral(7);  // confirmed as it follows: it goes on following
+    lengths(6);
+    EXPECT_EQ(doc->record.LLT, 6);
+    lateral(4);
+    lengths(8);
+    EXPECT_EQ(doc->record.Lz, 8);
+    EXPECT_EQ(doc->record.LLT, 4);
+
+    QTemporaryDir dir;
+    QString error;
+    const QString saved = dir.filePath("kiive.osl");
+    ASSERT_TRUE(doc->save(saved, error)) << error.toStdString();
+    ProjectDocument again;
+    ASSERT_TRUE(again.open(saved, library, error)) << error.toStdString();
+    EXPECT_EQ(again.record.LLT, 4);
+    EXPECT_EQ(again.record.Lz, 8);
+
+    // Read from a file: L z alone changes.
+    ASSERT_TRUE(frame.openFile(example));
+    ProjectDocument* fromFile = frame.activeChild()->document();
+    ASSERT_NE(fromFile, doc);
+    const ProjectRecord read = fromFile->record;
+    lengths(read.Lz + 1);
+    EXPECT_EQ(fromFile->record.Lz, read.Lz + 1);
+    EXPECT_EQ(fromFile->record.LLT, read.LLT);
+    poll.stop();
+    for (ProjectWindow* f : frame.findChildren<ProjectWindow*>())
+        f->document()->setModified(false);
+}
+
+}  // namespace rivo

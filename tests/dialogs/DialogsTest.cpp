@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QRegularExpression>
-#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <bit>
@@ -22,15 +20,81 @@
 
 namespace rivo {
 
-TEST(Dialogs, NumbersAsTheCLocaleReadsThemAndADecimalComma)
+namespace {
+
+// The label that names `field`.
+QLabel* labelOf(QWidget* field)
+{
+    for (QLabel* label : field->window()->findChildren<QLabel*>())
+        if (label->buddy() == field)
+            return label;
+    return nullptr;
+}
+
+// What OK says when it refuses: the text of its message, "" when it accepts.
+std::string refusalOnOk(QDialog& dialog)
+{
+    QString said;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            said = box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    poll.start(10);
+    dialog.accept();
+    poll.stop();
+    return said.toStdString();
+}
+
+}  // namespace
+
+// Numbers as they are written in Estonian: digits in groups of three,
+// a decimal comma (or point); nothing that could be read two ways.
+TEST(Dialogs, NumbersAsEstonianUsersWriteThem)
 {
     struct Case {
         const char* text;
         bool ok;
         double value;
-    } cases[] = {{"355", true, 355}, {"355.5", true, 355.5}, {"355,5", true, 355.5}, {" -1.2e3 ", true, -1200},
-                 {"+7", true, 7},    {"abc", false, 0},      {"", false, 0},         {"1.2.3", false, 0},
-                 {"nan", false, 0},  {"inf", false, 0},      {"1e999", false, 0},    {"12 kN", false, 0}};
+    } cases[] = {
+        {"355", true, 355},
+        {"355.5", true, 355.5},
+        {"355,5", true, 355.5},
+        {" -1,2 ", true, -1.2},
+        {"2 500,5", true, 2500.5},
+        {"2\u00A0500", true, 2500},  // a no-break space
+        {"-1 234 567.25", true, -1234567.25},
+        {"12345", true, 12345},
+        {"0,0000001", true, 1e-7},
+        {"007", true, 7},
+        {"+7", false, 0},
+        {"1e3", false, 0},
+        {"-1.2e3", false, 0},
+        {".5", false, 0},
+        {"5.", false, 0},
+        {"5,", false, 0},
+        {",5", false, 0},
+        {"1.000,5", false, 0},
+        {"1,000.5", false, 0},
+        {"1.2.3", false, 0},
+        {"2  500", false, 0},  // two blanks
+        {"25 00", false, 0},
+        {"2 5000", false, 0},
+        {"1234 567", false, 0},
+        {"2 500 ,5", false, 0},
+        {"2 500,500 1", false, 0},  // groups only before the separator
+        {"2\t500", false, 0},
+        {"- 5", false, 0},
+        {"--5", false, 0},
+        {"-", false, 0},
+        {"", false, 0},
+        {"abc", false, 0},
+        {"nan", false, 0},
+        {"inf", false, 0},
+        {"12 kN", false, 0},
+    };
     for (const Case& c : cases) {
         double v = 0;
         EXPECT_EQ(parseNumber(QString::fromUtf8(c.text), v), c.ok) << c.text;
@@ -38,6 +102,9 @@ TEST(Dialogs, NumbersAsTheCLocaleReadsThemAndADecimalComma)
             EXPECT_DOUBLE_EQ(v, c.value) << c.text;
         }
     }
+    // Beyond what a double holds.
+    double v = 0;
+    EXPECT_FALSE(parseNumber(QString(400, u'9'), v));
     EXPECT_EQ(formatNumber(0.3), "0.3");
     EXPECT_EQ(formatNumber(210000), "210000");
 }
@@ -55,11 +122,11 @@ TEST(Dialogs, NumbersShowTheDigitsTheyNeed)
         double value;
         const char* shown;
     } cases[] = {{0.1 + 0.2, "0.30000000000000004"},
-                 {1e-7, "1e-07"},
+                 {1e-7, "0.0000001"},
                  {0.4999996, "0.4999996"},
                  {123.4567891, "123.4567891"},
                  {-0.0, "-0"},
-                 {1e9, "1e+09"},
+                 {1e9, "1000000000"},
                  {355.00000000000006, "355.00000000000006"},
                  {1.0 / 3.0, "0.3333333333333333"}};
     for (const Case& c : cases) {
@@ -125,7 +192,7 @@ TEST(Dialogs, SteelExchangeAndOkOnly)
 
     fyk->setText("460");
     nu->setText("abc");
-    EXPECT_EQ(dialog.takeNumbers(), nu);  // "Sisestage arv." for this field
+    EXPECT_EQ(dialog.takeNumbers(), nu);  // "µ: sisestage arv, nt 2 500,5."
     ProjectRecord untouched = project;
     EXPECT_EQ(project, untouched);
 
@@ -135,12 +202,14 @@ TEST(Dialogs, SteelExchangeAndOkOnly)
         const char* text;
         const char* message;
     };
+    // Both limits where both are allowed values; else the one crossed.
     const Refused refused[] = {
-        {g0, "0", "Osavarutegur γ M0 peab olema suurem kui 0 ja kõige rohkem 10."},
-        {g0, "10.000000000000002", "Osavarutegur γ M0 peab olema suurem kui 0 ja kõige rohkem 10."},
-        {fyk, "-355", "Voolavuspiir f yk peab olema vahemikus 1 kuni 2000 MPa."},
-        {fyk, "2000,5", "Voolavuspiir f yk peab olema vahemikus 1 kuni 2000 MPa."},
-        {nu, "0,5", "Poissoni tegur µ peab olema vähemalt 0 ja väiksem kui 0,5."},
+        {g0, "0", "γ M0 peab olema suurem kui 0."},
+        {g0, "10.000000000000002", "γ M0 peab olema kõige rohkem 10."},
+        {fyk, "-355", "f yk peab olema vahemikus 1…2000 MPa."},
+        {fyk, "2 000,5", "f yk peab olema vahemikus 1…2000 MPa."},
+        {nu, "0,5", "µ peab olema väiksem kui 0,5."},
+        {nu, "-0,1", "µ peab olema vähemalt 0."},
     };
     nu->setText("0,3");
     for (const Refused& r : refused) {
@@ -149,7 +218,7 @@ TEST(Dialogs, SteelExchangeAndOkOnly)
         ASSERT_EQ(dialog.takeNumbers(), nullptr) << r.text;
         const auto [field, why] = dialog.inputOutOfRange(dialog.values);
         EXPECT_EQ(field, r.field) << r.text;
-        EXPECT_EQ(why, QString::fromUtf8(r.message));
+        EXPECT_EQ(why.toStdString(), r.message);
         r.field->setText(before);
     }
 
@@ -228,14 +297,22 @@ TEST(Dialogs, LateralTorsionalBucklingInputAndItsRanges)
     EXPECT_EQ(dialog.diagramBox->count(), 4);
     EXPECT_EQ(dialog.diagramBox->itemText(1), "Otsamomendid (ψ)");
     EXPECT_EQ(dialog.loadLevelBox->itemText(0), "Ülemisel vööl");
-    // Constant moment: neither ψ nor a load level applies.
+    // Constant moment: neither ψ nor a load level applies, their labels off
+    // with them; ψ z always does.
     EXPECT_FALSE(dialog.psiField->isEnabled());
     EXPECT_FALSE(dialog.loadLevelBox->isEnabled());
+    EXPECT_FALSE(labelOf(dialog.psiField)->isEnabled());
+    EXPECT_FALSE(labelOf(dialog.loadLevelBox)->isEnabled());
+    EXPECT_TRUE(dialog.psiZField->isEnabled());
     dialog.diagramBox->setCurrentIndex(diagramEndMoments);
     EXPECT_TRUE(dialog.psiField->isEnabled());
+    EXPECT_TRUE(labelOf(dialog.psiField)->isEnabled());
     EXPECT_FALSE(dialog.loadLevelBox->isEnabled());
     dialog.diagramBox->setCurrentIndex(diagramUniformLoad);
     EXPECT_TRUE(dialog.loadLevelBox->isEnabled());
+    EXPECT_TRUE(labelOf(dialog.loadLevelBox)->isEnabled());
+    EXPECT_FALSE(dialog.psiField->isEnabled());
+    EXPECT_TRUE(dialog.psiZField->isEnabled());
 
     // Out of range, each with a message that names it and its range.
     struct Case {
@@ -244,10 +321,10 @@ TEST(Dialogs, LateralTorsionalBucklingInputAndItsRanges)
         const char* message;
     };
     const Case cases[] = {
-        {dialog.lltField, "0", "Külgtugede vahekaugus L LT peab olema suurem kui 0 ja kõige rohkem 1000 m."},
-        {dialog.lltField, "1000,001", "Külgtugede vahekaugus L LT peab olema suurem kui 0 ja kõige rohkem 1000 m."},
-        {dialog.psiField, "1.5", "Otsamomentide suhe ψ peab olema vahemikus -1 kuni 1."},
-        {dialog.psiZField, "-1,01", "Otsamomentide suhe ψ z peab olema vahemikus -1 kuni 1."},
+        {dialog.lltField, "0", "L LT peab olema suurem kui 0 m."},
+        {dialog.lltField, "1000,001", "L LT peab olema kõige rohkem 1000 m."},
+        {dialog.psiField, "1.5", "ψ peab olema vahemikus -1…1."},
+        {dialog.psiZField, "-1,01", "ψ z peab olema vahemikus -1…1."},
     };
     for (const Case& c : cases) {
         const QString before = c.field->text();
@@ -255,7 +332,7 @@ TEST(Dialogs, LateralTorsionalBucklingInputAndItsRanges)
         ASSERT_EQ(dialog.takeNumbers(), nullptr);
         const auto [field, why] = dialog.outOfRange();
         EXPECT_EQ(field, c.field) << c.text;
-        EXPECT_EQ(why, QString::fromUtf8(c.message));
+        EXPECT_EQ(why.toStdString(), c.message);
         c.field->setText(before);
     }
 
@@ -287,8 +364,15 @@ TEST(Dialogs, JobTextsAreLimitedToWhatTheFileHolds)
     EXPECT_EQ(project.programOwner, "");
     EXPECT_EQ(project.client, "....(töö teliija)");
 
-    dialog.fields[1]->setText(QStringLiteral("Tellija 中"));
-    EXPECT_TRUE(dialog.problem().contains(QStringLiteral("中")));
+    // Each refusal names the field by its label and what it allows.
+    const std::string allowed = "lubatud on tähed, numbrid, tühik ja kirjavahemärgid, mida Windows-1257 kodeering "
+                                "sisaldab, tabulaator ja reavahetus mitte.";
+    dialog.fields[1]->setText(QStringLiteral("Tellija 中 ja 文"));
+    EXPECT_EQ(dialog.problem().toStdString(), "TELLIJA: märk \"中\" ei ole lubatud; " + allowed);
+    dialog.fields[1]->setText(QStringLiteral("Tellija\tAS"));
+    EXPECT_EQ(dialog.problem().toStdString(), "TELLIJA: tabulaator ei ole lubatud; " + allowed);
+    dialog.fields[1]->setText(QStringLiteral("Tellija\nAS"));
+    EXPECT_EQ(dialog.problem().toStdString(), "TELLIJA: reavahetus ei ole lubatud; " + allowed);
 
     // Longer than the file keeps: refused with the limit, nothing cut.
     dialog.fields[1]->setText(QStringLiteral("Tellija"));
@@ -296,16 +380,19 @@ TEST(Dialogs, JobTextsAreLimitedToWhatTheFileHolds)
     EXPECT_TRUE(dialog.problem().isEmpty());
     dialog.fields[0]->setText(QString(999, QChar(u'õ')));
     EXPECT_EQ(dialog.fields[0]->text().size(), 999);
-    EXPECT_EQ(dialog.problem(), "Töö nimi on 999 märki pikk; projektifail mahutab kuni 998 märki.");
+    EXPECT_EQ(dialog.problem().toStdString(), "TÖÖ: tekst on 999 märki pikk, projektifail mahutab kuni 998 märki.");
 
     // What the file refuses on reading, the dialog refuses on OK.
     dialog.fields[0]->setText(QStringLiteral("Töö"));
     dialog.fields[2]->setText(QStringLiteral("Arvutaja\x07"));
-    EXPECT_EQ(dialog.problem(), "Arvutaja sisaldab juhtmärki U+0007, mida projektifail ei hoia.");
+    EXPECT_EQ(dialog.problem().toStdString(), "ARVUTAS: juhtmärk U+0007 ei ole lubatud; " + allowed);
+    EXPECT_EQ(refusalOnOk(dialog), "ARVUTAS: juhtmärk U+0007 ei ole lubatud; " + allowed);
     dialog.fields[2]->setText(QStringLiteral("member of staff"));
-    EXPECT_EQ(dialog.problem(), "Arvutaja ei saa alata sõnaga \"member\": see on projektifaili lisarea märksõna.");
+    EXPECT_EQ(dialog.problem().toStdString(),
+              "ARVUTAS: tekst ei saa alata sõnaga \"member\", see on projektifaili lisarea märksõna.");
     dialog.fields[2]->setText(QStringLiteral("Member of staff"));
     EXPECT_TRUE(dialog.problem().isEmpty());
+    EXPECT_EQ(refusalOnOk(dialog), "");
 }
 
 TEST(Dialogs, SelectAllDrivesTheEightBoxes)
@@ -433,14 +520,19 @@ TEST(Dialogs, StiffenerKindsFirstAndTheFieldsOfWhatIsAbsentOff)
     EXPECT_EQ(dialog.endPostBox->currentData().toInt(), 0);
     EXPECT_EQ(dialog.endPostBox->itemText(2), "Jäik toeribi (kaks kahepoolset ribi)");
     for (QLineEdit* off : {dialog.bsField, dialog.tsField, dialog.epField, dialog.eField, dialog.vsField,
-                           dialog.psField, dialog.bsrField, dialog.tsrField, dialog.aField})
+                           dialog.psField, dialog.bsrField, dialog.tsrField, dialog.aField}) {
         EXPECT_FALSE(off->isEnabled()) << off->toolTip().toStdString();
+        EXPECT_FALSE(labelOf(off)->isEnabled()) << off->toolTip().toStdString();
+    }
     EXPECT_TRUE(dialog.ssField->isEnabled());  // the support's bearing, without an end post
+    EXPECT_TRUE(labelOf(dialog.ssField)->isEnabled());
     dialog.endPostBox->setCurrentIndex(dialog.endPostBox->findData(2));
     dialog.intermediateBox->setCurrentIndex(1);
     EXPECT_TRUE(dialog.epField->isEnabled());
     EXPECT_TRUE(dialog.aField->isEnabled());
+    EXPECT_TRUE(labelOf(dialog.aField)->isEnabled());
     EXPECT_FALSE(dialog.ssField->isEnabled());
+    EXPECT_FALSE(labelOf(dialog.ssField)->isEnabled());
     dialog.endPostBox->setCurrentIndex(dialog.endPostBox->findData(1));
     EXPECT_FALSE(dialog.epField->isEnabled());
     EXPECT_TRUE(dialog.eField->isEnabled());
@@ -480,38 +572,42 @@ std::vector<std::pair<QString, QString>> altLetters(QDialog& dialog)
 
 }  // namespace
 
-TEST(Dialogs, EveryLabelAndButtonHasAnAltLetter)
+TEST(Dialogs, EveryLabelAndButtonHasAnAltLetterOfItsOwn)
 {
     ProjectRecord project;
     const ProfileLibrary bundled(RIVO_SOURCE_DIR "/Profiilid");
-    for (const auto& dialog : everyDialog(project, bundled)) {
+    std::vector<std::unique_ptr<QDialog>> dialogs = everyDialog(project, bundled);
+    // The stiffener dialog of a welded girder with both stiffeners, and of a
+    // girder with two webs.
+    ProjectRecord stiffened = project;
+    stiffened.sectionType = sectionWeldedI;
+    stiffened.endPost = 2;
+    stiffened.intermediateStiffeners = 1;
+    dialogs.emplace_back(new StiffenerDialog(stiffened));
+    stiffened.sectionType = sectionTwoWeb;
+    dialogs.emplace_back(new StiffenerDialog(stiffened));
+    for (const auto& dialog : dialogs) {
         SCOPED_TRACE(dialog->windowTitle().toStdString());
         QStringList taken;
         for (const auto& [text, letter] : altLetters(*dialog)) {
             if (text == "OK")
                 continue;  // Enter
-            // Only a symbol without a Latin letter or digit (µ, ψ) goes without.
-            if (text.contains(QRegularExpression("[A-Za-z0-9]"))) {
-                EXPECT_FALSE(letter.isEmpty()) << text.toStdString();
-            }
-            if (!letter.isEmpty())
-                taken << letter;
+            EXPECT_FALSE(letter.isEmpty()) << text.toStdString();
+            EXPECT_FALSE(taken.contains(letter)) << text.toStdString() << " " << letter.toStdString();
+            taken << letter;
         }
-        // A letter is shared only where a text has no free one left: some of
-        // the stiffener dialog's sixteen short symbols (four of them).
-        const int shared = static_cast<int>(taken.size() - QSet<QString>(taken.begin(), taken.end()).size());
-        EXPECT_EQ(shared, dynamic_cast<StiffenerDialog*>(dialog.get()) ? 4 : 0);
     }
 
     // The letters of the steel dialog, down each column: f yk, γ M0, γ M1, γ M2;
-    // f uk, E s, µ, the density's g; then Loobu. The mark sits inside the
+    // f uk, E s, µ (the letter itself), the density's g; then Loobu. The mark sits inside the
     // subscript where the letter is taken: γ<sub>&M0</sub>.
     SteelDialog steel(project);
     QStringList letters;
     for (const auto& [text, letter] : altLetters(steel))
         if (text != "OK")
             letters << letter;
-    EXPECT_EQ(letters, QStringList({"Alt+F", "Alt+M", "Alt+1", "Alt+2", "Alt+U", "Alt+E", "", "Alt+G", "Alt+L"}));
+    const QString mu = QKeySequence::mnemonic(QStringLiteral("&µ")).toString();
+    EXPECT_EQ(letters, QStringList({"Alt+F", "Alt+M", "Alt+1", "Alt+2", "Alt+U", "Alt+E", mu, "Alt+G", "Alt+L"}));
 
     // The letter takes the focus to the field.
     steel.show();
@@ -519,6 +615,91 @@ TEST(Dialogs, EveryLabelAndButtonHasAnAltLetter)
     QLineEdit* fuk = fieldWithTip(steel, "Terase normtõmbetugevus");
     QTest::keyClick(&steel, Qt::Key_U, Qt::AltModifier);
     EXPECT_TRUE(fuk->hasFocus());
+}
+
+// Every refusal begins with the field's symbol as its label shows it, then
+// what the field takes.
+TEST(Dialogs, EveryRefusalNamesTheFieldAsItsLabelShowsIt)
+{
+    ProjectRecord project;
+    project.sectionType = sectionWeldedI;
+    SteelDialog steel(project);
+    ForcesDialog forces(project);
+    BucklingLengthsDialog lengths(project);
+    WeldedGirderDialog welded(project);
+    TwoWebGirderDialog twoWebs(project);
+    StiffenerDialog stiffeners(project);
+    struct Case {
+        QDialog* dialog;
+        const char* tip;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {&steel, "Terase normvoolupiir", "abc", "f yk: sisestage arv, nt 2 500,5."},
+        {&steel, "Terase normvoolupiir", "1e3", "f yk: sisestage arv, nt 2 500,5."},
+        {&steel, "Terasae Poisson'i tegur", "0.7", "µ peab olema väiksem kui 0,5."},
+        {&steel, "Mahumass - 1 m³ terase kaal", "0", "g peab olema vahemikus 1…100000 kg/m³."},
+        {&steel, "Terase osavarutegur g_M1", "-1", "γ M1 peab olema suurem kui 0."},
+        {&forces, "Paindemoment ümber y-y telje", "1 000 000 001",
+         "M y,Ed peab olema vahemikus -1000000000…1000000000 kNm."},
+        {&lengths, "Nõtkepikkus paindel ümber  z-z telje -> läbipaine y saaunas", "-6",
+         "L z-z peab olema suurem kui 0 m."},
+        {&welded, "Tala seina paksus", "0", "t w peab olema suurem kui 0 mm."},
+        {&welded, "Tala ülemise vöö laius", "100 001", "b f1 peab olema kõige rohkem 100000 mm."},
+        {&welded, "Tala seina ja vöö vahelise keevise kaatet", "x", "s keevis: sisestage arv, nt 2 500,5."},
+        {&twoWebs, "Tala seinte välisservade vahe", "-1", "b vahe peab olema suurem kui 0 mm."},
+        {&stiffeners, "Koondatud jõu jäik pikkus", "-1", "s s,F peab olema vahemikus 0…100000 mm."},
+        {&stiffeners, "Toeribi kaugus tala otsast", "-1", "e ots peab olema vahemikus 0…100000 mm."},
+    };
+    for (const Case& c : cases) {
+        QLineEdit* field = fieldWithTip(*c.dialog, QString::fromUtf8(c.tip));
+        ASSERT_TRUE(field) << c.tip;
+        const QString before = field->text();
+        field->setText(QString::fromUtf8(c.text));
+        EXPECT_EQ(refusalOnOk(*c.dialog), c.message) << c.tip;
+        field->setText(before);
+        EXPECT_EQ(refusalOnOk(*c.dialog), "") << c.tip;
+    }
+
+    // A field the choices turn off is turned on with its label to be put right.
+    LateralTorsionalDialog lateral(project);
+    ASSERT_FALSE(lateral.psiField->isEnabled());
+    lateral.psiField->setText("2");
+    EXPECT_EQ(refusalOnOk(lateral), "ψ peab olema vahemikus -1…1.");
+    EXPECT_TRUE(lateral.psiField->isEnabled());
+    EXPECT_TRUE(labelOf(lateral.psiField)->isEnabled());
+}
+
+// Values to read, not to enter (the profile's table values, V y,Ed, which the
+// checks do not use): on the background they stand on, not on a white field,
+// and Tab passes them by.
+TEST(Dialogs, ReadOnlyValuesStandOnTheBackgroundOutOfTheTabOrder)
+{
+    ProjectRecord project;
+    ForcesDialog forces(project);
+    QLineEdit* vy = fieldWithTip(forces, "y-telje suunaline põikjõud");
+    ASSERT_TRUE(vy);
+    RolledProfileDialog profile(project, ProfileLibrary(RIVO_SOURCE_DIR "/Profiilid"));
+    QString message;
+    ASSERT_TRUE(profile.load(message)) << message.toStdString();
+    std::vector<QLineEdit*> values(profile.readOuts().begin(), profile.readOuts().end());
+    values.push_back(vy);
+    for (QLineEdit* value : values) {
+        SCOPED_TRACE(value->toolTip().toStdString());
+        EXPECT_TRUE(value->isReadOnly());
+        EXPECT_FALSE(value->focusPolicy() & Qt::TabFocus);
+        EXPECT_EQ(value->palette().color(QPalette::Base), value->parentWidget()->palette().color(QPalette::Window));
+    }
+
+    // Tab from M y,Ed round the dialog never stops on V y,Ed.
+    forces.show();
+    QApplication::setActiveWindow(&forces);
+    QLineEdit* my = fieldWithTip(forces, "Paindemoment ümber y-y telje");
+    my->setFocus();
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), vy) << i;
+    }
 }
 
 }  // namespace rivo
