@@ -30,6 +30,7 @@
 
 #include "../report/XlsxReader.h"
 #include "ActionNamed.h"
+#include "ModalAnswers.h"
 #include "app/EstonianQtTexts.h"
 #include "app/ExportDialog.h"
 #include "app/Looks.h"
@@ -352,17 +353,8 @@ TEST(Shell, OnlyARealChangeMarksTheProjectModified)
     frame.show();
     // What each modal window gets: the next answer in the list, the fields
     // left as they are unless the answer changes one.
-    std::vector<std::function<void(QWidget*)>> answers;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || answers.empty())
-            return;
-        const auto answer = answers.front();
-        answers.erase(answers.begin());
-        answer(dialog);
-    });
-    poll.start(10);
+    testing::ModalAnswers poll;
+    auto& answers = poll.answers;
     auto accept = [](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); };
     auto reject = [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); };
     auto action = [&](const QString& text) { return testing::actionNamed(frame, text); };
@@ -839,17 +831,8 @@ TEST(Shell, LateralLengthFollowsLzUntilEntered)
     frame.show();
     ProjectDocument* doc = frame.newProject()->document();
     // Each dialog that opens gets the next answer: its values set and OK.
-    std::vector<std::function<void(QWidget*)>> answers;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || answers.empty())
-            return;
-        const auto answer = answers.front();
-        answers.erase(answers.begin());
-        answer(dialog);
-    });
-    poll.start(10);
+    testing::ModalAnswers poll;
+    auto& answers = poll.answers;
     auto lengths = [&](double lz) {
         answers = {[lz](QWidget* w) {
             auto* d = qobject_cast<BucklingLengthsDialog*>(w);
