@@ -439,16 +439,23 @@ void alternate(benchmark::State& state, const char* measuredName, const std::vec
 }
 
 // The whole program exporting every section of the welded girder to PDF, as a
-// user starts it, against a bare Qt program that starts and writes a one-page
-// PDF (bare_qt_pdf).
+// user starts it, against a plain Qt program that starts and writes the same
+// report's transcript through QPdfWriter, page for page and one drawText a
+// word in the same four faces (bare_qt_pdf): what Qt alone costs for this
+// document. The goal is a `ratio` of at most 1.25.
 void BM_ProcessExportAgainstBareQt(benchmark::State& state)
 {
     const std::string dir = QDir::temp().filePath(QStringLiteral("rivovuvovo-bench")).toStdString();
     QDir().mkpath(QString::fromStdString(dir));
-    alternate(state, "export",
-              {RIVOVUVOVO_BIN, "--all-sections", "--export", dir + "/export.pdf",
-               RIVO_SOURCE_DIR "/examples/welded-girder.osl"},
-              "bare", {BARE_QT_PDF_BIN, dir + "/bare.pdf"});
+    const std::string project = RIVO_SOURCE_DIR "/examples/welded-girder.osl";
+    // The transcript, written once outside the timing.
+    const std::string transcript = dir + "/transcript.txt";
+    if (!runChild({RIVOVUVOVO_BIN, "--all-sections", "--export", transcript, project}).ok) {
+        state.SkipWithError("cannot write the transcript");
+        return;
+    }
+    alternate(state, "export", {RIVOVUVOVO_BIN, "--all-sections", "--export", dir + "/export.pdf", project}, "bare",
+              {BARE_QT_PDF_BIN, transcript, dir + "/bare.pdf"});
     QDir(QString::fromStdString(dir)).removeRecursively();
 }
 BENCHMARK(BM_ProcessExportAgainstBareQt)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);

@@ -3,7 +3,12 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QTransform>
 #include <cmath>
 
 namespace rivo {
@@ -38,6 +43,27 @@ double cellPerPixel(const QFont& base)
     return safe;
 }
 
+// A text that a layout shapes as drawText does: no tabs or other controls,
+// which the two place by rules of their own.
+bool plainText(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x9c)
+            return false;
+    return true;
+}
+
+bool sameBrush(const QBrush& a, const QBrush& b)
+{
+    return a.style() == b.style() && (a.style() == Qt::NoBrush || a.color() == b.color());
+}
+
+// How far a box of a group must stay from the glyphs drawn before it in the
+// report's order, in report units (0.7 mm): two pixels and more of a page
+// shown at 72 dpi and up, so that neither antialiasing nor a viewer's
+// snapping of the box to whole pixels lets the two share a pixel.
+constexpr double inkMargin = 3;
+
 }  // namespace
 
 QPainterSurface::QPainterSurface(QPainter& painter)
@@ -45,13 +71,23 @@ QPainterSurface::QPainterSurface(QPainter& painter)
 {
     const int dpi = painter_.device() ? painter_.device()->logicalDpiY() : 96;
     dpi_ = dpi > 0 ? dpi : 96;
+    // A printer's engine derives from the PDF one and writes text as text too.
+    pdf_ = painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::Pdf;
     pen_ = QPen(Qt::black, 0, Qt::SolidLine);
     pen_.setCosmetic(false);
-    applyPen();
-    painter_.setBrush(Qt::white);
+    useLinePen();
+    brush_ = QBrush(Qt::white);
+    painter_.setBrush(brush_);
+    heldBrush_ = brush_;
     setFont(FontSpec{});
     if (painter_.hasClipping())
         visible_ = painter_.clipBoundingRect();
+}
+
+QPainterSurface::~QPainterSurface()
+{
+    // flushTexts() is the place; this keeps a forgotten group from being lost.
+    drawHeldTexts();
 }
 
 QString QPainterSurface::familyFor(const std::string& face)
@@ -62,7 +98,7 @@ QString QPainterSurface::familyFor(const std::string& face)
     return QStringLiteral("Liberation Serif");
 }
 
-const QPainterSurface::Run& QPainterSurface::CachedFont::run(const std::string& text)
+QPainterSurface::Run& QPainterSurface::CachedFont::run(const std::string& text)
 {
     auto it = runs.find(text);
     if (it != runs.end())
@@ -72,8 +108,57 @@ const QPainterSurface::Run& QPainterSurface::CachedFont::run(const std::string& 
         runs.clear();
     Run r;
     r.text = fromUtf8(text);
-    r.width = metrics.horizontalAdvance(r.text);
+    if (shapingFont && plainText(r.text)) {
+        // One line, left to right as the painter draws, never wrapped: the
+        // advance is the one horizontalAdvance() gives, and the glyphs are
+        // those drawText() would shape.
+        QTextLayout layout(r.text, *shapingFont);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e9);
+        layout.endLayout();
+        r.width = line.horizontalAdvance();
+        r.glyphs = layout.glyphRuns();
+        const QPointF toBaseline(0, -line.ascent());
+        for (QGlyphRun& g : r.glyphs) {
+            QList<QPointF> positions = g.positions();
+            for (QPointF& p : positions)
+                p += toBaseline;
+            g.setPositions(positions);
+        }
+    } else {
+        r.width = metrics.horizontalAdvance(r.text);
+    }
     return runs.emplace(text, std::move(r)).first->second;
+}
+
+const QRectF& QPainterSurface::CachedFont::inkOf(Run& run) const
+{
+    if (!run.ink) {
+        if (run.glyphs.isEmpty()) {
+            run.ink = metrics.tightBoundingRect(run.text);
+        } else {
+            // Glyph by glyph: a glyph run's own bounding rectangle is the line's
+            // box, not its ink.
+            QRectF ink;
+            for (const QGlyphRun& g : run.glyphs) {
+                const QRawFont font = g.rawFont();
+                const QList<quint32> indexes = g.glyphIndexes();
+                const QList<QPointF> positions = g.positions();
+                for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
+                    const QRectF glyph = font.boundingRect(indexes[i]);
+                    if (!glyph.isEmpty())  // a blank leaves no ink
+                        ink |= glyph.translated(positions[i]);
+                }
+            }
+            run.ink = ink;
+        }
+    }
+    return *run.ink;
 }
 
 QPainterSurface::CachedFont& QPainterSurface::fontFor(const FontSpec& spec)
@@ -86,8 +171,8 @@ QPainterSurface::CachedFont& QPainterSurface::fontFor(const FontSpec& spec)
     // resolution: a repaint then costs no font work. Nodes of the map stay put,
     // so surfaces may keep pointers to them.
     static std::unordered_map<std::string, CachedFont> fonts;
-    const std::string key =
-        spec.face + '/' + std::to_string(spec.height) + '/' + std::to_string(spec.weight) + '/' + std::to_string(dpi_);
+    const std::string key = spec.face + '/' + std::to_string(spec.height) + '/' + std::to_string(spec.weight) + '/' +
+                            std::to_string(dpi_) + (pdf_ ? "/pdf" : "");
     auto it = fonts.find(key);
     if (it == fonts.end()) {
         QFont font(familyFor(spec.face));
@@ -102,7 +187,14 @@ QPainterSurface::CachedFont& QPainterSurface::fontFor(const FontSpec& spec)
         const double em = spec.height / cellPerPixel(font);
         font.setPointSizeF(em * 72.0 / dpi_);
         QFontMetricsF metrics(font, painter_.device());
-        it = fonts.emplace(key, CachedFont{font, metrics, metrics.ascent(), {}}).first;
+        CachedFont cached{font, metrics, metrics.ascent(), {}, {}};
+        // A PDF draws every text it measures once or more, and keeps it as
+        // text: shaped once, a text is not shaped again to be drawn. Images
+        // are measured on far more often than drawn on, and drawn with
+        // transforms of every kind: their texts stay unshaped.
+        if (pdf_)
+            cached.shapingFont = QFont(font, painter_.device());
+        it = fonts.emplace(key, std::move(cached)).first;
     }
     used_.push_back({spec, &it->second});
     return it->second;
@@ -114,12 +206,39 @@ void QPainterSurface::setFont(const FontSpec& font)
         return;
     spec_ = font;
     font_ = &fontFor(font);
-    painter_.setFont(font_->font);
 }
 
-void QPainterSurface::applyPen()
+void QPainterSurface::useLinePen()
 {
+    if (held_ == Held::LinePen)
+        return;
     painter_.setPen(pen_);
+    held_ = Held::LinePen;
+}
+
+void QPainterSurface::useTextPen(const QColor& colour)
+{
+    if (held_ == Held::TextPen && heldTextColour_ == colour)
+        return;
+    painter_.setPen(colour);
+    held_ = Held::TextPen;
+    heldTextColour_ = colour;
+}
+
+void QPainterSurface::useNoPen()
+{
+    if (held_ == Held::NoPen)
+        return;
+    painter_.setPen(Qt::NoPen);
+    held_ = Held::NoPen;
+}
+
+void QPainterSurface::useBrush(const QBrush& brush)
+{
+    if (sameBrush(heldBrush_, brush))
+        return;
+    painter_.setBrush(brush);
+    heldBrush_ = brush;
 }
 
 QPen QPainterSurface::penFor(PenStyle style, int width, Rgb colour, const QTransform& t)
@@ -143,18 +262,23 @@ QPen QPainterSurface::penFor(PenStyle style, int width, Rgb colour, const QTrans
 
 void QPainterSurface::setPen(PenStyle style, int width, Rgb colour)
 {
-    pen_ = penFor(style, width, colour, painter_.deviceTransform());
-    applyPen();
+    QPen pen = penFor(style, width, colour, painter_.deviceTransform());
+    if (pen == pen_)
+        return;
+    pen_ = std::move(pen);
+    // Given to the painter with the next line.
+    if (held_ == Held::LinePen)
+        held_ = Held::Other;
 }
 
 void QPainterSurface::setSolidBrush(Rgb colour)
 {
-    painter_.setBrush(toQColor(colour));
+    brush_ = QBrush(toQColor(colour));
 }
 
 void QPainterSurface::setHollowBrush()
 {
-    painter_.setBrush(Qt::NoBrush);
+    brush_ = QBrush(Qt::NoBrush);
 }
 
 void QPainterSurface::setTextColour(Rgb colour)
@@ -175,23 +299,104 @@ void QPainterSurface::textOut(int x, int y, const std::string& text)
     if (!visible_.isEmpty() && spec_.escapement == 0 &&
         (y > visible_.bottom() || y + spec_.height < visible_.top() || x > visible_.right()))
         return;
-    const Run& run = font_->run(text);
-    const QString& s = run.text;
-    const double width = run.width;
+    Run& run = font_->run(text);
+    const QRectF cell(0, 0, run.width, spec_.height);
     if (spec_.escapement != 0) {
+        drawHeldTexts();
         painter_.save();
         painter_.translate(x, y);
         painter_.rotate(-spec_.escapement / 10.0);
-        painter_.fillRect(QRectF(0, 0, width, spec_.height), background_);
-        painter_.setPen(textColour_);
-        painter_.drawText(QPointF(0, font_->ascent), s);
+        painter_.fillRect(cell, background_);
+        // What is set here goes with the restore.
+        const Held held = held_;
+        const QColor heldColour = heldTextColour_;
+        const CachedFont* heldFont = heldFont_;
+        useTextPen(textColour_);
+        drawRun(*font_, run.text, run.glyphs, QPointF(0, font_->ascent));
         painter_.restore();
+        held_ = held;
+        heldTextColour_ = heldColour;
+        heldFont_ = heldFont;
         return;
     }
-    painter_.fillRect(QRectF(x, y, width, spec_.height), background_);
-    painter_.setPen(textColour_);
-    painter_.drawText(QPointF(x, y + font_->ascent), s);
-    applyPen();
+    const QRectF box = cell.translated(x, y);
+    const QPointF baseline(x, y + font_->ascent);
+    if (!grouping_) {
+        painter_.fillRect(box, background_);
+        useTextPen(textColour_);
+        drawRun(*font_, run.text, run.glyphs, baseline);
+        return;
+    }
+    // Its box goes before the glyphs held back: it may come near none of them.
+    for (const QRectF& ink : heldInk_)
+        if (ink.intersects(box)) {
+            drawHeldTexts();
+            break;
+        }
+    heldTexts_.push_back({box, background_, textColour_, font_, run.text, run.glyphs, baseline});
+    const QRectF& ink = font_->inkOf(run);
+    if (!ink.isEmpty())
+        heldInk_.push_back(ink.translated(baseline).adjusted(-inkMargin, -inkMargin, inkMargin, inkMargin));
+}
+
+void QPainterSurface::groupTexts()
+{
+    drawHeldTexts();
+    grouping_ = true;
+}
+
+void QPainterSurface::flushTexts()
+{
+    drawHeldTexts();
+    grouping_ = false;
+}
+
+void QPainterSurface::drawHeldTexts()
+{
+    if (heldTexts_.empty())
+        return;
+    for (const HeldText& t : heldTexts_)
+        fillBox(t.box, t.background);
+    // Text is filled with the pen's colour: a brush would only be written
+    // out again with the pen.
+    if (pdf_)
+        useBrush(QBrush(Qt::NoBrush));
+    for (const HeldText& t : heldTexts_) {
+        useTextPen(t.colour);
+        drawRun(*t.font, t.text, t.glyphs, t.baseline);
+    }
+    heldTexts_.clear();
+    heldInk_.clear();
+}
+
+void QPainterSurface::fillBox(const QRectF& box, const QColor& colour)
+{
+    if (!pdf_) {
+        painter_.fillRect(box, colour);
+        return;
+    }
+    // What fillRect() hands a PDF, without taking the pen and brush back
+    // between one box and the next.
+    useNoPen();
+    useBrush(QBrush(colour));
+    painter_.drawRect(box);
+}
+
+void QPainterSurface::drawRun(const CachedFont& font, const QString& text, const QList<QGlyphRun>& glyphs,
+                              const QPointF& baseline)
+{
+    if (glyphs.isEmpty()) {
+        // The painter's font matters to drawText() alone: it is set here, not
+        // for every measurement and every shaped run.
+        if (heldFont_ != &font) {
+            painter_.setFont(font.font);
+            heldFont_ = &font;
+        }
+        painter_.drawText(baseline, text);
+        return;
+    }
+    for (const QGlyphRun& g : glyphs)
+        painter_.drawGlyphRun(baseline, g);
 }
 
 int QPainterSurface::textWidth(const std::string& text)
@@ -208,18 +413,27 @@ void QPainterSurface::lineTo(int x, int y)
 {
     const QPoint to(x, y);
     // A zero-length line draws nothing (Qt would paint a square-capped dot).
-    if (to != current_)
+    if (to != current_) {
+        drawHeldTexts();
+        useLinePen();
         painter_.drawLine(current_, to);
+    }
     current_ = to;
 }
 
 void QPainterSurface::rectangle(int left, int top, int right, int bottom)
 {
+    drawHeldTexts();
+    useLinePen();
+    useBrush(brush_);
     painter_.drawRect(QRectF(left, top, right - left, bottom - top));
 }
 
 void QPainterSurface::ellipse(int left, int top, int right, int bottom)
 {
+    drawHeldTexts();
+    useLinePen();
+    useBrush(brush_);
     painter_.drawEllipse(QRectF(left, top, right - left, bottom - top));
 }
 

@@ -338,7 +338,10 @@ void playReportPage(QPainter& painter, const RecordedReport& recorded, int page,
     painter.save();
     setUpPage(painter, page, target);
     QPainterSurface surface(painter);
+    // Nothing else draws on the page meanwhile.
+    surface.groupTexts();
     replayPage(recorded.calls, surface, QRectF(0, page * reportPageHeight, reportPageWidth, reportPageHeight));
+    surface.flushTexts();
     painter.restore();
 }
 
