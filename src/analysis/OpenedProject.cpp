@@ -5,6 +5,7 @@
 
 #include "analysis/WeldedSection.h"
 #include "project/OutputFile.h"
+#include "project/SteelGrades.h"
 
 namespace rivo {
 
@@ -123,6 +124,16 @@ LibraryResult checkStoredPositions(const ProjectRecord& project, const ProfileLi
     return {};
 }
 
+// The project's steel grade sets f yk and f uk for the plates of its section,
+// as confirming the section's dialog does; refused, naming the file's steel
+// line, where the table does not cover the thickest plate.
+LibraryResult applyGrade(ProjectRecord& project, const ProjectSource* source)
+{
+    if (std::optional<Words> why = applySteelGrade(project))
+        return {LibraryError::gradeRefused, aboutLine(source, source ? source->places.lineOf("steel") : 0, *why)};
+    return {};
+}
+
 }  // namespace
 
 LibraryResult findProfile(const ProfileLibrary& library, const std::string& typeName, const std::string& entry,
@@ -182,10 +193,10 @@ LibraryResult recomputeOpenedSection(ProjectRecord& project, const ProfileLibrar
     const int type = project.sectionType;
     if (isWeldedSection(type)) {
         computeWeldedProperties(project, type);
-        return {};
+        return applyGrade(project, source);
     }
     if (type < sectionRolledI || type > sectionCircularTube)
-        return {};
+        return applyGrade(project, source);
     int typeIndex = project.profileTypeIndex;
     int numberIndex = project.profileNumberIndex;
     // Positions alone would give another profile in a library of another
@@ -214,6 +225,8 @@ LibraryResult recomputeOpenedSection(ProjectRecord& project, const ProfileLibrar
             clearSectionValues(project);
         return r;
     }
+    if (LibraryResult r = applyGrade(updated, source); !r.ok())
+        return r;
     project = updated;
     return {};
 }

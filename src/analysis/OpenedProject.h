@@ -31,6 +31,9 @@ struct ProjectSource {
 // With `source`, the refusals that concern the project's own lines
 // (profileMissing, outsideLibrary) are whole messages naming the file and the
 // line: "Project file "x.osl", line 16: the profile …".
+// A project with a steel grade then gets the grade's f yk and f uk for the
+// section's thickest plate (LibraryError::gradeRefused, naming the plate and
+// the `steel` line, where the grade does not cover it).
 LibraryResult recomputeOpenedSection(ProjectRecord& project, const ProfileLibrary& library,
                                      const ProjectSource* source = nullptr);
 

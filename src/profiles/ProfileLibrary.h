@@ -42,6 +42,7 @@ enum class LibraryError {
     damaged,         // a file that cannot be read as a library file
     profileMissing,  // the library does not list the profile a project names
     outsideLibrary,  // a project's stored positions lie outside the library, or give another section type
+    gradeRefused,    // a project's steel grade does not cover the thickest plate of its section
 };
 
 struct LibraryResult {

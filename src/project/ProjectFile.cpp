@@ -1,6 +1,7 @@
 #include "project/ProjectFile.h"
 #include "project/InputFields.h"
 #include "project/ProfileTypes.h"
+#include "project/SteelGrades.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -372,6 +373,18 @@ void stiffenersOfOlderFile(ProjectRecord& r)
     r.intermediateStiffeners = stiffened ? 1 : 0;
 }
 
+// A grade the table lists, and for a welded girder, whose plates the file
+// holds, one that covers its thickest plate. A rolled profile's plates are
+// known only once the library gave them: opening the project checks those.
+std::optional<Words> steelFits(const ProjectRecord& r)
+{
+    if (!steelGradeNamed(r.steelGrade))
+        return gradeProblem(r.steelGrade);
+    if (isWeldedSection(r.sectionType))
+        return gradeRefusal(r);
+    return std::nullopt;
+}
+
 const std::vector<ExtensionLine>& extensionLines()
 {
     using R = ProjectRecord;
@@ -418,6 +431,12 @@ const std::vector<ExtensionLine>& extensionLines()
                           "kokkuvõtte valik peab olema 0 või 1, mitte " + std::to_string(r.showSummary)};
          },
          [](R& r) { r.showSummary = 0; }},
+        // The steel grade, `steel S355NH EN 10210-1 `: its values for the
+        // section's thickest plate win over line 5's. Free values have none.
+        {"steel",
+         {{ExtensionValue::text, "steel grade", "teraseklass", &R::steelGrade, {}}},
+         [](const R& r) { return !r.steelGrade.empty(); },
+         steelFits},
     };
     return lines;
 }
@@ -875,6 +894,9 @@ FileResult parseProjectFile(const std::string& bytes, const std::string& fileNam
         return result;
     if (FileResult result = parser.readExtensions(parsed, found); !result.ok)
         return result;
+    // A rolled profile's plates come from the library: opening sets its values.
+    if (!isRolledSection(parsed.sectionType))
+        applySteelGrade(parsed);
 
     record = std::move(parsed);
     if (places)

@@ -37,6 +37,9 @@ struct ProjectRecord {
     double gammaM0 = 1.0;
     double gammaM1 = 1.0;
     double gammaM2 = 1.25;
+    // The grade of EN 1993-1-1 Table 3.1 that sets fyk and fuk for the
+    // section's thickest plate ("S355NH EN 10210-1"); empty: free values.
+    std::string steelGrade;
 
     // Design internal forces; the moments and shear forces are absolute values,
     // NEd is signed (compression positive).

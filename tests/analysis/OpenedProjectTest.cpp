@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../project/TempFolder.h"
 #include "project/ProjectFile.h"
 
 namespace rivo {
@@ -130,6 +131,54 @@ TEST(OpenedProject, ProfileNotInTheLibraryNamesItsLine)
     EXPECT_EQ(r.shown, "Projektifail \"x.osl\", rida 18: profiili \"HEA 999\" (tüüp \"HEA\") ei ole profiilikogus \"" +
                            library + "\".");
     EXPECT_EQ(opened.record.secA, 0);
+}
+
+// A tube's steel grade takes its values from the wall the library gives; a
+// wall thicker than the grade covers is refused naming the `steel` line.
+class OpenedProjectGrade : public TempFolderTest { };
+
+TEST_F(OpenedProjectGrade, RolledSectionGetsTheGradeForItsPlatesOrIsRefused)
+{
+    writeBytes(path("profdef.txt"), "PROFIILID\r\n1\r\nYMARTORU toru.prf\r\n");
+    writeBytes(path("toru.prf"), "2\r\n219.1x8 219.1 8\r\n508x50 508 50\r\n");
+    const ProfileLibrary tubes(dir_.string());
+    struct Case {
+        const char* entry;
+        const char* grade;
+        double fyk, fuk;  // 0: refused
+    };
+    const Case cases[] = {
+        {"ÜT   219.1x8", "S355H EN 10219-1", 355, 510},
+        {"ÜT   508x50", "S355H EN 10210-1", 335, 490},  // 40 < t ≤ 80 mm
+        {"ÜT   508x50", "S355H EN 10219-1", 0, 0},      // cold formed: the table stops at 40 mm
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + " " + c.grade);
+        ProjectRecord saved;
+        saved.sectionType = sectionCircularTube;
+        saved.profileTypeName = "YMARTORU";
+        saved.profileName = c.entry;
+        saved.steelGrade = c.grade;
+        saved.fyk = 400;  // line 5 says otherwise
+        std::string bytes;
+        ASSERT_TRUE(formatProjectFile(saved, "x.osl", bytes).ok);
+        Opened opened = parsed(bytes);
+        const ProjectRecord before = opened.record;
+        const ProjectSource source{"x.osl", opened.places};
+        const LibraryResult r = recomputeOpenedSection(opened.record, tubes, &source);
+        if (c.fyk == 0) {
+            EXPECT_EQ(r.error, LibraryError::gradeRefused);
+            EXPECT_EQ(r.message, "Project file \"x.osl\", line 21: EN 1993-1-1 Table 3.1 gives S355H EN 10219-1 "
+                                 "for plates up to 40 mm; the wall thickness t is 50 mm.");
+            EXPECT_EQ(r.shown, "Projektifail \"x.osl\", rida 21: EN 1993-1-1 tabel 3.1 annab S355H EN 10219-1 "
+                               "väärtused paksuseni 40 mm, seina paksus t on aga 50 mm.");
+            EXPECT_EQ(opened.record, before);
+            continue;
+        }
+        ASSERT_TRUE(r.ok()) << r.message;
+        EXPECT_EQ(opened.record.fyk, c.fyk);
+        EXPECT_EQ(opened.record.fuk, c.fuk);
+    }
 }
 
 }  // namespace rivo

@@ -1516,6 +1516,75 @@ TEST(ProjectFileRead, WhereEachExtensionLineStood)
     EXPECT_EQ(places.lineOf("stale"), 0);
 }
 
+// The steel grade: its line only where there is one, read back as written,
+// and its values for the thickest plate win over line 5's.
+TEST(ProjectFileExtension, SteelLineReadBackAndItsValuesWin)
+{
+    ProjectRecord saved = alteredRecord();  // a girder with two webs, its plates 12, 14 and 6 mm
+    saved.steelGrade = "S355NH EN 10210-1";
+    saved.fyk = 355;
+    saved.fuk = 490;
+    const std::string bytes = formatted(saved);
+    const std::vector<std::string> lines = splitLines(bytes);
+    ASSERT_EQ(lines.size(), 20u);
+    EXPECT_EQ(lines[19], "steel S355NH EN 10210-1 ");
+    ProjectRecord opened;
+    const FileResult read = parseProjectFile(bytes, "x.osl", opened);
+    ASSERT_TRUE(read.ok) << read.message;
+    EXPECT_EQ(opened, saved);
+    EXPECT_EQ(splitLines(formatted(alteredRecord())).size(), 19u);  // free values: no line
+
+    // Line 5 says 400 and 600; the girder's thickest plate is t1 = 50 mm, for
+    // which S355 gives f y = 335 and f u = 470.
+    const std::string girder =
+        defaultFileWith({{5, "400 600 210000 0.3 7850 1 1 1.25 "}, {7, "1000 300 300 50 20 8 "}, {11, "2 3 6"}});
+    for (const std::string line : {"steel S355 \r\n", "steel   S355   EN 10025-2\r\n"}) {
+        ProjectRecord record = alteredRecord();
+        const FileResult result = parseProjectFile(girder + line, "x.osl", record);
+        ASSERT_TRUE(result.ok) << result.message;
+        EXPECT_EQ(record.fyk, 335) << line;
+        EXPECT_EQ(record.fuk, 470) << line;
+    }
+}
+
+TEST(ProjectFileExtension, SteelLineRefusedNamingFileAndLine)
+{
+    const std::string thick = defaultFileWith({{7, "1000 300 300 20 90 8 "}, {11, "2 3 6"}});  // t2 = 90 mm
+    struct Case {
+        std::string bytes;
+        std::string message;
+    };
+    const std::string at16 = "Project file \"x.osl\", line 16: ";
+    const Case cases[] = {
+        {defaultFileBytes + "steel S999 \r\n", at16 + "unknown steel grade \"S999\"."},
+        {defaultFileBytes + "steel \r\n", at16 + "the steel line has no steel grade."},
+        {defaultFileBytes + "steel S355NH \r\n",
+         at16 + "the steel grade \"S355NH\" is in EN 10210-1, EN 10219-1; name the standard after it."},
+        {defaultFileBytes + "steel S355 \r\nsteel S235 \r\n",
+         "Project file \"x.osl\", line 17: \"steel\" is given twice (first on line 16)."},
+        {thick + "steel S355 \r\n", at16 + "EN 1993-1-1 Table 3.1 gives S355 EN 10025-2 for plates up to 80 mm; the "
+                                           "bottom flange thickness t2 is 90 mm."},
+    };
+    for (const Case& c : cases) {
+        ProjectRecord record = alteredRecord();
+        const FileResult result = parseProjectFile(c.bytes, "x.osl", record);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.message, c.message);
+        EXPECT_EQ(record, alteredRecord()) << c.message;
+    }
+    ProjectRecord record;
+    EXPECT_EQ(parseProjectFile(thick + "steel S355 \r\n", "x.osl", record).shown,
+              "Projektifail \"x.osl\", rida 16: EN 1993-1-1 tabel 3.1 annab S355 EN 10025-2 väärtused paksuseni 80 "
+              "mm, alumise vöö paksus t2 on aga 90 mm.");
+
+    // What the reader refuses is not saved.
+    ProjectRecord unknown = alteredRecord();
+    unknown.steelGrade = "S999";
+    std::string bytes;
+    EXPECT_EQ(formatProjectFile(unknown, "x.osl", bytes).message,
+              "Cannot save \"x.osl\": unknown steel grade \"S999\".");
+}
+
 TEST_F(ProjectFileOnDisk, OnlyARegularFileIsAProject)
 {
     ASSERT_EQ(::mkfifo(path("pipe.osl").c_str(), 0644), 0);
