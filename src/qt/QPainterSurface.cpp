@@ -43,6 +43,45 @@ double cellPerPixel(const QFont& base)
     return safe;
 }
 
+// The face as one font engine made once per family, weight and resolution;
+// every size is a copy of it at that size, which asks the font configuration
+// nothing more.
+QRawFont rawFace(const QFont& font, int dpi)
+{
+    static QHash<QString, QRawFont> faces;
+    const QString key = font.family() + QString::number(font.weight()) + '/' + QString::number(dpi);
+    auto it = faces.constFind(key);
+    if (it != faces.constEnd())
+        return *it;
+    QRawFont raw = QRawFont::fromFont(font);
+    faces.insert(key, raw);
+    return raw;
+}
+
+// cellPerPixel() for a face made from one engine.
+double rawCellPerPixel(const QRawFont& face, const QFont& base)
+{
+    static QHash<QString, double> ratios;
+    const QString key = base.family() + QString::number(base.weight());
+    auto it = ratios.constFind(key);
+    if (it != ratios.constEnd())
+        return *it;
+    QRawFont probe = face;
+    probe.setPixelSize(1000);
+    const double ratio = (probe.ascent() + probe.descent()) / 1000.0;
+    const double safe = ratio > 0.5 && ratio < 2.0 ? ratio : 1.15;
+    ratios.insert(key, safe);
+    return safe;
+}
+
+// The pixel size Qt gives a font set by point size on a device of `dpi`:
+// hundredths first, then whole pixels.
+double pixelSizeOf(const QFont& font, int dpi)
+{
+    const double pixels = std::floor(font.pointSizeF() * dpi / 72.0 * 100 + 0.5) / 100;
+    return std::round(pixels);
+}
+
 // A text that a layout shapes as drawText does: no tabs or other controls,
 // which the two place by rules of their own.
 bool plainText(const QString& text)
@@ -50,6 +89,50 @@ bool plainText(const QString& text)
     for (const QChar c : text)
         if (c.unicode() < 0x20 || c.unicode() == 0x9c)
             return false;
+    return true;
+}
+
+// Latin, Greek, and the punctuation, symbols and mathematical signs of the
+// report: characters a shaper leaves as the character map gives them (the
+// report's faces have no ligatures, and kerning is off). Marks, invisible
+// format characters and the soft hyphen it treats by rules of its own.
+bool unshapedScript(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (c.isMark() || c.category() == QChar::Other_Format || u == 0xad)
+        return false;
+    return (u >= 0x20 && u < 0x7f) || (u >= 0xa0 && u < 0x250) || (u >= 0x370 && u < 0x400) ||
+           (u >= 0x2000 && u < 0x2400 && u != 0x2028 && u != 0x2029);
+}
+
+// Fills `r` with the glyphs of `raw` for its text, each advancing by its own
+// width, where a shaper would give the same: every character is of such a
+// script and the face has a glyph for it. False otherwise.
+bool mapsWhole(const QRawFont& raw, QPainterSurface::Run& r)
+{
+    for (const QChar c : r.text)
+        if (!unshapedScript(c))
+            return false;
+    const QList<quint32> indexes = raw.glyphIndexesForString(r.text);
+    if (indexes.size() != r.text.size())
+        return false;
+    for (const quint32 i : indexes)
+        if (i == 0)
+            return false;
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(indexes);
+    QList<QPointF> positions;
+    positions.reserve(indexes.size());
+    double x = 0;  // advances are whole 64ths of a unit: the sum is exact
+    for (const QPointF& a : advances) {
+        positions.push_back(QPointF(x, 0));
+        x += a.x();
+    }
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    r.width = x;
+    r.glyphs = {run};
     return true;
 }
 
@@ -108,7 +191,9 @@ QPainterSurface::Run& QPainterSurface::CachedFont::run(const std::string& text)
         runs.clear();
     Run r;
     r.text = fromUtf8(text);
-    if (shapingFont && plainText(r.text)) {
+    if (raw && mapsWhole(*raw, r)) {
+        // Mapped and measured without a shaper.
+    } else if (shapingFont && plainText(r.text)) {
         // One line, left to right as the painter draws, never wrapped: the
         // advance is the one horizontalAdvance() gives, and the glyphs are
         // those drawText() would shape.
@@ -184,10 +269,15 @@ QPainterSurface::CachedFont& QPainterSurface::fontFor(const FontSpec& spec)
         // The report sizes fonts by cell height; Qt by em size in device pixels
         // of the painter's own (untransformed) units, set through point size so
         // that any resolution of the device gives the same logical size.
-        const double em = spec.height / cellPerPixel(font);
+        std::optional<QRawFont> raw;
+        if (pdf_)
+            raw = rawFace(font, dpi_);
+        const double em = spec.height / (raw ? rawCellPerPixel(*raw, font) : cellPerPixel(font));
         font.setPointSizeF(em * 72.0 / dpi_);
         QFontMetricsF metrics(font, painter_.device());
-        CachedFont cached{font, metrics, metrics.ascent(), {}, {}};
+        if (raw)
+            raw->setPixelSize(pixelSizeOf(font, dpi_));
+        CachedFont cached{font, metrics, raw ? raw->ascent() : metrics.ascent(), {}, raw, {}};
         // A PDF draws every text it measures once or more, and keeps it as
         // text: shaped once, a text is not shaped again to be drawn. Images
         // are measured on far more often than drawn on, and drawn with

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPointF>
+#include <QRawFont>
 #include <QRectF>
 #include <QString>
 #include <optional>
@@ -74,6 +75,11 @@ public:
         // The font at the device's resolution, for shaping runs; none where
         // runs are not kept shaped.
         std::optional<QFont> shapingFont;
+        // On a PDF, the face at this size made from the face's one font
+        // engine: most texts are mapped and measured with it, and the few
+        // that need shaping (marks, a glyph the face lacks) go to
+        // `shapingFont`.
+        std::optional<QRawFont> raw;
         // Texts measured in this font. A pass draws the same few hundred texts
         // on every repaint and measures most of them again to lay out the
         // line, and shaping is what a text costs.

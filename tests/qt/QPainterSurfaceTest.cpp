@@ -2,13 +2,18 @@
 
 #include <climits>
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <vector>
 
 #include "analysis/WeldedSection.h"
@@ -209,6 +214,54 @@ TEST(QPainterSurface, OpaqueTextBackground)
     EXPECT_EQ(image.pixelColor(12, 40), QColor(Qt::white));    // below the cell untouched
 }
 
+// On a PDF most texts are mapped and measured straight from the face, the
+// rest shaped by Qt: either way a text must measure, rise and draw as Qt's
+// own shaping of it would, or a PDF's lines would break and sit elsewhere
+// than the screen's.
+TEST(QPainterSurface, PdfTextsMeasureAndDrawAsQtShapesThem)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(1200);
+    QPainter painter(&writer);
+    QPainterSurface s(painter);
+    const std::vector<FontSpec> fonts = {{faceTimes, 19, weightNormal, 0},     {faceTimes, 13, weightBold, 0},
+                                         {faceSymbol, 23, weightNormal, 0},    {faceArial, 14, weightNormal, 0},
+                                         {faceArialBold, 16, weightNormal, 0}, {faceTimes, 37, weightNormal, 0}};
+    const std::vector<std::string> texts = {"M y,Ed = 1 250,00 kNm",    "Ei rahulda!",         "TÖÖ: Õõ Ää Öö Üü Šš Žž",
+                                            "λ χ Φ γ M0 ≤ 1,0 … ∞ × ·", "λ\u0304 LT (a mark)", "ﬁnal ﬂange",
+                                            "soft\u00adhyphen",         "A\u200bB zero width", "tab\there",
+                                            "日本 (not in the face)",   "  two  blanks  "};
+    for (const FontSpec& spec : fonts) {
+        QPainterSurface::CachedFont& f = s.fontFor(spec);
+        ASSERT_TRUE(f.shapingFont.has_value());
+        const QFontMetricsF qt(*f.shapingFont);
+        EXPECT_EQ(f.ascent, qt.ascent()) << spec.face << ' ' << spec.height;
+        for (const std::string& text : texts) {
+            const QString q = QString::fromUtf8(text.c_str());
+            QPainterSurface::Run& run = f.run(text);
+            EXPECT_EQ(run.width, qt.horizontalAdvance(q)) << text << " in " << spec.face << ' ' << spec.height;
+            if (run.glyphs.isEmpty())
+                continue;  // drawn by drawText(), which shapes it itself
+            QTextLayout layout(q, *f.shapingFont);
+            layout.beginLayout();
+            layout.createLine().setLineWidth(1e9);
+            layout.endLayout();
+            const QList<QGlyphRun> shaped = layout.glyphRuns();
+            ASSERT_EQ(run.glyphs.size(), shaped.size()) << text;
+            for (qsizetype i = 0; i < shaped.size(); ++i) {
+                EXPECT_EQ(run.glyphs[i].glyphIndexes(), shaped[i].glyphIndexes()) << text;
+                EXPECT_EQ(run.glyphs[i].rawFont().pixelSize(), shaped[i].rawFont().pixelSize()) << text;
+                const QList<QPointF> ours = run.glyphs[i].positions(), theirs = shaped[i].positions();
+                ASSERT_EQ(ours.size(), theirs.size()) << text;
+                for (qsizetype g = 0; g < ours.size(); ++g)
+                    EXPECT_EQ(ours[g].x(), theirs[g].x()) << text << " glyph " << g;
+            }
+        }
+    }
+}
+
 TEST(ReportExport, PdfHasOneSheetPerPageAndKeepsTextAsText)
 {
     QTemporaryDir dir;
@@ -252,7 +305,7 @@ TEST(ReportExport, RecordedPagesPlayBackAsTheyAreDrawn)
     computeWeldedProperties(project, sectionWeldedI);
     DrawOptions options;
     options.allSections = true;
-    options.date = [] { return std::string("Sun Dec 13 10:00:00 2026"); };
+    options.date = [] { return std::string("13.12.2026"); };
     const QSize size(850, 1229);
     QImage probe(size, QImage::Format_RGB32);
     QPainter measuring(&probe);
