@@ -830,10 +830,10 @@ std::vector<Command> MainWindow::commandTable()
         // Undo and redo of the active project's confirmed dialogs.
         {.menu = editMenu, .text = "&Võta tagasi", .keys = {K(Qt::CTRL | Qt::Key_Z)},
          .run = onProject([](ProjectWindow* f) { f->document()->undoStack()->undo(); }),
-         .enabled = E::canUndo, .keep = &undoAction_},
+         .enabled = E::canUndo},
         {.menu = editMenu, .text = "&Tee uuesti", .keys = {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
          .run = onProject([](ProjectWindow* f) { f->document()->undoStack()->redo(); }),
-         .enabled = E::canRedo, .keep = &redoAction_},
+         .enabled = E::canRedo},
 
         {.menu = viewMenu, .text = "&Tööriistad ja aknad", .submenu = &toolBarsMenu_},
         {.menu = viewMenu, .text = "&Oleku riba", .run = [this] { statusBar()->setHidden(!statusBar()->isHidden()); },
@@ -946,8 +946,13 @@ void MainWindow::addCommand(const Command& c, const std::array<QMenu*, menuCount
         a->setChecked(true);
     }
     connect(a, &QAction::triggered, this, c.run);
+    // updateActions() and updateUndoActions() enable them by these.
     if (c.enabled == EnabledWhen::projectOpen)
         documentActions_ << a;
+    else if (c.enabled == EnabledWhen::canUndo)
+        undoAction_ = a;
+    else if (c.enabled == EnabledWhen::canRedo)
+        redoAction_ = a;
     if (c.keep)
         *c.keep = a;
     if (QToolBar* bar = toolBars[static_cast<int>(c.toolBar)]) {
