@@ -100,9 +100,10 @@ bool ProjectDocument::open(const QString& file, const std::string& fileBytes, co
     // No library where it was looked for: the project opens with its inputs,
     // and the user points to the library.
     const bool noLibrary = section.error == LibraryError::indexMissing;
-    // Line 11's positions outside the library: refused as the reader refuses
-    // a line, naming the file and the line.
-    if (section.error == LibraryError::outsideLibrary) {
+    // Line 11's positions outside the library, or a steel grade that does
+    // not cover the profile's plates: refused as the reader refuses a line,
+    // naming the file and the line.
+    if (section.error == LibraryError::outsideLibrary || section.error == LibraryError::gradeRefused) {
         error = QString::fromStdString(section.shown);
         return false;
     }

@@ -89,7 +89,8 @@ SummaryWindow::SummaryWindow(std::vector<SummaryTableRow> rows, const QString& f
             auto* item = field == summaryEtaField ? new EtaItem(text, row.eta) : new QTableWidgetItem(text);
             if (field == summaryEtaField)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (row.failing && (field == summaryEtaField || field == summaryVerdictField))
+            if ((row.failing && (field == summaryEtaField || field == summaryVerdictField)) ||
+                (row.warned && field == summaryRemarkField))
                 item->setForeground(Qt::red);
             if (c == 0)
                 item->setData(rowIndexRole, r);

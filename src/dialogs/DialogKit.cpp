@@ -18,6 +18,8 @@
 #include <map>
 #include <set>
 
+#include "project/SteelGrades.h"
+
 namespace rivo {
 
 bool parseNumber(const QString& text, double& value)
@@ -378,6 +380,21 @@ void enableField(QWidget* field, bool enabled)
     for (QLabel* label : field->window()->findChildren<QLabel*>())
         if (label->buddy() == field)
             label->setEnabled(enabled);
+}
+
+QString unfitGradeMessage(const ProjectRecord& trial)
+{
+    const std::optional<Words> why = gradeRefusal(trial);
+    return why ? QString::fromStdString(why->et) + QStringLiteral(".") : QString();
+}
+
+bool refuseUnfitGrade(QWidget* dialog, const ProjectRecord& trial)
+{
+    const QString why = unfitGradeMessage(trial);
+    if (why.isEmpty())
+        return false;
+    QMessageBox::warning(dialog, dialog->windowTitle(), why);
+    return true;
 }
 
 NumberDialog::NumberDialog(const QString& title, QWidget* parent)

@@ -77,6 +77,13 @@ void showAsReadOnly(QLineEdit* edit);
 // Turns `field` and its label on or off together.
 void enableField(QWidget* field, bool enabled);
 
+// The project's steel grade as the section of `trial` would leave it: where
+// the grade does not cover the section's thickest plate, says so, naming the
+// plate, and returns true (the dialog stays open, nothing lost).
+bool refuseUnfitGrade(QWidget* dialog, const ProjectRecord& trial);
+// That refusal as one Estonian sentence, or empty where the grade fits.
+QString unfitGradeMessage(const ProjectRecord& trial);
+
 // A label of a letter (Greek letters as such) with a subscript below it.
 QLabel* subscriptLabel(const QString& letter, const QString& subscript, QWidget* parent = nullptr);
 

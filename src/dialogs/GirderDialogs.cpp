@@ -63,6 +63,12 @@ bool GirderDialog::takeValues()
         bad->selectAll();
         return false;
     }
+    if (values_) {
+        ProjectRecord trial = *values_;
+        trial.sectionType = type_;
+        if (refuseUnfitGrade(this, trial))
+            return false;
+    }
     return true;
 }
 
@@ -164,6 +170,7 @@ WeldedGirderDialog::WeldedGirderDialog(const ProjectRecord& project, QWidget* pa
     plateRow(layout.fields, 2, 1, QStringLiteral("s"), QStringLiteral("keevis"), aw);
     for (QLineEdit* field : {h, b1, b2, t1, t2, tw})
         mustBePositive(field);
+    keepsGradeOf(&values, sectionWeldedI);
     addGirderButtons(this, layout.buttons);
     tabInVisibleOrder(this);
     giveAltLetters(this);
@@ -210,6 +217,7 @@ TwoWebGirderDialog::TwoWebGirderDialog(const ProjectRecord& project, QWidget* pa
     plateRow(layout.fields, 3, 1, QStringLiteral("s"), QStringLiteral("keevis"), aw);
     for (QLineEdit* field : {h, b1, b2, gap, t1, t2, tw})
         mustBePositive(field);
+    keepsGradeOf(&values, sectionTwoWeb);
     addGirderButtons(this, layout.buttons);
     tabInVisibleOrder(this);
     giveAltLetters(this);

@@ -6,6 +6,7 @@
 #include "analysis/WeldedSection.h"
 #include "dialogs/DialogKit.h"
 #include "project/ProjectRecord.h"
+#include "project/SteelGrades.h"
 
 namespace rivo {
 
@@ -66,10 +67,19 @@ protected:
     {
         positive_.push_back(field);
     }
+    // The dialog's values, a girder of `type`: OK refuses plates the
+    // project's steel grade does not cover.
+    void keepsGradeOf(const ProjectRecord* values, int type)
+    {
+        values_ = values;
+        type_ = type;
+    }
 
 private:
     QWidget* preview_ = nullptr;
     std::vector<QLineEdit*> positive_;
+    const ProjectRecord* values_ = nullptr;
+    int type_ = 0;
 };
 
 // "KEEVITATUD I TALA": the welded I girder.
@@ -95,8 +105,9 @@ public:
 };
 
 // A girder command around its dialog: on OK the plates are written back, the
-// section properties computed and the girder of `type` becomes the active
-// section; Cancel changes nothing. `run` shows the dialog and says whether it
+// section properties computed, the girder of `type` becomes the active
+// section and the steel grade, if any, gives f yk and f uk for its thickest
+// plate; Cancel changes nothing. `run` shows the dialog and says whether it
 // ended with OK.
 template <typename Dialog>
 bool girderCommand(ProjectRecord& project, int type, const std::function<bool(Dialog&)>& run, QWidget* parent = nullptr)
@@ -106,6 +117,7 @@ bool girderCommand(ProjectRecord& project, int type, const std::function<bool(Di
         return false;
     dialog.copyInto(project);
     computeWeldedProperties(project, type);
+    applySteelGrade(project);  // OK has refused plates the grade does not cover
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "dialogs/GirderDialogs.h"
 #include "drawings/MomentDiagram.h"
 #include "project/ProjectFile.h"
+#include "project/SteelGrades.h"
 #include "project/TextCodec.h"
 
 namespace rivo {
@@ -70,14 +71,79 @@ SteelDialog::SteelDialog(const ProjectRecord& project, QWidget* parent)
     row(grid, 1, 1, subscriptLabel(QStringLiteral("E"), QStringLiteral("s")), e, unitOf("E"));
     row(grid, 2, 1, subscriptLabel(QStringLiteral("µ"), QString()), nu, unitOf("nu"));
     row(grid, 3, 1, subscriptLabel(QStringLiteral("g"), QString()), rho, unitOf("rho"));
-    addButtons(grid, 4, 7);
+    fykField_ = fyk;
+    fukField_ = fuk;
+
+    gradeBox = new QComboBox(this);
+    gradeBox->setToolTip(QStringLiteral("Teraseklass EN 1993-1-1 tabelist 3.1 või vabad väärtused"));
+    gradeBox->addItem(QStringLiteral("vabad väärtused"), -1);
+    const std::vector<SteelGrade>& grades = steelGrades();
+    const SteelGrade* chosen = steelGradeNamed(values.steelGrade);
+    for (std::size_t i = 0; i < grades.size(); ++i) {
+        if (i == 0 || std::string_view(grades[i].standard) != grades[i - 1].standard)
+            gradeBox->insertSeparator(gradeBox->count());
+        gradeBox->addItem(QString::fromStdString(gradeText(grades[i])), static_cast<int>(i));
+        if (chosen == &grades[i])
+            gradeBox->setCurrentIndex(gradeBox->count() - 1);
+    }
+    auto* gradeLabel = new QLabel(QStringLiteral("Teraseklass"), this);
+    gradeLabel->setBuddy(gradeBox);
+    grid->addWidget(gradeLabel, 4, 0);
+    grid->addWidget(gradeBox, 4, 1, 1, 6);
+    gradeNote = new QLabel(this);
+    gradeNote->setWordWrap(true);
+    QPalette red = gradeNote->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    gradeNote->setPalette(red);
+    gradeNote->hide();
+    grid->addWidget(gradeNote, 5, 0, 1, 7);
+    const auto freeValues = [this] { return gradeBox->currentData().toInt() < 0; };
+    relevantWhile(fyk, freeValues);
+    relevantWhile(fuk, freeValues);
+    connect(gradeBox, &QComboBox::currentIndexChanged, this, [this] { gradeChosen(); });
+    gradeChosen();
+
+    addButtons(grid, 6, 7);
     tabInVisibleOrder(this);
     giveAltLetters(this);
+}
+
+void SteelDialog::gradeChosen()
+{
+    const int index = gradeBox->currentData().toInt();
+    const SteelGrade* grade = index < 0 ? nullptr : &steelGrades()[static_cast<std::size_t>(index)];
+    // The project's own text stays where it names the same grade ("S355").
+    if (!grade)
+        values.steelGrade.clear();
+    else if (steelGradeNamed(values.steelGrade) != grade)
+        values.steelGrade = gradeText(*grade);
+    enableFields();
+    ProjectRecord trial = values;
+    const QString why = unfitGradeMessage(trial);
+    gradeNote->setText(why);
+    gradeNote->setVisible(!why.isEmpty());
+    if (grade && why.isEmpty() && !applySteelGrade(trial)) {
+        // Only these two fields: what the user typed in the others stays.
+        fykField_->setText(formatNumber(trial.fyk));
+        fukField_->setText(formatNumber(trial.fuk));
+    }
+}
+
+bool SteelDialog::takeValues()
+{
+    if (!NumberDialog::takeValues())
+        return false;
+    if (refuseUnfitGrade(this, values)) {
+        gradeBox->setFocus();
+        return false;
+    }
+    return true;
 }
 
 void SteelDialog::copyInto(ProjectRecord& p) const
 {
     copyInputs(values, p);
+    p.steelGrade = values.steelGrade;
 }
 
 // --- Internal forces ---------------------------------------------------------

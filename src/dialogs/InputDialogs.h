@@ -16,13 +16,31 @@ namespace rivo {
 // values (`values`); its command copies them in, runs the dialog and, on OK
 // only, copies its own fields back into the project.
 
-// "TERASE ANDMED": the eight steel values.
+// "TERASE ANDMED": the eight steel values, and the steel grade that sets f yk
+// and f uk for the section's thickest plate, or free values.
 class SteelDialog : public NumberDialog {
     Q_OBJECT
 public:
     explicit SteelDialog(const ProjectRecord& project, QWidget* parent = nullptr);
     ProjectRecord values;
     void copyInto(ProjectRecord& project) const;
+
+    // "vabad väärtused" first (item data -1), then the grades by standard
+    // (item data: the place in steelGrades()), a separator between standards.
+    QComboBox* gradeBox = nullptr;
+    // Why the chosen grade cannot stand for the section, in red; empty when
+    // it can.
+    QLabel* gradeNote = nullptr;
+
+protected:
+    bool takeValues() override;
+
+private:
+    QLineEdit* fykField_ = nullptr;
+    QLineEdit* fukField_ = nullptr;
+    // The choice into `values` and the fields: a grade's values for the
+    // section's thickest plate, the fields off while a grade gives them.
+    void gradeChosen();
 };
 
 // "ARVUTUSLIKUD SISEJÕUD NORMAALTEMPERATUURIL": moments and shear forces as

@@ -14,6 +14,7 @@
 #include "dialogs/DialogKit.h"
 #include "dialogs/GirderDialogs.h"
 #include "drawings/ProfileSketch.h"
+#include "project/SteelGrades.h"
 
 namespace rivo {
 
@@ -65,6 +66,7 @@ RolledProfileDialog::RolledProfileDialog(const ProjectRecord& project, ProfileLi
     , library_(std::move(library))
     , typeIndex_(project.profileTypeIndex)
     , numberIndex_(project.profileNumberIndex)
+    , steelGrade_(project.steelGrade)
 {
     setWindowTitle(QStringLiteral("VALTSPROFIILIDE VALIK"));
     profile_.b = project.profB1;  // a circular tube leaves these as they were
@@ -251,6 +253,17 @@ void RolledProfileDialog::changeProfileNumber()
 void RolledProfileDialog::copyInto(ProjectRecord& project) const
 {
     storeProfile(profile_, typeIndex_, numberIndex_, entry_.toStdString(), caption_->text().toStdString(), project);
+    applySteelGrade(project);  // OK has refused a profile the grade does not cover
+}
+
+void RolledProfileDialog::accept()
+{
+    ProjectRecord trial;
+    trial.steelGrade = steelGrade_;
+    storeProfile(profile_, typeIndex_, numberIndex_, entry_.toStdString(), std::string(), trial);
+    if (refuseUnfitGrade(this, trial))
+        return;
+    QDialog::accept();
 }
 
 }  // namespace rivo

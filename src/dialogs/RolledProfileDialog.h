@@ -26,7 +26,8 @@ public:
     // shown, as if cancelled).
     bool load(QString& message);
 
-    // The picked profile into the project's section.
+    // The picked profile into the project's section, with the steel grade's
+    // f yk and f uk for its plates where the project has a grade.
     void copyInto(ProjectRecord& project) const;
 
     QComboBox* typeList() const
@@ -58,6 +59,10 @@ public:
     void changeProfileType();
     void changeProfileNumber();
 
+public slots:
+    // Refuses a profile thicker than the project's steel grade covers.
+    void accept() override;
+
 private:
     // A library failure ends the dialog with its message.
     void refuse(const LibraryResult& r);
@@ -65,6 +70,7 @@ private:
     ProfileLibrary library_;
     int typeIndex_ = 0;
     int numberIndex_ = 0;
+    std::string steelGrade_;
     ProfileRecord profile_;
     QString entry_;
     QComboBox* types_;

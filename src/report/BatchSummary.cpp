@@ -11,6 +11,7 @@
 #include "project/OutputFile.h"
 #include "project/ProjectFile.h"
 #include "project/SectionType.h"
+#include "project/SteelGrades.h"
 #include "report/Report.h"
 
 namespace rivo {
@@ -111,18 +112,36 @@ std::string steelGrade(double fyk)
     return strength += " MPa";
 }
 
+std::string steelColumn(const ProjectRecord& project)
+{
+    if (const SteelGrade* grade = steelGradeNamed(project.steelGrade))
+        return gradeText(*grade);
+    return steelGrade(project.fyk);
+}
+
+std::string steelRemark(const Summary& summary)
+{
+    std::string remark;
+    for (const std::string& warning : summary.warnings)
+        (remark += remark.empty() ? "" : " ") += warning;
+    return remark;
+}
+
 Summary summaryOf(const ProjectRecord& project)
 {
+    Summary summary;
     WorkingRecord w = workingRecordOf(project);
-    if (!analysePass(project, w))
-        return {};
-    return summariseEveryCheck(w);
+    if (analysePass(project, w))
+        summary = summariseEveryCheck(w);
+    summary.warnings = steelWarnings(project);
+    return summary;
 }
 
 std::string sectionRefusal(const std::string& file, const LibraryResult& section)
 {
     // These name the project's file and line themselves.
-    if (section.error == LibraryError::profileMissing || section.error == LibraryError::outsideLibrary)
+    if (section.error == LibraryError::profileMissing || section.error == LibraryError::outsideLibrary ||
+        section.error == LibraryError::gradeRefused)
         return section.message;
     return shownPath(file) + ": the section cannot be computed. " + section.message;
 }
@@ -145,17 +164,21 @@ SummaryTableRow summaryTableRow(const std::string& file, const ProfileLibrary& l
     }
     const Summary s = summaryOf(project);
     row.read = true;
+    const std::string remark = steelRemark(s);
     if (!s.governing) {
-        row.fields = {file, project.jobName,        sectionName(project), steelGrade(project.fyk), "", "", "",
-                      "",   "ristlõige on valimata"};
+        std::string why = "ristlõige on valimata";
+        if (!remark.empty())
+            why += "; " + remark;
+        row.fields = {file, project.jobName, sectionName(project), steelColumn(project), "", "", "", "", why};
     } else {
         const SummaryRow& g = s.rows[static_cast<std::size_t>(*s.governing)];
         row.eta = g.eta;
         row.failing = !*s.ok;
-        row.fields = {file,    project.jobName, sectionName(project), steelGrade(project.fyk),
+        row.fields = {file,    project.jobName, sectionName(project), steelColumn(project),
                       g.check, g.clause,        etaText(g.eta),       *s.ok ? "Korras!" : "Ei rahulda!",
-                      ""};
+                      remark};
     }
+    row.warned = !s.warnings.empty();
     row.project = std::move(project);
     return row;
 }

@@ -26,6 +26,7 @@ std::vector<std::string> summaryColumnNames();
 // Where η and the verdict stand among a row's fields.
 inline constexpr std::size_t summaryEtaField = 6;
 inline constexpr std::size_t summaryVerdictField = 7;
+inline constexpr std::size_t summaryRemarkField = 8;
 
 // The columns as the window and the spreadsheet show them, by their place in
 // the CSV: η and the verdict first, what a checker reads before anything else.
@@ -37,8 +38,16 @@ std::string sectionName(const ProjectRecord& project);
 // "S355" for a grade's nominal yield strength, otherwise "f yk = 345 MPa".
 std::string steelGrade(double fyk);
 
-// The summary of a project without laying anything out: its section analysed
-// and every check computed.
+// The steel column: the project's grade ("S355NH EN 10210-1"), or its free
+// f yk as steelGrade() names it.
+std::string steelColumn(const ProjectRecord& project);
+
+// The remark column of a computed project: its steel warnings, one after
+// the other; empty without any.
+std::string steelRemark(const Summary& summary);
+
+// The summary of a project without laying anything out: its section analysed,
+// every check computed, and the steel's warnings.
 Summary summaryOf(const ProjectRecord& project);
 
 // One project of the table: its nine columns, the governing η (NaN without
@@ -48,6 +57,7 @@ struct SummaryTableRow {
     std::vector<std::string> fields;
     double eta = 0;
     bool failing = false;
+    bool warned = false;  // the remark holds a steel warning
     bool read = false;
     std::optional<ProjectRecord> project;
 };

@@ -2,6 +2,7 @@
 #include "report/SectionWriter.h"
 
 #include "project/InputFields.h"
+#include "project/SteelGrades.h"
 
 #include "analysis/SectionAnalysis.h"
 #include "drawings/SectionSketch.h"
@@ -121,6 +122,8 @@ void Report::drawSteelEcho(DrawingSurface& s)
     const int right = layout.leftMargin + 200;
     int y = layout.curY = nextLine(s, 23, 23);
     layout.curX = writeWeightedPieces3(s, left, y, {"TERAS", 1}, {" ", 1}, {"  ", 1}, Weight::Bold);
+    if (const SteelGrade* grade = steelGradeNamed(w.steelGrade))
+        layout.curX = writeWeightedLine(s, layout.curX, y, {t(gradeText(*grade))}, Weight::Bold);
 
     y = layout.curY = nextLine(s, 23, 23);
     int first = writeQuantity(s, left, y, {"f", 1}, {" yk ", 2}, {"  ", 2}, "MPa", noPower, w.fyk);
@@ -134,6 +137,14 @@ void Report::drawSteelEcho(DrawingSurface& s)
     first = writeQuantity(s, left, y, {"g", 3}, {" M2 ", 2}, {" ", 2}, "", noPower, w.gammaM2);
     writeQuantity(s, columnAfter(right, first), y, {"E", 3}, {" s ", 2}, {" ", 2}, "MPa", noPower, w.E);
 
+    // What the steel's strengths give to think about, in red under them.
+    const int x = layout.curX;
+    SectionWriter out(*this, s);
+    for (const std::string& warning : summary.warnings) {
+        out.advance();
+        out.inRed(left, {t(warning)});
+    }
+    layout.curX = x;
     layout.curY = nextLine(s, 23, 23);
     layout.curY = nextLine(s, 23, 23);
 }
@@ -266,11 +277,13 @@ Summary summariseEveryCheck(WorkingRecord w)
 bool Report::prepare(const ProjectRecord& project)
 {
     WorkingRecord& w = work;
-    if (!analysePass(project, w))
-        return false;
-    summary = summariseEveryCheck(w);
-    results = computeSections(w);
-    return true;
+    const bool analysed = analysePass(project, w);
+    if (analysed) {
+        summary = summariseEveryCheck(w);
+        results = computeSections(w);
+    }
+    summary.warnings = steelWarnings(project);
+    return analysed;
 }
 
 void Report::drawSketch(DrawingSurface& s, int left, int top)

@@ -180,6 +180,10 @@ void drawSummary(SectionWriter& out, const Summary& summary)
     constexpr int clauseX = 470, etaX = 650, verdictX = 720;
     out.advance(2);
     out.line(x0, {t("KOKKUVÕTE")}, Weight::Bold);
+    for (const std::string& warning : summary.warnings) {
+        out.advance();
+        out.inRed(x0, {t(warning)});
+    }
     if (summary.rows.empty()) {
         out.advance();
         out.line(x0, {t("Ristlõige on valimata: kontrolle ei ole.")});

@@ -27,14 +27,17 @@ struct Summary {
     std::vector<SummaryRow> rows;
     std::optional<int> governing;
     std::optional<bool> ok;
+    // What the steel's strengths give to think about ("Hoiatus: …"), with or
+    // without a section.
+    std::vector<std::string> warnings;
 };
 
 // From the results of every report section (computed whatever the project
 // prints, so that no check escapes the summary).
 Summary summarise(const ReportResults& every);
 
-// The "KOKKUVÕTE" section: the table of checks, the governing one in bold,
-// and the member's verdict.
+// The "KOKKUVÕTE" section: the steel's warnings in red, the table of checks,
+// the governing one in bold, and the member's verdict.
 void drawSummary(SectionWriter& out, const Summary& summary);
 
 // η as the summary CSV keeps it: "0.83", "12345.68", or "∞" where an action

@@ -131,6 +131,7 @@ SummarySheetRow sheetRowOf(const SummaryTableRow& row)
     sheet.fields = row.fields;
     sheet.eta = row.eta;
     sheet.failing = row.failing;
+    sheet.warned = row.warned;
     if (row.read && row.project)
         sheet.forces =
             SummarySheetRow::Forces{row.project->MyEd, row.project->MzEd, row.project->VzEd, row.project->NEd};
@@ -188,7 +189,8 @@ FileResult summaryWorkbook(const std::vector<SummarySheetRow>& rows, const Workb
                 if (field >= row.fields.size())
                     continue;
                 const auto c = static_cast<lxw_col_t>(col);
-                const bool inRed = row.failing && (field == summaryEtaField || field == summaryVerdictField);
+                const bool inRed = (row.failing && (field == summaryEtaField || field == summaryVerdictField)) ||
+                                   (row.warned && field == summaryRemarkField);
                 if (field == summaryEtaField && std::isfinite(row.eta)) {
                     summary.number(line, c, row.eta, inRed ? etaFailing : eta);
                     continue;

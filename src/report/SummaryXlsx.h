@@ -14,7 +14,8 @@ namespace rivo {
 // sorts and filters it. Sheet "Kokkuvõte": the CSV's columns with η and the
 // verdict first (shownSummaryColumns), η a number shown with two decimals (a
 // project without a finite η keeps the CSV's text), every other cell text, a
-// failing member's η and verdict in red, the header row frozen and filtered.
+// failing member's η and verdict in red, a remark that warns of the steel
+// too, the header row frozen and filtered.
 // Sheet "Andmed": each project that could be read with its design forces as
 // numbers, then the program's name and version and the date of writing.
 
@@ -30,6 +31,7 @@ struct SummarySheetRow {
     std::vector<std::string> fields;  // the nine of summaryTableRow, in the CSV's order
     double eta = std::numeric_limits<double>::quiet_NaN();
     bool failing = false;
+    bool warned = false;           // the remark holds a steel warning: in red
     std::optional<Forces> forces;  // when the project could be read
 };
 

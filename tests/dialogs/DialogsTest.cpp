@@ -599,7 +599,7 @@ TEST(Dialogs, EveryLabelAndButtonHasAnAltLetterOfItsOwn)
     }
 
     // The letters of the steel dialog, down each column: f yk, γ M0, γ M1, γ M2;
-    // f uk, E s, µ (the letter itself), the density's g; then Loobu. The mark sits inside the
+    // f uk, E s, µ (the letter itself), the density's g; the grade; then Loobu. The mark sits inside the
     // subscript where the letter is taken: γ<sub>&M0</sub>.
     SteelDialog steel(project);
     QStringList letters;
@@ -607,7 +607,8 @@ TEST(Dialogs, EveryLabelAndButtonHasAnAltLetterOfItsOwn)
         if (text != "OK")
             letters << letter;
     const QString mu = QKeySequence::mnemonic(QStringLiteral("&µ")).toString();
-    EXPECT_EQ(letters, QStringList({"Alt+F", "Alt+M", "Alt+1", "Alt+2", "Alt+U", "Alt+E", mu, "Alt+G", "Alt+L"}));
+    EXPECT_EQ(letters,
+              QStringList({"Alt+F", "Alt+M", "Alt+1", "Alt+2", "Alt+U", "Alt+E", mu, "Alt+G", "Alt+T", "Alt+L"}));
 
     // The letter takes the focus to the field.
     steel.show();
@@ -700,6 +701,78 @@ TEST(Dialogs, ReadOnlyValuesStandOnTheBackgroundOutOfTheTabOrder)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_NE(QApplication::focusWidget(), vy) << i;
     }
+}
+
+// A grade sets f yk and f uk for the section's thickest plate (t 1 = 50 mm,
+// for which S355 gives 335 and 470) and turns those fields off; a grade that
+// does not cover the plate is said at once and refused on OK, naming it.
+TEST(Dialogs, SteelGradeSetsTheStrengthsForTheThickestPlate)
+{
+    ProjectRecord project;
+    project.sectionType = sectionWeldedI;
+    project.t1 = 50;
+    SteelDialog dialog(project);
+    QLineEdit* fyk = fieldWithTip(dialog, "Terase normvoolupiir");
+    QLineEdit* fuk = fieldWithTip(dialog, "Terase normtõmbetugevus");
+    ASSERT_TRUE(fyk && fuk && dialog.gradeBox && dialog.gradeNote);
+    EXPECT_EQ(dialog.gradeBox->currentText(), "vabad väärtused");
+    EXPECT_TRUE(fyk->isEnabled());
+    // The names EN 10210-1 and EN 10219-1 share, told apart by the standard.
+    EXPECT_NE(dialog.gradeBox->findText("S355NH EN 10210-1"), -1);
+    EXPECT_NE(dialog.gradeBox->findText("S355NH EN 10219-1"), -1);
+
+    dialog.gradeBox->setCurrentIndex(dialog.gradeBox->findText("S355 EN 10025-2"));
+    EXPECT_EQ(fyk->text(), "335");
+    EXPECT_EQ(fuk->text(), "470");
+    EXPECT_FALSE(fyk->isEnabled());
+    EXPECT_FALSE(fuk->isEnabled());
+    EXPECT_TRUE(dialog.gradeNote->isHidden());
+    EXPECT_EQ(refusalOnOk(dialog), "");
+    ProjectRecord after = project;
+    dialog.copyInto(after);
+    EXPECT_EQ(after.steelGrade, "S355 EN 10025-2");
+    EXPECT_EQ(after.fyk, 335);
+    EXPECT_EQ(after.fuk, 470);
+
+    const std::string tooThick = "EN 1993-1-1 tabel 3.1 annab S355H EN 10219-1 väärtused paksuseni 40 mm, ülemise "
+                                 "vöö paksus t1 on aga 50 mm.";
+    dialog.gradeBox->setCurrentIndex(dialog.gradeBox->findText("S355H EN 10219-1"));
+    EXPECT_EQ(dialog.gradeNote->text().toStdString(), tooThick);
+    EXPECT_FALSE(dialog.gradeNote->isHidden());
+    EXPECT_EQ(refusalOnOk(dialog), tooThick);
+
+    // Free values again: the fields are on and keep what the grade gave.
+    dialog.gradeBox->setCurrentIndex(0);
+    EXPECT_TRUE(fyk->isEnabled());
+    EXPECT_EQ(fyk->text(), "335");
+    EXPECT_EQ(refusalOnOk(dialog), "");
+    dialog.copyInto(after);
+    EXPECT_EQ(after.steelGrade, "");
+}
+
+// With a grade, the girder's plates decide f yk and f uk whenever they
+// change; a plate the grade does not cover is refused on OK, naming it.
+TEST(Dialogs, SteelGradeFollowsTheGirdersPlates)
+{
+    ProjectRecord project;
+    project.steelGrade = "S355";
+    const auto bottomFlange = [](const char* t) {
+        return [t](WeldedGirderDialog& d) {
+            fieldWithTip(d, "Tala alumise vöö paksus")->setText(QString::fromUtf8(t));
+            return d.takeNumbers() == nullptr;
+        };
+    };
+    ASSERT_TRUE(girderCommand<WeldedGirderDialog>(project, sectionWeldedI, bottomFlange("45")));
+    EXPECT_EQ(project.fyk, 335);
+    EXPECT_EQ(project.fuk, 470);
+    ASSERT_TRUE(girderCommand<WeldedGirderDialog>(project, sectionWeldedI, bottomFlange("40")));
+    EXPECT_EQ(project.fyk, 355);
+    EXPECT_EQ(project.fuk, 490);
+
+    WeldedGirderDialog dialog(project);
+    fieldWithTip(dialog, "Tala alumise vöö paksus")->setText(QStringLiteral("85"));
+    EXPECT_EQ(refusalOnOk(dialog), "EN 1993-1-1 tabel 3.1 annab S355 EN 10025-2 väärtused paksuseni 80 mm, alumise "
+                                   "vöö paksus t2 on aga 85 mm.");
 }
 
 }  // namespace rivo

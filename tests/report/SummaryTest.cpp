@@ -6,9 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "../checks/ReportFixtures.h"
+#include "../project/TempFolder.h"
 #include "analysis/OpenedProject.h"
+#include "analysis/WeldedSection.h"
 #include "drawings/Typesetting.h"
 #include "project/ProjectFile.h"
+#include "report/BatchSummary.h"
 #include "report/RecordingSurface.h"
 #include "report/Report.h"
 #include "report/ReportJson.h"
@@ -171,6 +174,86 @@ TEST(Summary, WithoutASectionThereIsNoVerdict)
     EXPECT_TRUE(j.at("summary").at("rows").empty());
     EXPECT_TRUE(j.at("summary").at("governing").is_null());
     EXPECT_TRUE(j.at("summary").at("ok").is_null());
+}
+
+// Free values of 355 MPa name S355, which gives f y = 335 MPa for the welded
+// girder's top flange of 50 mm (40 < t ≤ 80): the report says so in red under
+// TERAS and under KOKKUVÕTE, and the summary table in its remark.
+const std::string thickFlangeWarning = "Hoiatus: f yk = 355 MPa on suurem kui S355 väärtus 335 MPa paksusel 50 mm.";
+
+ProjectRecord thickFlangedGirder()
+{
+    ProjectRecord p = example("welded-girder.osl");
+    p.t1 = 50;
+    computeWeldedProperties(p, sectionWeldedI);
+    return p;
+}
+
+TEST(Summary, SteelWarningInRedUnderTerasAndKokkuvote)
+{
+    ProjectRecord p = thickFlangedGirder();
+    p.showSteelData = 1;
+    p.showSummary = 1;
+    Report report;
+    RecordingSurface s;
+    report.draw(s, p, fixedClock());
+    int drawn = 0;
+    for (const RecordingSurface::Call& c : s.texts())
+        if (c.text == thickFlangeWarning) {
+            EXPECT_EQ(c.colour, red);
+            ++drawn;
+        }
+    EXPECT_EQ(drawn, 2);
+    const std::vector<std::string> lines = reportLines(s);
+    const auto lineWith = [&](const std::string& text) {
+        return std::find_if(lines.begin(), lines.end(),
+                            [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    // TERAS, f yk and f uk, γ M0 and γ M1, γ M2 and E s, then the warning.
+    const auto teras = lineWith("TERAS");
+    ASSERT_LT(teras + 4, lines.end());
+    EXPECT_NE(teras[4].find(thickFlangeWarning), std::string::npos) << teras[4];
+    const auto summary = lineWith("KOKKUVÕTE");
+    ASSERT_LT(summary + 1, lines.end());
+    EXPECT_EQ(summary[1], thickFlangeWarning);
+
+    // The grade's own values for the plate leave nothing to say; the heading names it.
+    p.steelGrade = "S355";
+    p.fyk = 335;
+    p.fuk = 470;
+    RecordingSurface graded;
+    report.draw(graded, p, fixedClock());
+    EXPECT_TRUE(report.summary.warnings.empty());
+    const std::vector<std::string> gradedLines = reportLines(graded);
+    const auto heading = std::find_if(gradedLines.begin(), gradedLines.end(),
+                                      [](const std::string& line) { return line.find("TERAS") != std::string::npos; });
+    ASSERT_NE(heading, gradedLines.end());
+    EXPECT_NE(heading->find("S355 EN 10025-2"), std::string::npos) << *heading;
+}
+
+class SummaryOfSteel : public TempFolderTest { };
+
+TEST_F(SummaryOfSteel, TheTableNamesTheGradeAndSaysTheWarning)
+{
+    const ProfileLibrary library(RIVO_SOURCE_DIR "/Profiilid");
+    ProjectRecord p = thickFlangedGirder();
+    ASSERT_TRUE(writeProjectFile(path("free.osl"), p).ok);
+    p.steelGrade = "S355";
+    ASSERT_TRUE(writeProjectFile(path("graded.osl"), p).ok);  // line 5 keeps 355 and 510
+
+    const SummaryTableRow free = summaryTableRow(path("free.osl"), library);
+    EXPECT_EQ(free.fields[3], "S355");
+    EXPECT_EQ(free.fields[summaryRemarkField], thickFlangeWarning);
+    EXPECT_TRUE(free.warned);
+    EXPECT_NE(summaryCsvLine(free).find("," + thickFlangeWarning + "\r\n"), std::string::npos);
+
+    const SummaryTableRow graded = summaryTableRow(path("graded.osl"), library);
+    EXPECT_EQ(graded.fields[3], "S355 EN 10025-2");
+    EXPECT_EQ(graded.fields[summaryRemarkField], "");
+    EXPECT_FALSE(graded.warned);
+    ASSERT_TRUE(graded.project);
+    EXPECT_EQ(graded.project->fyk, 335);
+    EXPECT_EQ(graded.project->fuk, 470);
 }
 
 }  // namespace rivo
