@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "dialogs/RolledProfileDialog.h"
 
@@ -132,6 +135,51 @@ TEST(ProfileDialog, TheNumberListIsWideEnoughForItsLongestEntry)
     EXPECT_EQ(dialog.typeList()->currentText(), "RISTTORU");
     EXPECT_GE(numbers->sizeHint().width(), widest);
     EXPECT_GE(numbers->view()->minimumWidth(), widest);
+}
+
+// A profile thicker than the project's steel grade covers is refused on OK,
+// naming its wall; a thinner one takes the grade's values for its wall.
+TEST(ProfileDialog, SteelGradeRefusesAProfileItDoesNotCover)
+{
+    QTemporaryDir dir;
+    write(dir, "profdef.txt", "PROFIILID\r\n1\r\nYMARTORU toru.prf\r\n");
+    write(dir, "toru.prf", "2\r\n219.1x8 219.1 8\r\n508x50 508 50\r\n");
+    ProjectRecord project;
+    project.steelGrade = "S355H EN 10219-1";
+    project.fyk = 300;
+    project.fuk = 400;
+    project.profileTypeIndex = 0;
+    project.profileNumberIndex = 1;  // 508x50
+    RolledProfileDialog dialog(project, ProfileLibrary(dir.path().toStdString()));
+    QString message;
+    ASSERT_TRUE(dialog.load(message)) << message.toStdString();
+    const auto refusalOnOk = [&dialog] {
+        QString said;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                said = box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        poll.start(10);
+        dialog.accept();
+        poll.stop();
+        return said.toStdString();
+    };
+    EXPECT_EQ(refusalOnOk(), "EN 1993-1-1 tabel 3.1 annab S355H EN 10219-1 väärtused paksuseni 40 mm, seina paksus "
+                             "t on aga 50 mm.");
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+
+    dialog.numberList()->setCurrentIndex(0);
+    dialog.changeProfileNumber();
+    EXPECT_EQ(refusalOnOk(), "");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    ProjectRecord after = project;
+    dialog.copyInto(after);
+    EXPECT_EQ(after.profileName, "ÜT   219.1x8");
+    EXPECT_EQ(after.fyk, 355);
+    EXPECT_EQ(after.fuk, 510);
 }
 
 }  // namespace rivo
