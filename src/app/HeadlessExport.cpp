@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 
 #include "analysis/OpenedProject.h"
+#include "app/FirmSettings.h"
 #include "app/RunFiles.h"
 #include "project/OutputFile.h"
 #include "project/ProjectFile.h"
@@ -23,6 +24,16 @@
 namespace rivo {
 
 namespace {
+
+// The window's firm block from the settings, and the day of the run on
+// every page of every report it writes.
+DrawOptions headlessOptions()
+{
+    DrawOptions options;
+    options.firm = loadFirm();
+    options.date = [date = currentDateText()] { return date; };
+    return options;
+}
 
 void say(const std::string& message)
 {
@@ -116,7 +127,7 @@ int runHeadlessExport(const ExportRequest& request)
         }
     }
 
-    DrawOptions options;
+    DrawOptions options = headlessOptions();
     options.allSections = request.allSections;
     for (const std::string& out : request.outputs) {
         const FileResult written = exportReport(project, options, out);
@@ -260,7 +271,7 @@ int runBatchSummary(const ExportRequest& request, const std::string& programDir,
     const ProfileLibrary library(libraryFolder);
     const bool progress = files.size() > 5 && isatty(STDERR_FILENO);
     bool incomplete = false;
-    DrawOptions options;
+    DrawOptions options = headlessOptions();
     options.allSections = request.allSections;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string& file = files[i];

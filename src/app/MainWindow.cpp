@@ -36,11 +36,13 @@
 
 #include "analysis/WeldedSection.h"
 #include "app/ExportDialog.h"
+#include "app/FirmSettings.h"
 #include "app/Looks.h"
 #include "app/ProjectDocument.h"
 #include "app/ReportView.h"
 #include "app/SummaryWindow.h"
 #include "app/WindowPlacement.h"
+#include "dialogs/FirmDialog.h"
 #include "dialogs/GirderDialogs.h"
 #include "dialogs/InputDialogs.h"
 #include "dialogs/RolledProfileDialog.h"
@@ -650,7 +652,7 @@ void MainWindow::exportReportFile()
     if (target.isEmpty())
         return;
     rememberFolderOf(target);
-    const FileResult r = exportReport(frame->document()->record, {}, fileNameBytes(target));
+    const FileResult r = exportReport(frame->document()->record, frame->view()->drawOptions(), fileNameBytes(target));
     if (!r.ok)
         QMessageBox::warning(this, QStringLiteral("RIVOVUVOVO"),
                              writeFailureMessage(QStringLiteral("Aruannet"), target, r));
@@ -822,6 +824,7 @@ std::vector<Command> MainWindow::commandTable()
         {.menu = fileMenu, .text = "P&rintimise eelvaade", .run = [this] { printPreview(); },
          .enabled = E::projectOpen},
         {.menu = fileMenu, .text = "Printeri sea&distus", .run = [this] { pageSetup(); }},
+        {.menu = fileMenu, .text = "&Firma andmed...", .run = [this] { editFirm(); }},
         {.menu = fileMenu},
         {.menu = fileMenu, .text = "&Hiljutised failid", .submenu = &recentMenu_},
         {.menu = fileMenu},
@@ -921,6 +924,18 @@ void MainWindow::pageSetup()
 {
     QPageSetupDialog dialog(&sharedPrinter(), this);
     dialog.exec();
+}
+
+void MainWindow::editFirm()
+{
+    FirmDialog dialog(currentFirm(), this);
+    if (dialog.exec() != QDialog::Accepted || dialog.firm() == currentFirm())
+        return;
+    saveFirm(dialog.firm());
+    // Every open report takes the new block at once; no project changed, so
+    // their dates stay.
+    for (ProjectWindow* f : findChildren<ProjectWindow*>())
+        f->view()->viewport()->update();
 }
 
 void MainWindow::addCommand(const Command& c, const std::array<QMenu*, menuCount>& menus,

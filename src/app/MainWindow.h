@@ -145,6 +145,8 @@ private:
     void print(bool quick);
     void printPreview();
     void pageSetup();
+    // "Firma andmed…": the header's firm block, kept in the settings.
+    void editFirm();
     void exportReportFile();
     void summaryOfFolder();
 

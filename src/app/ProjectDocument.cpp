@@ -36,12 +36,18 @@ private:
 
 }  // namespace
 
-ProjectDocument::ProjectDocument(QObject* parent)
+ProjectDocument::ProjectDocument(QObject* parent, DateSource clock)
     : QObject(parent)
     , undo_(new QUndoStack(this))
+    , clock_(std::move(clock))
+    , computedDate_(clock_())
 {
-    // Modified exactly while the project differs from its saved (or opened) state.
-    connect(undo_, &QUndoStack::indexChanged, this, [this] { setModified(!undo_->isClean()); });
+    // Modified exactly while the project differs from its saved (or opened)
+    // state; each step is a new computation of the report.
+    connect(undo_, &QUndoStack::indexChanged, this, [this] {
+        computedDate_ = clock_();
+        setModified(!undo_->isClean());
+    });
 }
 
 ProjectDocument::~ProjectDocument()
@@ -120,6 +126,7 @@ bool ProjectDocument::open(const QString& file, const std::string& fileBytes, co
     path_ = QFileInfo(file).absoluteFilePath();
     pathBytes_ = fileBytes;
     undo_->clear();
+    computedDate_ = clock_();
     modified_ = false;
     emit changed();
     return true;

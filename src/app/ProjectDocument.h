@@ -6,6 +6,7 @@
 #include <string>
 
 #include "project/ProjectRecord.h"
+#include "report/PageFrame.h"
 
 namespace rivo {
 
@@ -13,7 +14,8 @@ namespace rivo {
 class ProjectDocument : public QObject {
     Q_OBJECT
 public:
-    explicit ProjectDocument(QObject* parent = nullptr);
+    // `clock` gives the day's date as the footer shows it; tests give their own.
+    explicit ProjectDocument(QObject* parent = nullptr, DateSource clock = currentDateText);
     ~ProjectDocument() override;
 
     ProjectRecord record;
@@ -82,6 +84,14 @@ public:
     {
         return libraryMissing_;
     }
+    // The date the report was last computed, as every page's footer shows it
+    // on screen, in print and in the window's exports: the day the project
+    // was created or opened, or a confirmed change, undo or redo changed it.
+    const std::string& computedDate() const
+    {
+        return computedDate_;
+    }
+
     // Writes the record to `file` (atomically) and makes it the project's file.
     bool save(const QString& file, QString& error);
 
@@ -98,6 +108,8 @@ private:
     bool stiffenersEntered_ = false;
     bool lateralLengthEntered_ = false;
     QUndoStack* undo_;
+    DateSource clock_;
+    std::string computedDate_;
 };
 
 }  // namespace rivo

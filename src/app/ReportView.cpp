@@ -1,9 +1,11 @@
 #include "app/ReportView.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 
+#include "app/FirmSettings.h"
 #include "app/ProjectDocument.h"
 #include "qt/QPainterSurface.h"
 #include "qt/ReportExport.h"
@@ -21,10 +23,26 @@ ReportView::ReportView(ProjectDocument* doc, QWidget* parent)
     countPages();
 }
 
+DrawOptions ReportView::drawOptions() const
+{
+    DrawOptions options;
+    options.date = [date = doc_->computedDate()] { return date; };
+    options.firm = currentFirm();
+    return options;
+}
+
 void ReportView::countPages()
 {
+    // Laid out with the widths of the fonts the view draws in: how far a line
+    // reaches decides whether it goes below page 1's sketch.
+    QImage image(1, 1, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QPainterSurface measurer(painter);
     RecordingSurface probe;
-    report_.draw(probe, doc_->record);
+    probe.measure = [&measurer](const FontSpec& font, const std::string& text) {
+        return measurer.textWidthIn(font, text);
+    };
+    report_.draw(probe, doc_->record, drawOptions());
     setPageCount(report_.pageCount());
 }
 
@@ -38,7 +56,7 @@ void ReportView::redraw()
 void ReportView::drawDocument(QPainter& painter, const QRect&)
 {
     QPainterSurface surface(painter);
-    DrawOptions options;
+    DrawOptions options = drawOptions();
     if (tracking_)
         options.tracking = TrackingRect{tracked_.left, tracked_.top, tracked_.right, tracked_.bottom};
     report_.draw(surface, doc_->record, options);
@@ -84,7 +102,7 @@ void ReportView::printReport(QPrinter& printer)
         return;
     const QRectF target(QPointF(0, 0), QSizeF(printer.width(), printer.height()));
     // Drawn once with the printer's fonts, then played page by page.
-    const RecordedReport recorded = recordReport(painter, doc_->record, {});
+    const RecordedReport recorded = recordReport(painter, doc_->record, drawOptions());
     const int first = std::max(1, printer.fromPage());
     const int last = printer.toPage() > 0 ? std::min(printer.toPage(), recorded.pages) : recorded.pages;
     for (int page = first; page <= last; ++page) {

@@ -33,6 +33,10 @@ public:
         return report_;
     }
 
+    // How the window draws, prints and exports the report: the firm's block
+    // of the settings, and the date the project was last computed.
+    DrawOptions drawOptions() const;
+
     // Every page of the report onto the printer, page n on sheet n.
     void printReport(QPrinter& printer);
 

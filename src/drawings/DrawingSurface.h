@@ -63,6 +63,10 @@ public:
     // Outlined with the pen, filled with the brush.
     virtual void rectangle(int left, int top, int right, int bottom) = 0;
     virtual void ellipse(int left, int top, int right, int bottom) = 0;
+    // An image, its file's encoded bytes (PNG), scaled into the rectangle
+    // keeping its proportions. A surface that keeps only lines and texts
+    // ignores it.
+    virtual void image(int /*left*/, int /*top*/, int /*right*/, int /*bottom*/, const std::string& /*encoded*/) { }
 
     // Bracket a dimensioned sketch, so that a text transcript can tell its
     // labels from the report's lines. Drawing surfaces ignore them.

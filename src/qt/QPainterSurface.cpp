@@ -527,4 +527,49 @@ void QPainterSurface::ellipse(int left, int top, int right, int bottom)
     painter_.drawEllipse(QRectF(left, top, right - left, bottom - top));
 }
 
+std::unordered_map<std::string, QPainterSurface::DecodedImage>& QPainterSurface::decodedImages()
+{
+    static std::unordered_map<std::string, DecodedImage> images;
+    return images;
+}
+
+void QPainterSurface::image(int left, int top, int right, int bottom, const std::string& encoded)
+{
+    auto& images = decodedImages();
+    auto it = images.find(encoded);
+    if (it == images.end()) {
+        if (images.size() >= 4)  // logos of earlier settings
+            images.clear();
+        QImage decoded;
+        decoded.loadFromData(reinterpret_cast<const uchar*>(encoded.data()), static_cast<int>(encoded.size()));
+        it = images.emplace(encoded, DecodedImage{std::move(decoded), {}}).first;
+    }
+    DecodedImage& d = it->second;
+    if (d.image.isNull() || right <= left || bottom <= top)
+        return;
+    // Its proportions kept, centred in the rectangle.
+    const QSizeF size = QSizeF(d.image.size()).scaled(QSizeF(right - left, bottom - top), Qt::KeepAspectRatio);
+    const QRectF target(left + (right - left - size.width()) / 2, top + (bottom - top - size.height()) / 2,
+                        size.width(), size.height());
+    drawHeldTexts();
+    const bool smooth = painter_.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    if (pdf_) {
+        // The viewer scales it; the file keeps all its pixels for print.
+        painter_.drawImage(target, d.image);
+    } else {
+        // Scaled down with area averaging once: a bilinear filter alone
+        // would leave a much larger logo grainy on the screen.
+        const QSize pixels = painter_.deviceTransform().mapRect(target).size().toSize();
+        if (!pixels.isEmpty() && pixels.width() < d.image.width()) {
+            if (d.scaled.size() != pixels)
+                d.scaled = d.image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            painter_.drawImage(target, d.scaled);
+        } else {
+            painter_.drawImage(target, d.image);
+        }
+    }
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+}
+
 }  // namespace rivo

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QImage>
 #include <QList>
 #include <QPainter>
 #include <QPen>
@@ -144,6 +145,20 @@ private:
     void drawHeldTexts();
     void fillBox(const QRectF& box, const QColor& colour);
     void drawRun(const CachedFont& font, const QString& text, const QList<QGlyphRun>& glyphs, const QPointF& baseline);
+
+public:
+    void image(int left, int top, int right, int bottom, const std::string& encoded) override;
+
+private:
+    // Images decoded once for the program, by their bytes: every page's
+    // header draws the same logo, and a PDF writes an image it was given
+    // before (the same QImage) only once. With a copy scaled to the pixels
+    // it last filled, for the screen and PNG pages.
+    struct DecodedImage {
+        QImage image;
+        QImage scaled;
+    };
+    static std::unordered_map<std::string, DecodedImage>& decodedImages();
 };
 
 }  // namespace rivo

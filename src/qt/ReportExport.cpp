@@ -307,7 +307,8 @@ bool mayShow(const RecordingSurface::Call& c, const QRectF& band)
         break;
     case Op::LineTo:
     case Op::Rectangle:
-    case Op::Ellipse: break;
+    case Op::Ellipse:
+    case Op::Image: break;
     default: return true;
     }
     return right + margin >= band.left() && left - margin <= band.right() && bottom + margin >= band.top() &&

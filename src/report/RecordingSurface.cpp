@@ -123,6 +123,12 @@ void RecordingSurface::ellipse(int left, int top, int right, int bottom)
     addShape(Op::Ellipse, left, top, right, bottom);
 }
 
+void RecordingSurface::image(int left, int top, int right, int bottom, const std::string& encoded)
+{
+    addShape(Op::Image, left, top, right, bottom);
+    calls.back().text = encoded;
+}
+
 std::vector<RecordingSurface::Call> RecordingSurface::texts() const
 {
     std::vector<Call> out;
@@ -157,6 +163,7 @@ void replayCall(const RecordingSurface::Call& c, DrawingSurface& target)
     case Op::Ellipse: target.ellipse(c.x1, c.y1, c.x2, c.y2); break;
     case Op::BeginFigure: target.beginFigure(); break;
     case Op::EndFigure: target.endFigure(); break;
+    case Op::Image: target.image(c.x1, c.y1, c.x2, c.y2, c.text); break;
     }
 }
 

@@ -26,13 +26,14 @@ public:
         Rectangle,
         Ellipse,
         BeginFigure,
-        EndFigure
+        EndFigure,
+        Image
     };
 
     struct Call {
         Op op;
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        std::string text;
+        std::string text;  // for Image, the image's encoded bytes
         // A text drawn shortened to end left of a limit: what was drawn; `text`
         // keeps the whole for the transcript. Empty when drawn whole.
         std::string shown;
@@ -75,6 +76,7 @@ public:
     void lineTo(int x, int y) override;
     void rectangle(int left, int top, int right, int bottom) override;
     void ellipse(int left, int top, int right, int bottom) override;
+    void image(int left, int top, int right, int bottom, const std::string& encoded) override;
     void beginFigure() override
     {
         add(Op::BeginFigure);

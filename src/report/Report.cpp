@@ -61,12 +61,13 @@ void Report::drawPageFrame(DrawingSurface& s, int n)
     s.setTextColour(black);
     s.rectangle(layout.frameLeft, n * layout.pageHeight + 120, reportPageWidth, n * layout.pageHeight + 1100);
     drawPageFooter(s, n, layout.pageHeight, frame_, date_);
-    drawPageHeader(s, n, layout.pageHeight, frame_);
+    drawPageHeader(s, n, layout.pageHeight, frame_, firm_);
 }
 
 void Report::draw(DrawingSurface& s, const ProjectRecord& project, const DrawOptions& options)
 {
     date_ = options.date;
+    firm_ = options.firm;
     project_ = &project;
     s.setPen(PenStyle::Solid, 0, black);
     layout = ReportLayout{};

@@ -44,7 +44,8 @@ struct TrackingRect {
 struct DrawOptions {
     bool allSections = false;              // print every section whatever the flags say
     std::optional<TrackingRect> tracking;  // the zoom gesture's rectangle, logical units
-    DateSource date = currentDateText;     // footer clock
+    DateSource date = currentDateText;     // the footer's date
+    FirmBlock firm{};                      // the header's firm block; empty: the program's own
 };
 
 // What the verification sections of the last pass found, for the exports;
@@ -121,6 +122,7 @@ private:
     bool sectionReady_ = false;
     FrameTexts frame_;
     DateSource date_;
+    FirmBlock firm_;
 
     void copyInputs(const ProjectRecord& project, bool allSections);
     void drawPageFrame(DrawingSurface& s, int n);

@@ -228,7 +228,7 @@ ProjectRecord exampleProject()
 DrawOptions fixedDate()
 {
     DrawOptions options;
-    options.date = [] { return std::string("Sat Dec 12 10:00:00 2026"); };
+    options.date = [] { return std::string("12.12.2026"); };
     return options;
 }
 

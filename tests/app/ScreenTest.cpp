@@ -83,8 +83,15 @@ TEST_F(Screen, TheWindowFitsAndShowsTheReport)
 
     // Every window a command opens lies within the screen: Qt's file, print,
     // page set-up and preview dialogs and the message boxes too.
-    const char* const commands[] = {"&Ava...",   "Salvesta &nagu...",    "&Ekspordi...",        "&Kokkuvõte...",
-                                    "&Print...", "P&rintimise eelvaade", "Printeri sea&distus", "&Programmi versioon"};
+    const char* const commands[] = {"&Ava...",
+                                    "Salvesta &nagu...",
+                                    "&Ekspordi...",
+                                    "&Kokkuvõte...",
+                                    "&Print...",
+                                    "P&rintimise eelvaade",
+                                    "Printeri sea&distus",
+                                    "&Firma andmed...",
+                                    "&Programmi versioon"};
     for (const char* command : commands) {
         SCOPED_TRACE(command);
         QStringList seen;

@@ -15,7 +15,7 @@ namespace rivo {
 inline DrawOptions fixedClock()
 {
     DrawOptions o;
-    o.date = [] { return std::string("Sat Dec 12 10:00:00 2026"); };
+    o.date = [] { return std::string("12.12.2026"); };
     return o;
 }
 

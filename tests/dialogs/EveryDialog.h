@@ -4,13 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "dialogs/FirmDialog.h"
 #include "dialogs/GirderDialogs.h"
 #include "dialogs/InputDialogs.h"
 #include "dialogs/RolledProfileDialog.h"
 
 namespace rivo {
 
-// Every input dialog of the program, built for `project`.
+// Every input dialog of the program, built for `project`, and the firm's.
 inline std::vector<std::unique_ptr<QDialog>> everyDialog(const ProjectRecord& project, const ProfileLibrary& library)
 {
     std::vector<std::unique_ptr<QDialog>> dialogs;
@@ -24,6 +25,7 @@ inline std::vector<std::unique_ptr<QDialog>> everyDialog(const ProjectRecord& pr
     dialogs.emplace_back(new WeldedGirderDialog(project));
     dialogs.emplace_back(new TwoWebGirderDialog(project));
     dialogs.emplace_back(new RolledProfileDialog(project, library));
+    dialogs.emplace_back(new FirmDialog({"Sild ja Tala OÜ", "Tartu mnt 1, 10115 Tallinn", ""}));
     return dialogs;
 }
 

@@ -56,7 +56,7 @@ void fuzzProjectFile(const std::uint8_t* data, std::size_t size)
     Report report;
     DrawOptions options;
     options.allSections = true;
-    options.date = [] { return std::string("Sat Dec 12 10:00:00 2026"); };
+    options.date = [] { return std::string("12.12.2026"); };
     report.draw(surface, project, options);
 }
 

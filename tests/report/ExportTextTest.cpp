@@ -119,7 +119,7 @@ TEST(Transcript, OneTextLinePerReportLineWithPiecesInXOrder)
     EXPECT_TRUE(has("γ M2   = 1.25          Ε s   = 210000.00 MPa"));
     EXPECT_TRUE(has("N Ed  = -250.00  kN  (TÕMME)"));
     EXPECT_TRUE(has("Arvutas: ....(arvutaja)    Programmi omanik: ....(programmi omanik)             Leht 1"));
-    EXPECT_EQ(lines.back(), "Sat Dec 12 10:00:00 2026");
+    EXPECT_EQ(lines.back(), "12.12.2026");
     // The lines come in page order: the header first, TERAS before the forces.
     const auto at = [&](const std::string& l) { return std::find(lines.begin(), lines.end(), l) - lines.begin(); };
     EXPECT_LT(at("RIVOVUVOVO"), at("TERAS"));

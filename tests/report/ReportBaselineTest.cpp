@@ -178,7 +178,7 @@ std::string hashesOf(const std::vector<Generated>& projects)
         Report report;
         DrawOptions options;
         options.allSections = true;
-        options.date = [] { return std::string("Sun Dec 13 10:00:00 2026"); };
+        options.date = [] { return std::string("13.12.2026"); };
         report.draw(surface, g.project, options);
         char line[64];
         std::snprintf(line, sizeof line, "%016llx %016llx ",

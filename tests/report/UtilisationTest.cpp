@@ -31,7 +31,7 @@ DrawOptions everySection()
 {
     DrawOptions options;
     options.allSections = true;
-    options.date = [] { return std::string("Sun Dec 13 10:00:00 2026"); };
+    options.date = [] { return std::string("13.12.2026"); };
     return options;
 }
 
