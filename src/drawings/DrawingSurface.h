@@ -53,6 +53,13 @@ public:
     // background colour. Text is UTF-8.
     virtual void textOut(int x, int y, const std::string& text) = 0;
     virtual int textWidth(const std::string& text) = 0;
+    // The width of a text in `font`, measuring only: the current font may
+    // change, and a surface that keeps its calls keeps nothing of this one.
+    virtual int textWidthIn(const FontSpec& font, const std::string& text)
+    {
+        setFont(font);
+        return textWidth(text);
+    }
     // A text that must end left of `right` (a name in the page's header, a
     // caption): where it does not fit it is drawn shortened with "…". A
     // surface that keeps texts (the transcript) keeps the whole text.

@@ -87,6 +87,11 @@ int RecordingSurface::textWidth(const std::string& text)
     return measure ? measure(font, text) : widthOf(text, font.height);
 }
 
+int RecordingSurface::textWidthIn(const FontSpec& f, const std::string& text)
+{
+    return measure ? measure(f, text) : widthOf(text, f.height);
+}
+
 void RecordingSurface::moveTo(int x, int y)
 {
     penX_ = x;

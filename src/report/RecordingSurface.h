@@ -72,6 +72,7 @@ public:
     void textOut(int x, int y, const std::string& text) override;
     void textOutWithin(int x, int y, const std::string& text, int right) override;
     int textWidth(const std::string& text) override;
+    int textWidthIn(const FontSpec& font, const std::string& text) override;
     void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;
     void rectangle(int left, int top, int right, int bottom) override;

@@ -1,6 +1,8 @@
 #include "report/Report.h"
 #include "report/SectionWriter.h"
 
+#include <algorithm>
+
 #include "project/InputFields.h"
 #include "project/SteelGrades.h"
 
@@ -31,7 +33,193 @@ void separator(DrawingSurface& s, int y)
 
 const Piece noPower{"", styleSup};
 
+// Page 1: the member's verdict in two lines and a blank one under the job,
+// then the sections, and right of their first lines the profile's captions
+// and the sketch of the section.
+constexpr int sketchLeft = 480;
+constexpr int sketchTop = 269;
+constexpr int captionTop = sketchTop - 40;
+// A line that reaches this close to the sketch goes below it, its first
+// writing this far below the sketch.
+constexpr int sketchClearance = 8;
+constexpr int belowSketch = 12;
+
+// Where a page that would open at line `i` opens instead: when it would open
+// with one or two closing lines of a section, at the third last written line
+// of the section (its first in a shorter one). Nothing when it opens well or
+// cannot open earlier.
+std::optional<std::size_t> closingStart(const std::vector<ReportLine>& lines, std::size_t i)
+{
+    const int section = lines[i].section;
+    int closing = 0;
+    std::size_t end = i;
+    for (; end < lines.size() && lines[end].section == section; ++end)
+        closing += lines[end].written ? 1 : 0;
+    if (closing == 0 || closing >= 3)
+        return std::nullopt;
+    std::optional<std::size_t> start;
+    int kept = 0;
+    for (std::size_t k = end; k-- > 0 && lines[k].section == section && kept < 3;)
+        if (lines[k].written) {
+            start = k;
+            ++kept;
+        }
+    if (!start || *start >= i)
+        return std::nullopt;
+    return start;
+}
+
+// Sections whose writing would reach into the band begin below it, whole.
+void clearBand(const std::vector<ReportLine>& lines, const SketchBand& band, std::vector<LinePlacement>& places)
+{
+    int lowered = 0;
+    for (std::size_t first = 0; first < lines.size();) {
+        std::size_t end = first;
+        std::optional<std::size_t> firstWritten;
+        bool reaches = false;
+        for (; end < lines.size() && lines[end].section == lines[first].section; ++end) {
+            const ReportLine& l = lines[end];
+            if (!l.written)
+                continue;
+            if (!firstWritten)
+                firstWritten = end;
+            // A line's writing runs from a few units above it to a step below.
+            const int y = l.y + lowered;
+            reaches = reaches || (l.right > band.left && y - 5 < band.bottom && y + 23 > band.top);
+        }
+        if (reaches) {
+            const int lower = band.bottom + belowSketch - (lines[*firstWritten].y + lowered);
+            places[first].lower += lower;
+            lowered += lower;
+        }
+        first = end;
+    }
+}
+
+// Moves page breaks earlier until no page opens with a section's last line
+// or two, following nextLine's rule over the lines.
+void keepClosingLinesTogether(const std::vector<ReportLine>& lines, std::vector<LinePlacement>& places)
+{
+    for (bool moved = true; moved;) {
+        moved = false;
+        int pos = 0;
+        std::size_t pageStart = 0;
+        for (std::size_t i = 0; i < lines.size() && !moved; ++i) {
+            const ReportLine& l = lines[i];
+            pos += l.step + places[i].lower;
+            if (!places[i].newPage && pos + l.step + l.reserve <= pageBreakLimit)
+                continue;
+            pos = 0;
+            if (const auto start = closingStart(lines, i); !places[i].newPage && start && *start > pageStart) {
+                places[*start].newPage = true;
+                moved = true;
+            }
+            pageStart = i;
+        }
+    }
+}
+
 }  // namespace
+
+// Lays a pass out without drawing anything: whether a line has writing
+// (sketches aside) and where it ends, measured as the surface drawn on would.
+class LineProbe final : public DrawingSurface {
+public:
+    explicit LineProbe(DrawingSurface& measurer)
+        : measurer_(measurer)
+    {
+    }
+
+    bool written = false;
+    int right = 0;
+
+    void setFont(const FontSpec& f) override
+    {
+        font_ = f;
+    }
+    void setPen(PenStyle, int, Rgb) override { }
+    void setSolidBrush(Rgb) override { }
+    void setHollowBrush() override { }
+    void setTextColour(Rgb) override { }
+    void setBackgroundColour(Rgb) override { }
+    void textOut(int x, int, const std::string& text) override
+    {
+        note(x, text, x + textWidth(text));
+    }
+    void textOutWithin(int x, int, const std::string& text, int limit) override
+    {
+        note(x, text, std::min(limit, x + textWidth(text)));
+    }
+    int textWidth(const std::string& text) override
+    {
+        return measurer_.textWidthIn(font_, text);
+    }
+    void moveTo(int, int) override { }
+    void lineTo(int, int) override { }
+    void rectangle(int, int, int, int) override { }
+    void ellipse(int, int, int, int) override { }
+    void beginFigure() override
+    {
+        ++figures_;
+    }
+    void endFigure() override
+    {
+        --figures_;
+    }
+
+private:
+    DrawingSurface& measurer_;
+    FontSpec font_;
+    int figures_ = 0;
+
+    void note(int, const std::string& text, int end)
+    {
+        if (figures_ > 0 || text.find_first_not_of(' ') == std::string::npos)
+            return;
+        written = true;
+        right = std::max(right, end);
+    }
+};
+
+std::vector<LinePlacement> placeLines(const std::vector<ReportLine>& lines, const SketchBand& band)
+{
+    std::vector<LinePlacement> places(lines.size());
+    if (band.bottom > band.top)
+        clearBand(lines, band, places);
+    keepClosingLinesTogether(lines, places);
+    return places;
+}
+
+void Report::closeLine()
+{
+    if (!probe_)
+        return;
+    if (!lines.empty()) {
+        lines.back().written = probe_->written;
+        lines.back().right = probe_->right;
+    }
+    probe_->written = false;
+    probe_->right = 0;
+}
+
+SketchBand Report::sketchBand() const
+{
+    const bool rolled = isRolledSection(work.geoType);
+    if (!rolled && !sectionReady_)
+        return {};
+    return {sketchLeft - sketchClearance, rolled ? captionTop : sketchTop, sectionReady_ ? sketchTop + 300 : sketchTop};
+}
+
+void Report::drawSketchAndCaptions(DrawingSurface& s)
+{
+    if (isRolledSection(work.geoType)) {
+        s.setFont({faceTimes, 19, weightNormal, 0});
+        s.textOutWithin(sketchLeft + 10, captionTop, work.profileName, reportPageWidth - 10);
+        s.textOutWithin(sketchLeft + 10, captionTop + 20, work.profileNorm, reportPageWidth - 10);
+    }
+    if (sectionReady_)
+        drawSketch(s, sketchLeft, sketchTop);
+}
 
 WorkingRecord workingRecordOf(const ProjectRecord& p)
 {
@@ -79,18 +267,21 @@ void Report::draw(DrawingSurface& s, const ProjectRecord& project, const DrawOpt
     copyInputs(project, options.allSections);
     sectionReady_ = prepare(project);
 
-    s.setTextColour(black);
-    s.setBackgroundColour(white);
-    s.setSolidBrush(white);
-    drawPageFrame(s, 0);
-    separator(s, 1);
-    separator(s, layout.pageHeight + 1);
-
-    if (work.showSteelData == 1)
-        drawSteelEcho(s);
-    if (work.showForces == 1)
-        drawForcesEcho(s);
-    drawSectionPart(s);
+    // Laid out once without drawing, to learn what each line holds and how
+    // wide it is, then drawn with every line placed.
+    LineProbe probe(s);
+    placements_.clear();
+    probe_ = &probe;
+    layOut(probe);
+    probe_ = nullptr;
+    const std::vector<ReportLine> planned = std::move(lines);
+    placements_ = placeLines(planned, sketchBand());
+    layOut(s);
+    // The same lines in the same order: only their places differ.
+    for (std::size_t i = 0; i < lines.size() && i < planned.size(); ++i) {
+        lines[i].written = planned[i].written;
+        lines[i].right = planned[i].right;
+    }
 
     if (options.tracking) {
         const TrackingRect& t = *options.tracking;
@@ -102,18 +293,56 @@ void Report::draw(DrawingSurface& s, const ProjectRecord& project, const DrawOpt
     }
 }
 
+void Report::layOut(DrawingSurface& s)
+{
+    layout = ReportLayout{};
+    lines.clear();
+    section_ = 0;
+    s.setPen(PenStyle::Solid, 0, black);
+    s.setTextColour(black);
+    s.setBackgroundColour(white);
+    s.setSolidBrush(white);
+    if (!probe_) {
+        drawPageFrame(s, 0);
+        separator(s, 1);
+        separator(s, layout.pageHeight + 1);
+    }
+    drawSketchAndCaptions(s);
+    {
+        SectionWriter out(*this, s);
+        drawMemberVerdict(out, summary);
+        layout.curX = layout.leftMargin;
+    }
+
+    ++section_;
+    if (work.showSteelData == 1)
+        drawSteelEcho(s);
+    ++section_;
+    if (work.showForces == 1)
+        drawForcesEcho(s);
+    drawSectionPart(s);
+    closeLine();
+}
+
 int Report::nextLine(DrawingSurface& s, int step, int reserve)
 {
-    layout.posOnPage += step;
-    if (layout.posOnPage + step + reserve > pageBreakLimit) {
+    closeLine();
+    const std::size_t index = lines.size();
+    const LinePlacement place = index < placements_.size() ? placements_[index] : LinePlacement{};
+    layout.posOnPage += step + place.lower;
+    if (place.newPage || layout.posOnPage + step + reserve > pageBreakLimit) {
         const int n = layout.pageCount;
         ++layout.pageCount;
         ++layout.pagesDone;
         layout.posOnPage = 0;
-        drawPageFrame(s, n);
-        separator(s, (n + 1) * layout.pageHeight + 1);
+        if (!probe_) {
+            drawPageFrame(s, n);
+            separator(s, (n + 1) * layout.pageHeight + 1);
+        }
     }
-    return layout.pagesDone * layout.pageHeight + layout.posOnPage + 150;
+    const int y = layout.pagesDone * layout.pageHeight + layout.posOnPage + 150;
+    lines.push_back({y, section_, false, 0, step, reserve});
+    return y;
 }
 
 void Report::drawSteelEcho(DrawingSurface& s)
@@ -179,31 +408,29 @@ void Report::drawForcesEcho(DrawingSurface& s)
 
 void Report::drawSectionPart(DrawingSurface& s)
 {
-    // Page 1's sketch stands right of the longest heading beside it.
-    constexpr int sketchLeft = 480;
-    const bool rolled = isRolledSection(work.geoType);
-    if (rolled) {
-        s.setFont({faceTimes, 19, weightNormal, 0});
-        s.textOutWithin(sketchLeft + 10, 160, work.profileName, reportPageWidth - 10);
-        s.textOutWithin(sketchLeft + 10, 180, work.profileNorm, reportPageWidth - 10);
-    }
     if (!sectionReady_)
         return;  // no section chosen: the report ends after the echoes
-    drawSketch(s, sketchLeft, 200);
 
     // Each section lays out what prepare() computed and changes nothing.
+    ++section_;
     if (results.classAndProperties)
         drawClassAndProperties(*this, s);
+    ++section_;
     if (results.separate)
         drawSeparateResistances(*this, s);
+    ++section_;
     if (results.combined)
         drawCombinedResistance(*this, s);
+    ++section_;
     if (results.memberBuckling)
         drawMemberBuckling(*this, s);
+    ++section_;
     if (results.webShear)
         drawWebShearBuckling(*this, s);
+    ++section_;
     if (results.stiffeners)
         drawStiffeners(*this, s);
+    ++section_;
     if (work.showSummary == 1) {
         SectionWriter out(*this, s);
         drawSummary(out, summary);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "analysis/WorkingRecord.h"
 #include "checks/CombinedResistance.h"
@@ -80,6 +81,40 @@ bool analysePass(const ProjectRecord& project, WorkingRecord& w);
 // the summary judges the member by all of them.
 Summary summariseEveryCheck(WorkingRecord w);
 
+// One line of a pass: where it fell, the report section it belongs to (0 for
+// page 1's verdict, then one number a section in report order), whether
+// anything is written on it (sketches aside) and where its writing ends.
+// `step` and `reserve` are what nextLine was given.
+struct ReportLine {
+    int y = 0;
+    int section = 0;
+    bool written = false;
+    int right = 0;
+    int step = 0;
+    int reserve = 0;
+};
+
+// How the drawing pass places a line beyond what nextLine's rule does: lower
+// by some units, or at the top of a new page.
+struct LinePlacement {
+    int lower = 0;
+    bool newPage = false;
+};
+
+// Where page 1's sketch and the profile's captions stand: lines that reach
+// into this band from its left go below it. Empty without them.
+struct SketchBand {
+    int left = 0, top = 0, bottom = 0;
+};
+
+// The placements for the lines of a pass laid out without any: a section
+// whose lines would run into page 1's sketch begins below it, and no page
+// opens with fewer than three closing lines of a section (the last of a
+// section's lines go over together, with the line before them).
+std::vector<LinePlacement> placeLines(const std::vector<ReportLine>& lines, const SketchBand& band);
+
+class LineProbe;
+
 // One calculation report: the drawing pass, its working record and layout.
 // Knows nothing of windows; the same object serves the screen and the exports.
 class Report {
@@ -87,7 +122,8 @@ public:
     WorkingRecord work;
     ReportLayout layout;
     ReportResults results;
-    Summary summary;  // every check, whatever the project prints
+    Summary summary;                // every check, whatever the project prints
+    std::vector<ReportLine> lines;  // every line of the last pass, in order
 
     // The whole report from `project`, recomputed from scratch.
     void draw(DrawingSurface& s, const ProjectRecord& project, const DrawOptions& options = {});
@@ -123,6 +159,14 @@ private:
     FrameTexts frame_;
     DateSource date_;
     FirmBlock firm_;
+    int section_ = 0;                        // the section now being laid out, as ReportLine numbers it
+    std::vector<LinePlacement> placements_;  // by line, for the pass that draws
+    LineProbe* probe_ = nullptr;             // set while the pass only lays out
+
+    void layOut(DrawingSurface& s);
+    void closeLine();
+    void drawSketchAndCaptions(DrawingSurface& s);
+    SketchBand sketchBand() const;
 
     void copyInputs(const ProjectRecord& project, bool allSections);
     void drawPageFrame(DrawingSurface& s, int n);

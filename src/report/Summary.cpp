@@ -59,6 +59,11 @@ void stiffenerRows(std::vector<SummaryRow>& rows, const StiffenerBuckling& b, co
 
 }  // namespace
 
+std::string verdictText(bool ok)
+{
+    return ok ? "Korras!" : "Ei rahulda!";
+}
+
 std::string etaText(double eta)
 {
     if (!std::isfinite(eta))
@@ -210,9 +215,9 @@ void drawSummary(SectionWriter& out, const Summary& summary)
         end = out.line(columnAfter(clauseX, end), {t(row.clause)}, weight);
         end = out.line(columnAfter(etaX, end), {t(etaShown(row.eta))}, weight);
         if (row.ok)
-            out.line(columnAfter(verdictX, end), {t("Korras!")}, weight);
+            out.line(columnAfter(verdictX, end), {t(verdictText(true))}, weight);
         else
-            out.inRed(columnAfter(verdictX, end), {t("Ei rahulda!")}, weight);
+            out.inRed(columnAfter(verdictX, end), {t(verdictText(false))}, weight);
     }
     const SummaryRow& governing = summary.rows[static_cast<std::size_t>(*summary.governing)];
     out.advance(2);
@@ -223,9 +228,31 @@ void drawSummary(SectionWriter& out, const Summary& summary)
     out.advance();
     x = out.line(x0, {t("Varras tervikuna: ")}, Weight::Bold);
     if (*summary.ok)
-        out.line(x, {t("Korras!")}, Weight::Bold);
+        out.line(x, {t(verdictText(true))}, Weight::Bold);
     else
-        out.inRed(x, {t("Ei rahulda!")}, Weight::Bold);
+        out.inRed(x, {t(verdictText(false))}, Weight::Bold);
+}
+
+void drawMemberVerdict(SectionWriter& out, const Summary& summary)
+{
+    const int x0 = out.x0();
+    out.advance();
+    const int x = out.line(x0, {t("Varras tervikuna: ")}, Weight::Bold);
+    if (!summary.governing) {
+        // As the summary table says of a project without a section.
+        out.line(x, {t("ristlõige on valimata")}, Weight::Bold);
+    } else {
+        if (*summary.ok)
+            out.line(x, {t(verdictText(true))}, Weight::Bold);
+        else
+            out.inRed(x, {t(verdictText(false))}, Weight::Bold);
+        const SummaryRow& g = summary.rows[static_cast<std::size_t>(*summary.governing)];
+        out.advance();
+        // η as the table has it, but "> 999" from 1000 on, as everywhere in the report.
+        out.line(x0, {t("Määrav kontroll: " + g.check + " (" + g.clause + "), "), greek("h"), t(etaAfterSymbol(g.eta))},
+                 Weight::Bold);
+    }
+    out.advance();
 }
 
 }  // namespace rivo

@@ -40,6 +40,15 @@ Summary summarise(const ReportResults& every);
 // the governing one in bold, and the member's verdict.
 void drawSummary(SectionWriter& out, const Summary& summary);
 
+// Page 1's answer, directly under the job: "Varras tervikuna: Korras!" (or
+// "Ei rahulda!" in red) and "Määrav kontroll: <check> (<clause>), η = <η>",
+// in the words of the summary table (η "> 999" from 1000 on, as the report
+// shows it everywhere); then a blank line.
+void drawMemberVerdict(SectionWriter& out, const Summary& summary);
+
+// The member's verdict as the report and the summary table write it.
+std::string verdictText(bool ok);
+
 // η as the summary CSV keeps it: "0.83", "12345.68", or "∞" where an action
 // meets no resistance.
 std::string etaText(double eta);

@@ -240,7 +240,7 @@ TEST(Shell, PrintingTakesThePageCountOfTheLastPass)
     EXPECT_GT(view.pageCount(), 1);  // every section of the example
     doc.record.showSteelData = doc.record.showForces = doc.record.showStrengthParams = 0;
     doc.record.showResistances = doc.record.showCombined = doc.record.showMemberBuckling = 0;
-    doc.record.showWebShear = doc.record.showStiffeners = 0;
+    doc.record.showWebShear = doc.record.showStiffeners = doc.record.showSummary = 0;
     view.resize(800, 600);
     view.grab();  // a repaint: one drawing pass
     EXPECT_EQ(view.pageCount(), 1);

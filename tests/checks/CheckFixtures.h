@@ -75,12 +75,17 @@ struct Pass {
     }
 
     // Report texts drawn in red, in drawing order (the sketch's red axis
-    // letters, in Arial, are not report lines).
+    // letters, in Arial, are not report lines, and page 1's verdict is the
+    // member's, not the section's).
     std::vector<std::string> red() const
     {
+        int verdictEnd = 0;
+        for (const ReportLine& l : report.lines)
+            if (l.section == 0)
+                verdictEnd = l.y + l.step;
         std::vector<std::string> out;
         for (const auto& c : surface.texts())
-            if (c.colour == Rgb{255, 0, 0} && c.font.face != faceArial)
+            if (c.colour == Rgb{255, 0, 0} && c.font.face != faceArial && c.y1 >= verdictEnd)
                 out.push_back(c.text);
         return out;
     }

@@ -45,6 +45,10 @@ int countText(const RecordingSurface& s, const std::string& text)
     return n;
 }
 
+// The first line of a report without a section, under page 1's verdict (one
+// line without a section) and a blank line.
+constexpr int belowVerdict = 173 + 2 * 23;
+
 }  // namespace
 
 TEST(Report, NewProjectDrawsOnlyPageOneFrame)
@@ -83,29 +87,29 @@ TEST(Report, SteelEchoLinesAndColumns)
     const Call* heading = s.findText("TERAS");
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->x1, 50);
-    EXPECT_EQ(heading->y1, 173);
+    EXPECT_EQ(heading->y1, belowVerdict);
     EXPECT_EQ(heading->font.weight, 700);
 
     const Call* fyk = s.findText(" = 355.00 ");
     ASSERT_NE(fyk, nullptr);
-    EXPECT_EQ(fyk->y1, 196);
+    EXPECT_EQ(fyk->y1, belowVerdict + 23);
     const Call* fuk = s.findText(" = 510.00 ");
     ASSERT_NE(fuk, nullptr);
-    EXPECT_EQ(fuk->y1, 196);
+    EXPECT_EQ(fuk->y1, belowVerdict + 23);
     const Call* gamma = s.findText("γ");
     ASSERT_NE(gamma, nullptr);
     EXPECT_EQ(gamma->font.face, faceSymbol);
-    EXPECT_EQ(std::make_pair(gamma->x1, gamma->y1), std::make_pair(50, 219 - 5));
+    EXPECT_EQ(std::make_pair(gamma->x1, gamma->y1), std::make_pair(50, belowVerdict + 2 * 23 - 5));
     const Call* e = s.findText("Ε");
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(std::make_pair(e->x1, e->y1), std::make_pair(250, 242 - 5));
+    EXPECT_EQ(std::make_pair(e->x1, e->y1), std::make_pair(250, belowVerdict + 3 * 23 - 5));
     EXPECT_NE(s.findText(" = 210000.00 "), nullptr);
     EXPECT_NE(s.findText(" = 1.25 "), nullptr);
     EXPECT_EQ(countText(s, " M0 ") + countText(s, " M1 ") + countText(s, " M2 "), 3);
 
     // Heading, three value lines and two empty lines.
-    EXPECT_EQ(report.layout.curY, 173 + 5 * 23);
-    EXPECT_EQ(report.layout.posOnPage, 6 * 23);
+    EXPECT_EQ(report.layout.curY, belowVerdict + 5 * 23);
+    EXPECT_EQ(report.layout.posOnPage, 8 * 23);
 }
 
 TEST(Report, ForcesEchoSignOfAxialForce)
@@ -126,10 +130,10 @@ TEST(Report, ForcesEchoSignOfAxialForce)
 
         const Call* heading = s.findText("ARVUTUSLIKUD SISEJÕUD");
         ASSERT_NE(heading, nullptr);
-        EXPECT_EQ(heading->y1, 173);
+        EXPECT_EQ(heading->y1, belowVerdict);
         const Call* number = s.findText(c.number);
         ASSERT_NE(number, nullptr);
-        EXPECT_EQ(number->y1, 173 + 3 * 23);
+        EXPECT_EQ(number->y1, belowVerdict + 3 * 23);
         const Call* sub = s.findText(" Ed ");
         ASSERT_NE(sub, nullptr);
         EXPECT_EQ(sub->y1, number->y1 + 7);
@@ -152,7 +156,7 @@ TEST(Report, ForcesEchoSignOfAxialForce)
     report.draw(s, project, fixedClock());
     EXPECT_EQ(s.findText(" y,Ed ")->x1, 59);
     EXPECT_EQ(s.findText(" z,Ed ")->x1, 259);  // M z,Ed, the first " z,Ed " drawn
-    EXPECT_EQ(s.findText(" = 1350.00 ")->y1, 173 + 2 * 23);
+    EXPECT_EQ(s.findText(" = 1350.00 ")->y1, belowVerdict + 2 * 23);
 }
 
 TEST(Report, NextLineBreaksPagesAtThePageLimit)
@@ -162,6 +166,7 @@ TEST(Report, NextLineBreaksPagesAtThePageLimit)
     Report report;
     report.draw(s, project, fixedClock());
     s.calls.clear();
+    report.layout = ReportLayout{};  // from the top of page 1
 
     // Standard lines: y 173, 196, …; the line that would reach posOnPage 880
     // begins page 2 at 1229 + 150.
@@ -194,6 +199,7 @@ TEST(Report, NextLineReserveAndBigSteps)
     RecordingSurface s;
     Report report;
     report.draw(s, project, fixedClock());
+    report.layout = ReportLayout{};  // from the top of page 1
     // The step counts twice in the test: 400 + 400 fits, 500 + 500 would not.
     EXPECT_EQ(report.nextLine(s, 400, 0), 550);
     EXPECT_EQ(report.nextLine(s, 23, 300), 573);
@@ -262,10 +268,11 @@ TEST(Report, RolledProfileNamesOnPageOne)
     report.draw(s, project, fixedClock());
     const Call* name = s.findText("HEB 300");
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(std::make_pair(name->x1, name->y1), std::make_pair(490, 160));
+    // Above the sketch, which stands beside the first lines under page 1's verdict.
+    EXPECT_EQ(std::make_pair(name->x1, name->y1), std::make_pair(490, 229));
     const Call* norm = s.findText("NORM: EN 10365");
     ASSERT_NE(norm, nullptr);
-    EXPECT_EQ(std::make_pair(norm->x1, norm->y1), std::make_pair(490, 180));
+    EXPECT_EQ(std::make_pair(norm->x1, norm->y1), std::make_pair(490, 249));
     EXPECT_EQ(norm->font, (FontSpec{faceTimes, 19, 400, 0}));
 
     // A norm too long for the page ends with "…" inside the frame; the
