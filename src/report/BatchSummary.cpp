@@ -166,7 +166,7 @@ SummaryTableRow summaryTableRow(const std::string& file, const ProfileLibrary& l
     row.read = true;
     const std::string remark = steelRemark(s);
     if (!s.governing) {
-        std::string why = "ristlõige on valimata";
+        std::string why = noSectionNote;
         if (!remark.empty())
             why += "; " + remark;
         row.fields = {file, project.jobName, sectionName(project), steelColumn(project), "", "", "", "", why};
@@ -175,7 +175,7 @@ SummaryTableRow summaryTableRow(const std::string& file, const ProfileLibrary& l
         row.eta = g.eta;
         row.failing = !*s.ok;
         row.fields = {file,    project.jobName, sectionName(project), steelColumn(project),
-                      g.check, g.clause,        etaText(g.eta),       *s.ok ? "Korras!" : "Ei rahulda!",
+                      g.check, g.clause,        etaText(g.eta),       verdictText(*s.ok),
                       remark};
     }
     row.warned = !s.warnings.empty();

@@ -239,8 +239,7 @@ void drawMemberVerdict(SectionWriter& out, const Summary& summary)
     out.advance();
     const int x = out.line(x0, {t("Varras tervikuna: ")}, Weight::Bold);
     if (!summary.governing) {
-        // As the summary table says of a project without a section.
-        out.line(x, {t("ristlõige on valimata")}, Weight::Bold);
+        out.line(x, {t(noSectionNote)}, Weight::Bold);
     } else {
         if (*summary.ok)
             out.line(x, {t(verdictText(true))}, Weight::Bold);

@@ -49,6 +49,9 @@ void drawMemberVerdict(SectionWriter& out, const Summary& summary);
 // The member's verdict as the report and the summary table write it.
 std::string verdictText(bool ok);
 
+// What the summary table and page 1 say of a project without a section.
+inline constexpr const char* noSectionNote = "ristlõige on valimata";
+
 // η as the summary CSV keeps it: "0.83", "12345.68", or "∞" where an action
 // meets no resistance.
 std::string etaText(double eta);
