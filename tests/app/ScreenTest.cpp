@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -78,9 +79,6 @@ TEST_F(Screen, TheWindowFitsAndShowsTheReport)
     QWidget* viewport = frame.activeChild()->view()->viewport();
     const QRect shown(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
     EXPECT_GT(inkIn(shown), 0.005);
-    if (const QByteArray path = qgetenv("RIVO_SCREENSHOT"); !path.isEmpty())
-        frame.grab().save(QString::fromLocal8Bit(path));
-
     // Every window a command opens lies within the screen: Qt's file, print,
     // page set-up and preview dialogs and the message boxes too.
     const char* const commands[] = {"&Ava...",
@@ -110,6 +108,14 @@ TEST_F(Screen, TheWindowFitsAndShowsTheReport)
         action->trigger();
         poll.stop();
         EXPECT_FALSE(seen.isEmpty());
+    }
+
+    // The README's picture: two projects side by side.
+    if (const QByteArray path = qgetenv("RIVO_SCREENSHOT"); !path.isEmpty()) {
+        ASSERT_TRUE(frame.openFile(QStringLiteral(RIVO_SOURCE_DIR "/examples/welded-girder.osl")));
+        frame.findChild<QMdiArea*>()->tileSubWindows();
+        QTest::qWait(300);
+        frame.grab().save(QString::fromLocal8Bit(path));
     }
     for (ProjectWindow* f : frame.findChildren<ProjectWindow*>())
         f->document()->setModified(false);
