@@ -26,18 +26,26 @@ QString fromUtf8(const std::string& s)
 }
 
 // Cell height (ascent + descent) of a family per unit of font size, measured
-// once at a large size where rounding does not matter.
-double cellPerPixel(const QFont& base)
+// once at a large size where rounding does not matter: with the face's one
+// engine where the surface has one (a PDF), else with Qt's font.
+double cellPerPixel(const QFont& base, const QRawFont* face)
 {
     static QHash<QString, double> ratios;
-    const QString key = base.family() + QString::number(base.weight());
+    const QString key = base.family() + QString::number(base.weight()) + (face ? QStringLiteral("/face") : QString());
     auto it = ratios.constFind(key);
     if (it != ratios.constEnd())
         return *it;
-    QFont probe = base;
-    probe.setPixelSize(1000);
-    const QFontMetricsF m(probe);
-    const double ratio = (m.ascent() + m.descent()) / 1000.0;
+    double ratio = 0;
+    if (face) {
+        QRawFont probe = *face;
+        probe.setPixelSize(1000);
+        ratio = (probe.ascent() + probe.descent()) / 1000.0;
+    } else {
+        QFont probe = base;
+        probe.setPixelSize(1000);
+        const QFontMetricsF m(probe);
+        ratio = (m.ascent() + m.descent()) / 1000.0;
+    }
     const double safe = ratio > 0.5 && ratio < 2.0 ? ratio : 1.15;
     ratios.insert(key, safe);
     return safe;
@@ -56,22 +64,6 @@ QRawFont rawFace(const QFont& font, int dpi)
     QRawFont raw = QRawFont::fromFont(font);
     faces.insert(key, raw);
     return raw;
-}
-
-// cellPerPixel() for a face made from one engine.
-double rawCellPerPixel(const QRawFont& face, const QFont& base)
-{
-    static QHash<QString, double> ratios;
-    const QString key = base.family() + QString::number(base.weight());
-    auto it = ratios.constFind(key);
-    if (it != ratios.constEnd())
-        return *it;
-    QRawFont probe = face;
-    probe.setPixelSize(1000);
-    const double ratio = (probe.ascent() + probe.descent()) / 1000.0;
-    const double safe = ratio > 0.5 && ratio < 2.0 ? ratio : 1.15;
-    ratios.insert(key, safe);
-    return safe;
 }
 
 // The pixel size Qt gives a font set by point size on a device of `dpi`:
@@ -272,7 +264,7 @@ QPainterSurface::CachedFont& QPainterSurface::fontFor(const FontSpec& spec)
         std::optional<QRawFont> raw;
         if (pdf_)
             raw = rawFace(font, dpi_);
-        const double em = spec.height / (raw ? rawCellPerPixel(*raw, font) : cellPerPixel(font));
+        const double em = spec.height / cellPerPixel(font, raw ? &*raw : nullptr);
         font.setPointSizeF(em * 72.0 / dpi_);
         QFontMetricsF metrics(font, painter_.device());
         if (raw)

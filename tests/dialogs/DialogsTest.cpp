@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "FieldWithTip.h"
+#include "RefusalOnOk.h"
 
 #include "EveryDialog.h"
 
@@ -29,23 +30,6 @@ QLabel* labelOf(QWidget* field)
         if (label->buddy() == field)
             return label;
     return nullptr;
-}
-
-// What OK says when it refuses: the text of its message, "" when it accepts.
-std::string refusalOnOk(QDialog& dialog)
-{
-    QString said;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            said = box->text();
-            box->done(QMessageBox::Ok);
-        }
-    });
-    poll.start(10);
-    dialog.accept();
-    poll.stop();
-    return said.toStdString();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "RefusalOnOk.h"
 #include "dialogs/RolledProfileDialog.h"
 
 namespace rivo {
@@ -153,27 +154,14 @@ TEST(ProfileDialog, SteelGradeRefusesAProfileItDoesNotCover)
     RolledProfileDialog dialog(project, ProfileLibrary(dir.path().toStdString()));
     QString message;
     ASSERT_TRUE(dialog.load(message)) << message.toStdString();
-    const auto refusalOnOk = [&dialog] {
-        QString said;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                said = box->text();
-                box->done(QMessageBox::Ok);
-            }
-        });
-        poll.start(10);
-        dialog.accept();
-        poll.stop();
-        return said.toStdString();
-    };
-    EXPECT_EQ(refusalOnOk(), "EN 1993-1-1 tabel 3.1 annab S355H EN 10219-1 väärtused paksuseni 40 mm, seina paksus "
-                             "t on aga 50 mm.");
+    EXPECT_EQ(refusalOnOk(dialog),
+              "EN 1993-1-1 tabel 3.1 annab S355H EN 10219-1 väärtused paksuseni 40 mm, seina paksus "
+              "t on aga 50 mm.");
     EXPECT_NE(dialog.result(), QDialog::Accepted);
 
     dialog.numberList()->setCurrentIndex(0);
     dialog.changeProfileNumber();
-    EXPECT_EQ(refusalOnOk(), "");
+    EXPECT_EQ(refusalOnOk(dialog), "");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     ProjectRecord after = project;
     dialog.copyInto(after);
