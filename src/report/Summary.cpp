@@ -64,6 +64,19 @@ std::string verdictText(bool ok)
     return ok ? "Korras!" : "Ei rahulda!";
 }
 
+namespace {
+
+// "Korras!", or "Ei rahulda!" in red.
+void writeVerdict(SectionWriter& out, int x, bool ok, Weight weight)
+{
+    if (ok)
+        out.line(x, {t(verdictText(true))}, weight);
+    else
+        out.inRed(x, {t(verdictText(false))}, weight);
+}
+
+}  // namespace
+
 std::string etaText(double eta)
 {
     if (!std::isfinite(eta))
@@ -214,10 +227,7 @@ void drawSummary(SectionWriter& out, const Summary& summary)
         int end = out.line(x0 + 20, {t(row.check)}, weight);
         end = out.line(columnAfter(clauseX, end), {t(row.clause)}, weight);
         end = out.line(columnAfter(etaX, end), {t(etaShown(row.eta))}, weight);
-        if (row.ok)
-            out.line(columnAfter(verdictX, end), {t(verdictText(true))}, weight);
-        else
-            out.inRed(columnAfter(verdictX, end), {t(verdictText(false))}, weight);
+        writeVerdict(out, columnAfter(verdictX, end), row.ok, weight);
     }
     const SummaryRow& governing = summary.rows[static_cast<std::size_t>(*summary.governing)];
     out.advance(2);
@@ -227,10 +237,7 @@ void drawSummary(SectionWriter& out, const Summary& summary)
                      Weight::Bold);
     out.advance();
     x = out.line(x0, {t("Varras tervikuna: ")}, Weight::Bold);
-    if (*summary.ok)
-        out.line(x, {t(verdictText(true))}, Weight::Bold);
-    else
-        out.inRed(x, {t(verdictText(false))}, Weight::Bold);
+    writeVerdict(out, x, *summary.ok, Weight::Bold);
 }
 
 void drawMemberVerdict(SectionWriter& out, const Summary& summary)
@@ -241,10 +248,7 @@ void drawMemberVerdict(SectionWriter& out, const Summary& summary)
     if (!summary.governing) {
         out.line(x, {t(noSectionNote)}, Weight::Bold);
     } else {
-        if (*summary.ok)
-            out.line(x, {t(verdictText(true))}, Weight::Bold);
-        else
-            out.inRed(x, {t(verdictText(false))}, Weight::Bold);
+        writeVerdict(out, x, *summary.ok, Weight::Bold);
         const SummaryRow& g = summary.rows[static_cast<std::size_t>(*summary.governing)];
         out.advance();
         // η as the table has it, but "> 999" from 1000 on, as everywhere in the report.
