@@ -173,6 +173,8 @@ const std::vector<InputField>& inputFields()
         whole("showStiffeners", "stiffeners shown", "ribid aruandes", &R::showStiffeners),
         whole("selectAll", "everything selected", "kõik valitud", &R::selectAll),
         whole("showSummary", "summary shown", "kokkuvõte aruandes", &R::showSummary),
+        whole("showCombinations", "combinations table shown", "koormuskombinatsioonide tabel aruandes",
+              &R::showCombinations),
     };
     return fields;
 }

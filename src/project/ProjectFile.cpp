@@ -1,4 +1,5 @@
 #include "project/ProjectFile.h"
+#include "project/Combinations.h"
 #include "project/InputFields.h"
 #include "project/ProfileTypes.h"
 #include "project/SteelGrades.h"
@@ -34,7 +35,8 @@ constexpr int sectionTypeLine = 11;
 
 // Anything bigger is certainly not one of ours; stops us from loading an
 // arbitrary large file into memory by mistake.
-constexpr std::size_t maxProjectFileSize = 1024 * 1024;
+// Ten thousand load combinations take about 1.5 MiB.
+constexpr std::size_t maxProjectFileSize = 8 * 1024 * 1024;
 
 // --- Layout ------------------------------------------------------------------
 
@@ -437,8 +439,86 @@ const std::vector<ExtensionLine>& extensionLines()
          {{ExtensionValue::text, "steel grade", "teraseklass", &R::steelGrade, {}}},
          [](const R& r) { return !r.steelGrade.empty(); },
          steelFits},
+        // The first load combination's name, `combinationName ULS 1 `, when
+        // it is not the default "KK1"; its forces are line 6's, R Ed on line
+        // 13, ψ and ψ z on the member line and F Ed on the bearing line.
+        {"combinationName",
+         {{ExtensionValue::text, "combination name", "kombinatsiooni nimi", &R::combinationName, {}}},
+         [](const R& r) { return r.combinationName != defaultCombinationName; },
+         [](const R& r) { return combinationNameProblem(r.combinationName); }},
+        // The table of the load combinations shown (1) or not (0),
+        // `combinationsTable 1 `. Older files have none.
+        {"combinationsTable",
+         {numberValue("showCombinations")},
+         [](const R&) { return true; },
+         [](const R& r) -> std::optional<Words> {
+             if (r.showCombinations == 0 || r.showCombinations == 1)
+                 return std::nullopt;
+             return Words{"the combinations table flag must be 0 or 1, not " + std::to_string(r.showCombinations),
+                          "kombinatsioonide tabeli valik peab olema 0 või 1, mitte " +
+                              std::to_string(r.showCombinations)};
+         },
+         [](R& r) { r.showCombinations = 0; }},
     };
     return lines;
+}
+
+// Each further load combination is one line of its own, in the project's
+// order: `combination <NEd> <MyEd> <MzEd> <VyEd> <VzEd> <psi> <psiZ> <REd>
+// <FEd> <name> `, the numbers as on line 6 and the name the rest of the line.
+constexpr std::string_view combinationKeyword = "combination";
+
+// The numbers of a combination line, in its order, as the record's fields of
+// the first combination hold them.
+const std::vector<NumberField>& combinationFields()
+{
+    static const std::vector<NumberField> fields = {field("NEd"),  field("MyEd"),   field("MzEd"),
+                                                    field("VyEd"), field("VzEd"),   field("psi"),
+                                                    field("psiZ"), field("stiffR"), field("spanForce")};
+    return fields;
+}
+
+Words tooManyCombinations()
+{
+    return {"more than 10 000 load combinations (the limit is 10 000)",
+            "rohkem kui 10 000 koormuskombinatsiooni (piir on 10 000)"};
+}
+
+Words repeatedCombinationName(const std::string& name)
+{
+    return {"the combination name " + inQuotes(name) + " is given twice",
+            "kombinatsiooni nimi " + inQuotes(name) + " on antud kaks korda"};
+}
+
+FileResult appendCombinations(std::string& out, const ProjectRecord& record, const std::string& fileName)
+{
+    if (combinationCount(record) > static_cast<std::size_t>(maxCombinations))
+        return saveRefused(fileName, tooManyCombinations());
+    const std::vector<LoadCombination> all = combinationsOf(record);
+    if (const std::optional<std::size_t> repeat = firstRepeatedName(all))
+        return saveRefused(fileName, repeatedCombinationName(all[*repeat].name));
+    ProjectRecord scratch;
+    for (const LoadCombination& c : record.moreCombinations) {
+        out += combinationKeyword;
+        out += ' ';
+        applyForces(scratch, c);
+        for (const NumberField& f : combinationFields())
+            if (FileResult result = appendNumberField(out, f, scratch, fileName); !result.ok)
+                return result;
+        if (c.REd < 0)
+            return saveRefused(fileName, {"the support reaction R of " + inQuotes(c.name) + " is negative",
+                                          "kombinatsiooni " + inQuotes(c.name) + " toereaktsioon R on negatiivne"});
+        if (const std::optional<Words> why = combinationNameProblem(c.name))
+            return saveRefused(fileName, {why->en + ": " + inQuotes(c.name), why->et + ": " + inQuotes(c.name)});
+        if (c.name != trimmedName(c.name))
+            return saveRefused(fileName, {"the combination name " + inQuotes(c.name) + " begins or ends with a blank",
+                                          "kombinatsiooni nimi " + inQuotes(c.name) + " algab või lõpeb tühikuga"});
+        std::string encoded;
+        utf8ToCp1257(c.name, encoded);
+        out += encoded;
+        out += " \r\n";
+    }
+    return {};
 }
 
 std::optional<std::string> extensionKeywordOf(std::string_view line)
@@ -448,6 +528,8 @@ std::optional<std::string> extensionKeywordOf(std::string_view line)
         return std::nullopt;
     const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
     const std::string_view word = line.substr(start, end - start);
+    if (word == combinationKeyword)
+        return std::string(word);
     for (const ExtensionLine& row : extensionLines())
         if (word == row.keyword)
             return std::string(word);
@@ -618,6 +700,8 @@ public:
     {
         const std::vector<ExtensionLine>& rows = extensionLines();
         std::vector<int> givenOn(rows.size(), 0);
+        std::vector<LoadCombination> more;
+        std::vector<int> moreOn;
         for (std::size_t index = fileLineCount; index < lines_.size(); ++index) {
             const int number = static_cast<int>(index + 1);
             const std::string_view text = lines_[index];
@@ -626,6 +710,14 @@ public:
                 continue;
             const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
             const std::string_view keyword = text.substr(start, end - start);
+            if (keyword == combinationKeyword) {
+                if (more.size() + 1 >= static_cast<std::size_t>(maxCombinations))
+                    return lineError(number, tooManyCombinations());
+                if (FileResult result = readCombination(number, text.substr(end), more); !result.ok)
+                    return result;
+                moreOn.push_back(number);
+                continue;
+            }
             const auto row = std::find_if(rows.begin(), rows.end(),
                                           [&](const ExtensionLine& line) { return keyword == line.keyword; });
             if (row == rows.end())
@@ -658,6 +750,12 @@ public:
             if (rows[i].absent)
                 rows[i].absent(record);
         }
+        // Blanks at either end of a name say nothing.
+        record.combinationName = trimmedName(record.combinationName);
+        record.moreCombinations = std::move(more);
+        const std::vector<LoadCombination> all = combinationsOf(record);
+        if (const std::optional<std::size_t> repeat = firstRepeatedName(all))
+            return lineError(moreOn[*repeat - 1], repeatedCombinationName(all[*repeat].name));
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (givenOn[i] != 0 && rows[i].fits)
                 if (const std::optional<Words> why = rows[i].fits(record))
@@ -673,6 +771,49 @@ public:
     }
 
 private:
+    // One `combination` line, `rest` being what follows its keyword.
+    FileResult readCombination(int number, std::string_view rest, std::vector<LoadCombination>& into) const
+    {
+        ProjectRecord scratch;
+        std::size_t pos = 0;
+        for (const NumberField& field : combinationFields()) {
+            pos = rest.find_first_not_of(" \t", pos);
+            if (pos == std::string_view::npos)
+                return lineError(number, {std::string("the combination line has no ") + field.name,
+                                          std::string("real puudub ") + field.estonian});
+            const std::size_t end = std::min(rest.find_first_of(" \t", pos), rest.size());
+            const std::string_view token = rest.substr(pos, end - pos);
+            pos = end;
+            std::vector<double> numbers;
+            if (FileResult parsed = parseNumber(number, token, numbers); !parsed.ok)
+                return parsed;
+            if (!field.range.contains(numbers.front())) {
+                const Words range = outOfRange(field.name, field.estonian, field.range);
+                return lineError(number,
+                                 {range.en + ", not " + shownToken(token), range.et + ", mitte " + shownToken(token)});
+            }
+            // A support reaction pushes on the web: a combination's is not negative.
+            if (field.number == &ProjectRecord::stiffR && numbers.front() < 0)
+                return lineError(number, {"the support reaction R must not be negative, not " + shownToken(token),
+                                          "toereaktsioon R ei tohi olla negatiivne, mitte " + shownToken(token)});
+            scratch.*field.number = field.magnitude ? std::fabs(numbers.front()) : numbers.front();
+        }
+        std::string_view name = rest.substr(std::min(pos, rest.size()));
+        if (!name.empty() && name.back() == ' ')
+            name.remove_suffix(1);  // the blank the writer puts after every value
+        if (characters(name) > static_cast<std::size_t>(maxFileTextLength))
+            return lineError(number, longerThanTheFileHolds({"the combination name", "kombinatsiooni nimi"}));
+        std::string utf8;
+        if (!decode(name, utf8))
+            return lineError(number, notWindows1257({"the combination name", "kombinatsiooni nimi"}));
+        LoadCombination c = firstCombination(scratch);
+        c.name = trimmedName(utf8);
+        if (const std::optional<Words> why = combinationNameProblem(c.name))
+            return lineError(number, *why);
+        into.push_back(std::move(c));
+        return {};
+    }
+
     // The values of one extension line, `rest` being what follows its keyword.
     FileResult readExtensionValues(int number, const ExtensionLine& row, std::string_view rest,
                                    ProjectRecord& record) const
@@ -855,6 +996,8 @@ FileResult formatProjectFile(const ProjectRecord& record, const std::string& fil
         if (line.written(record))
             if (FileResult result = appendExtensionLine(out, line, record, fileName); !result.ok)
                 return result;
+    if (FileResult result = appendCombinations(out, record, fileName); !result.ok)
+        return result;
 
     bytes = std::move(out);
     return {};
@@ -971,8 +1114,8 @@ FileResult readProjectFile(const std::string& path, ProjectRecord& record, Exten
     ::close(fd);
 
     if (bytes.size() > maxProjectFileSize)
-        return Words{"Project file " + inQuotes(path) + " is larger than 1 MiB, so it is not a project file.",
-                     "Projektifail " + inQuotes(path) + " on suurem kui 1 MiB, seega ei ole see projektifail."};
+        return Words{"Project file " + inQuotes(path) + " is larger than 8 MiB, so it is not a project file.",
+                     "Projektifail " + inQuotes(path) + " on suurem kui 8 MiB, seega ei ole see projektifail."};
     return parseProjectFile(bytes, path, record, places);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "project/SectionType.h"
 
@@ -17,6 +18,25 @@ enum LoadLevel : int {
     loadTopFlange = 0,
     loadShearCentre = 1,
     loadBottomFlange = 2,
+};
+
+// One set of design forces of the member from the frame analysis: N Ed
+// signed (compression positive), the moments and shear forces by their size,
+// ψ and ψ z of the moment diagrams, the support reaction R Ed and the span
+// force F Ed. Units kN and kNm.
+struct LoadCombination {
+    std::string name = "KK1";
+    double NEd = 0;
+    double MyEd = 0;
+    double MzEd = 0;
+    double VyEd = 0;
+    double VzEd = 0;
+    double psi = 1;
+    double psiZ = 1;
+    double REd = 0;
+    double FEd = 0;
+
+    bool operator==(const LoadCombination&) const = default;
 };
 
 // All inputs of one project. Plain data: nothing here computes anything.
@@ -48,6 +68,12 @@ struct ProjectRecord {
     double VyEd = 0;
     double VzEd = 1350;
     double NEd = 1200;
+
+    // The first combination's forces are the fields above with ψ, ψ z, stiffR
+    // (R Ed) and spanForce (F Ed); its name is this. The others follow in the
+    // project's order (combinationsOf() gives them all).
+    std::string combinationName = "KK1";
+    std::vector<LoadCombination> moreCombinations;
 
     // Buckling lengths (m)
     double Ly = 6;
@@ -165,6 +191,8 @@ struct ProjectRecord {
     // The summary of every check at the report's end: on for a new project,
     // off for a file without its line, so that an older report stays as it was.
     int showSummary = 1;
+    // The table of the load combinations, the same way.
+    int showCombinations = 1;
 
     bool operator==(const ProjectRecord&) const = default;
 };

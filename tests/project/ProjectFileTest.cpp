@@ -1,4 +1,5 @@
 #include "project/ProjectFile.h"
+#include "project/Combinations.h"
 
 #include <gtest/gtest.h>
 
@@ -59,12 +60,14 @@ const std::string defaultSummaryLine = "summary 1 ";
 // A new project without a section has no stiffeners and no transverse force.
 const std::string defaultStiffenerLines = "stiffeners 0 0 \r\nbearing 0.000000 0.000000 0.000000 0.000000 \r\n";
 const std::string defaultExtensionLines =
-    defaultMemberLine + "\r\n" + defaultStiffenerLines + defaultSummaryLine + "\r\n";
+    defaultMemberLine + "\r\n" + defaultStiffenerLines + defaultSummaryLine + "\r\ncombinationsTable 1 \r\n";
 
-// What a file without the summary line reads as: older reports had none.
+// What a file without the summary and combinations-table lines reads as:
+// older reports had neither.
 ProjectRecord withoutSummary(ProjectRecord r = {})
 {
     r.showSummary = 0;
+    r.showCombinations = 0;
     return r;
 }
 
@@ -74,6 +77,7 @@ ProjectRecord alteredRecord()
 {
     ProjectRecord r;
     r.showSummary = 0;
+    r.showCombinations = 0;
     r.calculatedBy = "Jüri Õunapuu ";  // ends in a blank
     r.jobName = "Šahti ümberehitus, Pärnu mnt 12";
     r.client = "";
@@ -293,12 +297,13 @@ TEST(ProjectFileFormat, FieldsAreWrittenAsTheseBytes)
          },
          18, "bearing 100.000000 12.500000 300.000000 0.250000 "},
         {[](ProjectRecord& r) { r.showSummary = 0; }, 19, "summary 0 "},
+        {[](ProjectRecord& r) { r.showCombinations = 0; }, 20, "combinationsTable 0 "},
     };
     for (const Case& c : cases) {
         ProjectRecord record;
         c.change(record);
         const std::vector<std::string> lines = splitLines(formatted(record));
-        ASSERT_EQ(lines.size(), 19u);
+        ASSERT_EQ(lines.size(), 20u);
         // Line 12 cases check only the first number, Ly.
         const std::string& line = lines[static_cast<std::size_t>(c.line - 1)];
         EXPECT_EQ(c.line == 12 ? line.substr(0, line.find(' ')) : line, c.expected) << "line " << c.line;
@@ -526,14 +531,15 @@ TEST(ProjectFileExtension, ProfileLineIsWrittenAsTheseBytesAndReadBack)
         const ProjectRecord saved = withProfile(alteredRecord(), c.sectionType, c.typeName, c.entry);
         const std::string bytes = formatted(saved);
         const std::vector<std::string> lines = splitLines(bytes);
-        ASSERT_EQ(lines.size(), 20u) << c.entry;
+        ASSERT_EQ(lines.size(), 21u) << c.entry;
         EXPECT_EQ(lines[15], c.line16);
         EXPECT_EQ(lines[16], "member 3.500000 2 -0.250000 0 0.500000 ");
         EXPECT_EQ(lines[17], "stiffeners 2 1 ");
         EXPECT_EQ(lines[18], "bearing 120.000000 15.500000 250.000000 80.000000 ");
         EXPECT_EQ(lines[19], "summary 0 ");
+        EXPECT_EQ(lines[20], "combinationsTable 0 ");
         const std::string tail = "\r\n" + c.line16 + "\r\n" + lines[16] + "\r\n" + lines[17] + "\r\n" + lines[18] +
-                                 "\r\n" + lines[19] + "\r\n";
+                                 "\r\n" + lines[19] + "\r\n" + lines[20] + "\r\n";
         EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
 
         ProjectRecord opened;
@@ -544,7 +550,7 @@ TEST(ProjectFileExtension, ProfileLineIsWrittenAsTheseBytesAndReadBack)
 
     // Nothing but a rolled profile has the line: a girder has the member line only.
     const std::vector<std::string> girder = splitLines(formatted(withProfile(ProjectRecord{}, 6, "HEA", "HEA 200")));
-    ASSERT_EQ(girder.size(), 19u);
+    ASSERT_EQ(girder.size(), 20u);
     EXPECT_EQ(girder[15], defaultMemberLine);
 }
 
@@ -854,8 +860,8 @@ TEST_F(ProjectFileOnDisk, MalformedFilesAreRefusedAndRecordStays)
         {defaultFileWith({{15, "EN\xA1"}}), "Project file \"{file}\", line 15: the text is not Windows-1257 text."},
         {defaultFileWith({{2, repeated("a", maxFileTextLength + 1)}}),
          "Project file \"{file}\", line 2: the text is longer than 998 characters."},
-        {std::string(1024 * 1024 + 1, ' '),
-         "Project file \"{file}\" is larger than 1 MiB, so it is not a project file."},
+        {std::string(8 * 1024 * 1024 + 1, ' '),
+         "Project file \"{file}\" is larger than 8 MiB, so it is not a project file."},
     };
     int index = 0;
     for (const Case& c : cases) {
@@ -1017,8 +1023,8 @@ TEST_F(ProjectFileOnDisk, RefusalsAreSaidInEstonianNamingFileAndLine)
          "Projektifail \"{file}\", rida 16: otsamomentide suhe ψ peab olema vahemikus -1 kuni 1, mitte \"1.01\"."},
         {defaultFileBytes + "member 6 0 1 1 1 1\r\n",
          "Projektifail \"{file}\", rida 16: real on rohkem kui 5 väärtust."},
-        {std::string(1024 * 1024 + 1, ' '),
-         "Projektifail \"{file}\" on suurem kui 1 MiB, seega ei ole see projektifail."},
+        {std::string(8 * 1024 * 1024 + 1, ' '),
+         "Projektifail \"{file}\" on suurem kui 8 MiB, seega ei ole see projektifail."},
     };
     int index = 0;
     for (const Case& c : cases) {
@@ -1526,13 +1532,13 @@ TEST(ProjectFileExtension, SteelLineReadBackAndItsValuesWin)
     saved.fuk = 490;
     const std::string bytes = formatted(saved);
     const std::vector<std::string> lines = splitLines(bytes);
-    ASSERT_EQ(lines.size(), 20u);
+    ASSERT_EQ(lines.size(), 21u);
     EXPECT_EQ(lines[19], "steel S355NH EN 10210-1 ");
     ProjectRecord opened;
     const FileResult read = parseProjectFile(bytes, "x.osl", opened);
     ASSERT_TRUE(read.ok) << read.message;
     EXPECT_EQ(opened, saved);
-    EXPECT_EQ(splitLines(formatted(alteredRecord())).size(), 19u);  // free values: no line
+    EXPECT_EQ(splitLines(formatted(alteredRecord())).size(), 20u);  // free values: no line
 
     // Line 5 says 400 and 600; the girder's thickest plate is t1 = 50 mm, for
     // which S355 gives f y = 335 and f u = 470.
@@ -1610,5 +1616,119 @@ TEST_F(ProjectFileOnDisk, OnlyARegularFileIsAProject)
 }
 
 }  // namespace
+
+// --- Load combinations -------------------------------------------------------
+
+namespace {
+
+ProjectRecord withCombinations(std::size_t count)
+{
+    ProjectRecord r;
+    std::vector<LoadCombination> all;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double k = static_cast<double>(i);
+        all.push_back(
+            {"KK " + std::to_string(i + 1), -100 + k, 10.5 + k, 2, 0.25, 300 + k / 3, -0.5, 0.75, 400 + k, k});
+    }
+    all[0].name = "ULS 1";
+    if (count > 2) {
+        all[1].name = "Põhikomb. ÕÄÖÜ šž 2";  // Estonian letters and blanks inside
+        all[2].name = std::string(40, 'x');   // the longest name
+    }
+    setCombinations(r, all);
+    return r;
+}
+
+}  // namespace
+
+TEST(ProjectFileCombinations, ManyCombinationsRoundTripAfterTheFifteenLines)
+{
+    const ProjectRecord saved = withCombinations(500);
+    const std::string bytes = formatted(saved);
+    const std::vector<std::string> lines = splitLines(bytes);
+    // Line 6 and the others hold the first; its name has a line, the rest one line each.
+    EXPECT_EQ(lines[5], "10.500000 2.000000 0.250000 300.000000 -100.000000 ");
+    EXPECT_EQ(lines[19], "combinationName ULS 1 ");
+    EXPECT_EQ(lines[21],
+              "combination -99.000000 11.500000 2.000000 0.250000 300.3333333333333 -0.500000 0.750000 401.000000 "
+              "1.000000 P\xF5hikomb. \xD5\xC4\xD6\xDC \xF0\xFE 2 ");
+    ASSERT_EQ(lines.size(), 22u + 498u);
+
+    ProjectRecord opened;
+    const FileResult read = parseProjectFile(bytes, "x.osl", opened);
+    ASSERT_TRUE(read.ok) << read.message;
+    EXPECT_EQ(opened, saved);
+    EXPECT_EQ(combinationsOf(opened), combinationsOf(saved));
+
+    // A fifteen-line reader's view: the file's first combination is the project's forces.
+    ProjectRecord fifteen;
+    ASSERT_TRUE(parseProjectFile(defaultFileBytes, "x.osl", fifteen).ok);
+    ASSERT_EQ(combinationCount(fifteen), 1u);
+    EXPECT_EQ(firstCombination(fifteen).name, "KK1");
+    EXPECT_EQ(firstCombination(fifteen).MyEd, 350);
+}
+
+TEST(ProjectFileCombinations, HandWrittenLinesTrimNamesAndTakeMagnitudes)
+{
+    ProjectRecord r;
+    const std::string bytes =
+        defaultFileBytes + "combinationName   Alus  \r\ncombination 5 -20 3 4 -6 0.5 -1 7 8   Tuul  x  \r\n";
+    ASSERT_TRUE(parseProjectFile(bytes, "x.osl", r).ok);
+    ASSERT_EQ(combinationCount(r), 2u);
+    EXPECT_EQ(r.combinationName, "Alus");
+    const LoadCombination expected{"Tuul  x", 5, 20, 3, 4, 6, 0.5, -1, 7, 8};
+    EXPECT_EQ(r.moreCombinations[0], expected);
+}
+
+TEST(ProjectFileCombinations, DamagedRepeatedAndTooManyAreRefusedNamingTheLine)
+{
+    const std::string c = "combination 1 2 3 4 5 0 0 0 0 ";
+    struct Case {
+        std::string after15;
+        std::string message;
+    };
+    const Case cases[] = {
+        {c + "A\r\n" + c + "B\r\n" + c + "A\r\n",
+         "Project file \"x.osl\", line 18: the combination name \"A\" is given twice."},
+        {"combinationName A\r\n" + c + "A\r\n",
+         "Project file \"x.osl\", line 17: the combination name \"A\" is given twice."},
+        {c + "KK1\r\n", "Project file \"x.osl\", line 16: the combination name \"KK1\" is given twice."},
+        {"combination 1 2 x 4 5 0 0 0 0 A\r\n", "Project file \"x.osl\", line 16: \"x\" is not a number."},
+        {"combination 1 2 3 4 5 0 0 0 0\r\n", "Project file \"x.osl\", line 16: the combination has no name."},
+        {"combination 1 2 3 4 5 0 0 0\r\n",
+         "Project file \"x.osl\", line 16: the combination line has no span force FEd."},
+        {"combination 1 2 3 4 5 2 0 0 0 A\r\n", "Project file \"x.osl\", line 16: end-moment ratio psi must be "},
+        {"combination 1 2 3 4 5 0 0 -1 0 A\r\n",
+         "Project file \"x.osl\", line 16: the support reaction R must not be negative, not \"-1\"."},
+        {c + std::string(41, 'n') + "\r\n",
+         "Project file \"x.osl\", line 16: the combination name is longer than 40 characters."},
+        {"combinationName " + std::string(41, 'n') + "\r\n",
+         "Project file \"x.osl\", line 16: the combination name is longer than 40 characters."},
+    };
+    for (const Case& k : cases) {
+        ProjectRecord r = alteredRecord();
+        const FileResult result = parseProjectFile(defaultFileBytes + k.after15, "x.osl", r);
+        EXPECT_FALSE(result.ok) << k.after15;
+        EXPECT_EQ(result.message.substr(0, k.message.size()), k.message) << result.message;
+        EXPECT_EQ(r, alteredRecord());
+    }
+
+    // Ten thousand in all open; one more is refused with the limit, on the line of the one too many.
+    std::string many = defaultFileBytes;
+    for (int i = 2; i <= maxCombinations; ++i)
+        many += c + "K" + std::to_string(i) + "\r\n";
+    ProjectRecord r;
+    const FileResult tenThousand = parseProjectFile(many, "x.osl", r);
+    ASSERT_TRUE(tenThousand.ok) << tenThousand.message;
+    EXPECT_EQ(combinationCount(r), 10000u);
+    std::string bytes;
+    ASSERT_TRUE(formatProjectFile(r, "x.osl", bytes).ok);
+    many += c + "K10001\r\n";
+    const FileResult over = parseProjectFile(many, "x.osl", r);
+    EXPECT_EQ(over.message, "Project file \"x.osl\", line 10015: more than 10 000 load combinations (the limit is "
+                            "10 000).");
+    r.moreCombinations.push_back({"K10001", 1, 2, 3, 4, 5, 0, 0, 0, 0});
+    EXPECT_FALSE(formatProjectFile(r, "x.osl", bytes).ok);
+}
 
 }  // namespace rivo
