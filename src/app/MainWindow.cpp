@@ -43,6 +43,7 @@
 #include "app/SummaryWindow.h"
 #include "app/WindowPlacement.h"
 #include "dialogs/FirmDialog.h"
+#include "dialogs/ForcesDialog.h"
 #include "dialogs/GirderDialogs.h"
 #include "dialogs/InputDialogs.h"
 #include "dialogs/RolledProfileDialog.h"

@@ -6,9 +6,7 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
 #include "dialogs/GirderDialogs.h"
 #include "drawings/MomentDiagram.h"
@@ -144,87 +142,6 @@ void SteelDialog::copyInto(ProjectRecord& p) const
 {
     copyInputs(values, p);
     p.steelGrade = values.steelGrade;
-}
-
-// --- Internal forces ---------------------------------------------------------
-
-ForcesDialog::ForcesDialog(const ProjectRecord& project, QWidget* parent)
-    : NumberDialog(QStringLiteral("ARVUTUSLIKUD SISEJÕUD NORMAALTEMPERATUURIL"), parent)
-    , values(project)
-{
-    // Moments and shear forces are kept as absolute values.
-    values.MyEd = std::fabs(values.MyEd);
-    values.MzEd = std::fabs(values.MzEd);
-    values.VyEd = std::fabs(values.VyEd);
-    values.VzEd = std::fabs(values.VzEd);
-
-    auto* outer = new QVBoxLayout(this);
-    auto* grid = new QGridLayout;
-    outer->addLayout(grid);
-    QLineEdit* my = addInput(values, "MyEd", QStringLiteral("Paindemoment ümber y-y telje"));
-    QLineEdit* mz = addInput(values, "MzEd", QStringLiteral("Paindemoment ümber z-z telje"));
-    QLineEdit* vy = addInput(values, "VyEd", QStringLiteral("y-telje suunaline põikjõud"));
-    QLineEdit* vz = addInput(values, "VzEd", QStringLiteral("z-telje suunaline põikjõud"));
-    QLineEdit* n = addInput(values, "NEd", QStringLiteral("x-telje suunaline pikijõud"));
-    showAsReadOnly(vy);  // not used by the checks: shown, not entered
-    row(grid, 0, 0, subscriptLabel(QStringLiteral("M"), QStringLiteral("y,Ed")), my, unitOf("MyEd"));
-    row(grid, 1, 0, subscriptLabel(QStringLiteral("V"), QStringLiteral("z,Ed")), vz, unitOf("VzEd"));
-    row(grid, 2, 0, subscriptLabel(QStringLiteral("N"), QStringLiteral("Ed")), n, unitOf("NEd"));
-    signLabel_ = new QLabel(this);
-    grid->addWidget(signLabel_, 2, 3);
-    row(grid, 0, 1, subscriptLabel(QStringLiteral("M"), QStringLiteral("z,Ed")), mz, unitOf("MzEd"));
-    row(grid, 1, 1, subscriptLabel(QStringLiteral("V"), QStringLiteral("y,Ed")), vy, unitOf("VyEd"));
-    grid->addWidget(okCancel(this), 2, 4, 1, 3);
-
-    // The program's sign conventions, in orange on grey.
-    auto* notes = new QWidget(this);
-    notes->setAutoFillBackground(true);
-    QPalette grey = notes->palette();
-    grey.setColor(QPalette::Window, QColor(240, 240, 240));
-    grey.setColor(QPalette::WindowText, QColor(255, 100, 0));
-    notes->setPalette(grey);
-    auto* list = new QVBoxLayout(notes);
-    auto* heading = new QLabel(QStringLiteral("MÄRKUSED:"), notes);
-    QFont bold(QStringLiteral("Liberation Sans"));
-    bold.setBold(true);
-    heading->setFont(bold);
-    list->addWidget(heading);
-    for (const char* text : {"1. Paindemomendid ja põikjõud on absoluutsuurused", "2. My korral alumine vöö tõmmatud",
-                             "3. Mz korral parem pool ristlõikest tõmmatud",
-                             "4. +N   SURVE,    -N   TÕMME (EC 3  kokkulepe )", "5. VyEd   mõju ei arvestata"}) {
-        auto* note = new QLabel(QString::fromUtf8(text), notes);
-        note->setFont(QFont(QStringLiteral("Liberation Sans")));
-        list->addWidget(note);
-    }
-    outer->addWidget(notes);
-    exchangeSign();
-    tabInVisibleOrder(this);
-    giveAltLetters(this);
-}
-
-void ForcesDialog::exchangeSign()
-{
-    signLabel_->setText(values.NEd < 0 ? QStringLiteral("TÕMME") : QStringLiteral("SURVE"));
-}
-
-void ForcesDialog::showValues()
-{
-    values.MyEd = std::fabs(values.MyEd);
-    showNumbers();
-    exchangeSign();
-}
-
-bool ForcesDialog::takeValues()
-{
-    if (!NumberDialog::takeValues())
-        return false;
-    exchangeSign();
-    return true;
-}
-
-void ForcesDialog::copyInto(ProjectRecord& p) const
-{
-    copyInputs(values, p);
 }
 
 // --- Buckling lengths --------------------------------------------------------

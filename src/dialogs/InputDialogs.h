@@ -43,28 +43,6 @@ private:
     void gradeChosen();
 };
 
-// "ARVUTUSLIKUD SISEJÕUD NORMAALTEMPERATUURIL": moments and shear forces as
-// absolute values, the axial force with its sign and a label saying which.
-class ForcesDialog : public NumberDialog {
-    Q_OBJECT
-public:
-    explicit ForcesDialog(const ProjectRecord& project, QWidget* parent = nullptr);
-    ProjectRecord values;
-    void copyInto(ProjectRecord& project) const;
-    QString signText() const
-    {
-        return signLabel_->text();
-    }
-
-protected:
-    bool takeValues() override;
-    void showValues() override;
-
-private:
-    QLabel* signLabel_;
-    void exchangeSign();
-};
-
 // "VARRASTE NÕTKEZOREVARAVI": the two buckling lengths.
 class BucklingLengthsDialog : public NumberDialog {
     Q_OBJECT

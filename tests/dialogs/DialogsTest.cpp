@@ -18,6 +18,7 @@
 #include "RefusalOnOk.h"
 
 #include "EveryDialog.h"
+#include "project/Combinations.h"
 
 namespace rivo {
 
@@ -129,8 +130,7 @@ void expectOkKeepsEveryNumber(const ProjectRecord& project, const char* title)
 {
     SCOPED_TRACE(title);
     Dialog dialog(project);
-    ASSERT_EQ(dialog.takeNumbers(), nullptr);
-    EXPECT_EQ(dialog.inputOutOfRange(dialog.values).first, nullptr);
+    ASSERT_EQ(refusalOnOk(dialog), "");
     ProjectRecord after = project;
     dialog.copyInto(after);
     for (const InputField& f : inputFields())
@@ -138,6 +138,15 @@ void expectOkKeepsEveryNumber(const ProjectRecord& project, const char* title)
             EXPECT_TRUE(sameBits(after.*f.number, project.*f.number))
                 << f.name << ": " << formatNumber(after.*f.number).toStdString();
         }
+    const std::vector<LoadCombination> before = combinationsOf(project), kept = combinationsOf(after);
+    ASSERT_EQ(kept.size(), before.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(kept[i].name, before[i].name);
+        for (double LoadCombination::*value : {&LoadCombination::NEd, &LoadCombination::MyEd, &LoadCombination::MzEd,
+                                               &LoadCombination::VyEd, &LoadCombination::VzEd, &LoadCombination::psi,
+                                               &LoadCombination::psiZ, &LoadCombination::REd, &LoadCombination::FEd})
+            EXPECT_TRUE(sameBits(kept[i].*value, before[i].*value)) << kept[i].name;
+    }
 }
 
 TEST(Dialogs, OkWithoutAnEditKeepsEveryNumberExactly)
@@ -153,6 +162,8 @@ TEST(Dialogs, OkWithoutAnEditKeepsEveryNumberExactly)
     project.Ly = 123.4567891;
     project.NEd = -0.0;
     project.psi = 1.0 / 3.0;
+    project.combinationName = "ULS 1";
+    project.moreCombinations = {{"ULS 2", -0.0, 0.1 + 0.2, 1e-7, 12, 123.4567891, -1.0 / 3.0, 0.4999996, 5e-324, 1e9}};
     expectOkKeepsEveryNumber<SteelDialog>(project, "SteelDialog");
     expectOkKeepsEveryNumber<ForcesDialog>(project, "ForcesDialog");
     expectOkKeepsEveryNumber<BucklingLengthsDialog>(project, "BucklingLengthsDialog");
@@ -214,34 +225,6 @@ TEST(Dialogs, SteelExchangeAndOkOnly)
     EXPECT_EQ(project.gammaM0, 1.05);
     EXPECT_EQ(project.nu, 0.3);
     EXPECT_EQ(project.fuk, 510);
-}
-
-TEST(Dialogs, ForcesAreAbsoluteButTheAxialForceKeepsItsSign)
-{
-    ProjectRecord project;
-    project.NEd = -500;
-    project.VyEd = 12;
-    ForcesDialog dialog(project);
-    EXPECT_EQ(dialog.signText(), "TÕMME");
-    QLineEdit* my = fieldWithTip(dialog, "Paindemoment ümber y-y telje");
-    QLineEdit* n = fieldWithTip(dialog, "x-telje suunaline pikijõud");
-    QLineEdit* vy = fieldWithTip(dialog, "y-telje suunaline põikjõud");
-    ASSERT_TRUE(my && n && vy);
-    EXPECT_TRUE(vy->isReadOnly());
-    EXPECT_EQ(n->text(), "-500");
-
-    my->setText("-150");
-    n->setText("-800");
-    ASSERT_EQ(dialog.takeNumbers(), nullptr);
-    dialog.copyInto(project);
-    EXPECT_EQ(project.MyEd, 150);
-    EXPECT_EQ(project.NEd, -800);
-    EXPECT_EQ(project.VyEd, 12);
-
-    project.NEd = 0;
-    EXPECT_EQ(ForcesDialog(project).signText(), "SURVE");
-    project.NEd = 1;
-    EXPECT_EQ(ForcesDialog(project).signText(), "SURVE");
 }
 
 TEST(Dialogs, BucklingLengthsAndStiffeners)
@@ -609,7 +592,6 @@ TEST(Dialogs, EveryRefusalNamesTheFieldAsItsLabelShowsIt)
     ProjectRecord project;
     project.sectionType = sectionWeldedI;
     SteelDialog steel(project);
-    ForcesDialog forces(project);
     BucklingLengthsDialog lengths(project);
     WeldedGirderDialog welded(project);
     TwoWebGirderDialog twoWebs(project);
@@ -625,8 +607,6 @@ TEST(Dialogs, EveryRefusalNamesTheFieldAsItsLabelShowsIt)
         {&steel, "Terasae Poisson'i tegur", "0.7", "µ peab olema väiksem kui 0,5."},
         {&steel, "Mahumass - 1 m³ terase kaal", "0", "g peab olema vahemikus 1…100000 kg/m³."},
         {&steel, "Terase osavarutegur g_M1", "-1", "γ M1 peab olema suurem kui 0."},
-        {&forces, "Paindemoment ümber y-y telje", "1 000 000 001",
-         "M y,Ed peab olema vahemikus -1000000000…1000000000 kNm."},
         {&lengths, "Nõtkepikkus paindel ümber  z-z telje -> läbipaine y saaunas", "-6",
          "L z-z peab olema suurem kui 0 m."},
         {&welded, "Tala seina paksus", "0", "t w peab olema suurem kui 0 mm."},
@@ -655,35 +635,19 @@ TEST(Dialogs, EveryRefusalNamesTheFieldAsItsLabelShowsIt)
     EXPECT_TRUE(labelOf(lateral.psiField)->isEnabled());
 }
 
-// Values to read, not to enter (the profile's table values, V y,Ed, which the
-// checks do not use): on the background they stand on, not on a white field,
-// and Tab passes them by.
+// Values to read, not to enter (the profile's table values): on the
+// background they stand on, not on a white field, and Tab passes them by.
 TEST(Dialogs, ReadOnlyValuesStandOnTheBackgroundOutOfTheTabOrder)
 {
     ProjectRecord project;
-    ForcesDialog forces(project);
-    QLineEdit* vy = fieldWithTip(forces, "y-telje suunaline põikjõud");
-    ASSERT_TRUE(vy);
     RolledProfileDialog profile(project, ProfileLibrary(RIVO_SOURCE_DIR "/Profiilid"));
     QString message;
     ASSERT_TRUE(profile.load(message)) << message.toStdString();
-    std::vector<QLineEdit*> values(profile.readOuts().begin(), profile.readOuts().end());
-    values.push_back(vy);
-    for (QLineEdit* value : values) {
+    for (QLineEdit* value : profile.readOuts()) {
         SCOPED_TRACE(value->toolTip().toStdString());
         EXPECT_TRUE(value->isReadOnly());
         EXPECT_FALSE(value->focusPolicy() & Qt::TabFocus);
         EXPECT_EQ(value->palette().color(QPalette::Base), value->parentWidget()->palette().color(QPalette::Window));
-    }
-
-    // Tab from M y,Ed round the dialog never stops on V y,Ed.
-    forces.show();
-    QApplication::setActiveWindow(&forces);
-    QLineEdit* my = fieldWithTip(forces, "Paindemoment ümber y-y telje");
-    my->setFocus();
-    for (int i = 0; i < 8; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_NE(QApplication::focusWidget(), vy) << i;
     }
 }
 

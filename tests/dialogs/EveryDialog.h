@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dialogs/FirmDialog.h"
+#include "dialogs/ForcesDialog.h"
 #include "dialogs/GirderDialogs.h"
 #include "dialogs/InputDialogs.h"
 #include "dialogs/RolledProfileDialog.h"

@@ -5,12 +5,14 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <string>
 
 namespace rivo {
 
-// What OK says when it refuses: the text of its message, "" when it accepts.
-inline std::string refusalOnOk(QDialog& dialog)
+// What `action` says in a message box: the text of the box it shows (closed
+// with OK), "" when it shows none.
+inline std::string messageOf(const std::function<void()>& action)
 {
     QString said;
     QTimer poll;
@@ -21,9 +23,15 @@ inline std::string refusalOnOk(QDialog& dialog)
         }
     });
     poll.start(10);
-    dialog.accept();
+    action();
     poll.stop();
     return said.toStdString();
+}
+
+// What OK says when it refuses: the text of its message, "" when it accepts.
+inline std::string refusalOnOk(QDialog& dialog)
+{
+    return messageOf([&] { dialog.accept(); });
 }
 
 }  // namespace rivo
