@@ -65,7 +65,7 @@ void classifySection(const ProjectRecord& project, WorkingRecord& work)
     }
 }
 
-bool analyseSection(const ProjectRecord& project, WorkingRecord& work)
+bool loadAnalysedSection(const ProjectRecord& project, WorkingRecord& work)
 {
     if (!isAnalysedSection(project.sectionType))
         return false;
@@ -75,6 +75,13 @@ bool analyseSection(const ProjectRecord& project, WorkingRecord& work)
     if (rolled && !(project.secA > 0))
         return false;
     loadSectionProperties(project, work);
+    return true;
+}
+
+bool analyseSection(const ProjectRecord& project, WorkingRecord& work)
+{
+    if (!loadAnalysedSection(project, work))
+        return false;
     classifySection(project, work);
     return true;
 }

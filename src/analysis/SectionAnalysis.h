@@ -11,6 +11,10 @@ namespace rivo {
 // (and fills nothing) when no section is chosen.
 bool analyseSection(const ProjectRecord& project, WorkingRecord& work);
 
+// The geometry, gross properties and resistances alone, which no force
+// changes; false (and nothing filled) when no section is chosen.
+bool loadAnalysedSection(const ProjectRecord& project, WorkingRecord& work);
+
 // The classes and effective values alone, for a working record whose section
 // part is loaded.
 void classifySection(const ProjectRecord& project, WorkingRecord& work);

@@ -15,6 +15,7 @@
 #include "analysis/OpenedProject.h"
 #include "app/FirmSettings.h"
 #include "app/RunFiles.h"
+#include "project/Combinations.h"
 #include "project/OutputFile.h"
 #include "project/ProjectFile.h"
 #include "qt/ReportExport.h"
@@ -67,10 +68,30 @@ bool refusesProjectTarget(const std::string& output, const std::string& what)
     return true;
 }
 
+// The combinations of --combinations, read before anything is computed; a
+// refused file stops the run, said in one line. True when there is none.
+bool readCombinations(const ExportRequest& request, std::optional<CombinationCsvResult>& csv)
+{
+    if (request.combinationsFile.empty())
+        return true;
+    CombinationCsvResult read = readCombinationCsv(request.combinationsFile, LoadCombination{});
+    if (read.fault) {
+        // As compilers say where a file is at fault: "<file>:<line>: …".
+        std::fprintf(stderr, "%s\n",
+                     oneLineMessage(combinationCsvMessage(request.combinationsFile, *read.fault)).c_str());
+        return false;
+    }
+    csv = std::move(read);
+    return true;
+}
+
 }  // namespace
 
 int runHeadlessExport(const ExportRequest& request)
 {
+    std::optional<CombinationCsvResult> csv;
+    if (!readCombinations(request, csv))
+        return 2;
     for (const std::string& out : request.outputs) {
         if (!isExportFormat(out)) {
             say("cannot export to " + shownPath(out) + ": the format is not one of .pdf, .png, .txt, .json.");
@@ -93,6 +114,8 @@ int runHeadlessExport(const ExportRequest& request)
     RunInputs inputs;
     if (!request.projectFile.empty())
         inputs.add(request.projectFile);
+    if (!request.combinationsFile.empty())
+        inputs.add(request.combinationsFile);
     inputs.addEveryFileIn(libraryFolder);
     for (const std::string& out : request.outputs)
         if (const std::optional<std::string> input = inputOverwrittenBy(inputs, out))
@@ -118,6 +141,9 @@ int runHeadlessExport(const ExportRequest& request)
         }
     }
 
+    if (csv)
+        setCombinations(project, combinationsFor(*csv, firstCombination(project)));
+
     // The project as the window saves it, after every option that changes it.
     if (!request.savePath.empty()) {
         const FileResult saved = writeProjectFile(request.savePath, project);
@@ -129,6 +155,7 @@ int runHeadlessExport(const ExportRequest& request)
 
     DrawOptions options = headlessOptions();
     options.allSections = request.allSections;
+    options.allCombinations = request.allCombinations;
     for (const std::string& out : request.outputs) {
         const FileResult written = exportReport(project, options, out);
         if (!written.ok) {
@@ -213,6 +240,9 @@ std::optional<std::string> linkAmongReportFiles(const ProjectRecord& project, co
 
 int runBatchSummary(const ExportRequest& request, const std::string& programDir, ReportExporter exporter)
 {
+    std::optional<CombinationCsvResult> csv;
+    if (!readCombinations(request, csv))
+        return 2;
     if (!request.savePath.empty()) {
         say("--save takes one project; it does not go with --summary.");
         return 2;
@@ -244,6 +274,8 @@ int runBatchSummary(const ExportRequest& request, const std::string& programDir,
         RunInputs inputs;
         for (const std::string& file : files)
             inputs.add(file);
+        if (!request.combinationsFile.empty())
+            inputs.add(request.combinationsFile);
         inputs.addEveryFileIn(libraryFolder);
         if (const std::optional<std::string> input = inputs.overwrittenBy(request.summaryPath))
             return refuseClash(request.summaryPath, *input);
@@ -273,11 +305,12 @@ int runBatchSummary(const ExportRequest& request, const std::string& programDir,
     bool incomplete = false;
     DrawOptions options = headlessOptions();
     options.allSections = request.allSections;
+    options.allCombinations = request.allCombinations;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string& file = files[i];
         if (progress)
             std::fprintf(stderr, "\rrivovuvovo: %zu/%zu %s\033[K", i + 1, files.size(), shownPath(file).c_str());
-        SummaryTableRow row = summaryTableRow(file, library);
+        SummaryTableRow row = summaryTableRow(file, library, csv ? &*csv : nullptr);
         incomplete = incomplete || !row.read;
         std::string notes;
         const auto note = [&](const std::string& message) {
@@ -365,8 +398,12 @@ ExportRequest exportRequestOf(int argc, char** argv)
             request.savePath = value;
         else if (valueOf("--profiles", i, value))
             request.profilesDir = value;
+        else if (valueOf("--combinations", i, value))
+            request.combinationsFile = value;
         else if (arg == "--all-sections")
             request.allSections = true;
+        else if (arg == "--all-combinations")
+            request.allCombinations = true;
     }
     return request;
 }

@@ -17,7 +17,9 @@ struct ExportRequest {
     std::string summaryPath;                // --summary OUT.csv or OUT.xlsx
     std::string savePath;                   // --save OUT.osl
     std::string profilesDir;
+    std::string combinationsFile;  // --combinations FILE.csv: replaces the projects' combinations
     bool allSections = false;
+    bool allCombinations = false;  // --all-combinations
 };
 
 // The file names of the command line as bytes: the values of --export and

@@ -91,7 +91,18 @@ int main(int argc, char** argv)
         QStringLiteral("save"),
         QStringLiteral("Write the project to OUT.osl as the window saves it (after every option that changes it)."),
         QStringLiteral("OUT.osl"));
+    const QCommandLineOption combinationsOption(
+        QStringLiteral("combinations"),
+        QStringLiteral("Check the project (every project of --summary) under the load combinations of FILE.csv "
+                       "(header nimi,N,My,Mz,Vy,Vz[,psi,psiz,R,F]; or ; with decimal commas) instead of its own. "
+                       "Nothing is written back unless --save is given."),
+        QStringLiteral("FILE.csv"));
+    const QCommandLineOption allCombinationsOption(
+        QStringLiteral("all-combinations"),
+        QStringLiteral("Print the selected calculation sections once for every load combination."));
     parser.addOption(exportOption);
+    parser.addOption(combinationsOption);
+    parser.addOption(allCombinationsOption);
     parser.addOption(saveOption);
     parser.addOption(summaryOption);
     parser.addOption(allOption);

@@ -488,7 +488,20 @@ CombinationCsvResult parseCombinationCsv(const std::string& bytes, const LoadCom
     if (combinations.empty())
         return refused(faultAt(
             header.line, 1, {"the file has no data rows, only the header", "failis on ainult päis, andmeridu pole"}));
-    return {std::move(combinations), std::nullopt};
+    return {std::move(combinations), std::nullopt, header.cells.size() > 6};
+}
+
+std::vector<LoadCombination> combinationsFor(const CombinationCsvResult& csv, const LoadCombination& first)
+{
+    std::vector<LoadCombination> all = csv.combinations;
+    if (!csv.optionalColumns)
+        for (LoadCombination& c : all) {
+            c.psi = first.psi;
+            c.psiZ = first.psiZ;
+            c.REd = first.REd;
+            c.FEd = first.FEd;
+        }
+    return all;
 }
 
 CombinationCsvResult readCombinationCsv(const std::string& path, const LoadCombination& fallback)

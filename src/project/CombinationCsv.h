@@ -36,7 +36,12 @@ struct CombinationCsvFault {
 struct CombinationCsvResult {
     std::vector<LoadCombination> combinations;  // in the file's order; empty on a fault
     std::optional<CombinationCsvFault> fault;
+    bool optionalColumns = false;  // ψ, ψ z, R and F came from the file, not from the fallback
 };
+
+// The combinations of `csv` for a project whose first combination is
+// `first`: without the optional columns each takes its ψ, ψ z, R Ed and F Ed.
+std::vector<LoadCombination> combinationsFor(const CombinationCsvResult& csv, const LoadCombination& first);
 
 // The combinations of a CSV's bytes. Without the optional four columns every
 // combination takes ψ, ψ z, R Ed and F Ed of `fallback`. M and V are kept by

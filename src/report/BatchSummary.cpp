@@ -1,4 +1,6 @@
 #include "report/BatchSummary.h"
+#include "project/Combinations.h"
+#include "report/MemberOutcome.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +73,8 @@ std::string millimetres(double v)
 
 std::vector<std::string> summaryColumnNames()
 {
-    return {"fail", "töö nimi", "ristlõige", "teras", "määrav kontroll", "EN punkt", "η", "otsus", "märkus"};
+    return {"fail",     "töö nimi", "ristlõige", "teras", "kombinatsioon", "määrav kontroll",
+            "EN punkt", "η",        "otsus",     "märkus"};
 }
 
 std::string summaryCsvHeader()
@@ -129,12 +132,7 @@ std::string steelRemark(const Summary& summary)
 
 Summary summaryOf(const ProjectRecord& project)
 {
-    Summary summary;
-    WorkingRecord w = workingRecordOf(project);
-    if (analysePass(project, w))
-        summary = summariseEveryCheck(w);
-    summary.warnings = steelWarnings(project);
-    return summary;
+    return computeMember(project).summary;
 }
 
 std::string sectionRefusal(const std::string& file, const LibraryResult& section)
@@ -146,7 +144,8 @@ std::string sectionRefusal(const std::string& file, const LibraryResult& section
     return shownPath(file) + ": the section cannot be computed. " + section.message;
 }
 
-SummaryTableRow summaryTableRow(const std::string& file, const ProfileLibrary& library)
+SummaryTableRow summaryTableRow(const std::string& file, const ProfileLibrary& library,
+                                const CombinationCsvResult* combinations)
 {
     SummaryTableRow row;
     row.eta = std::numeric_limits<double>::quiet_NaN();
@@ -154,14 +153,16 @@ SummaryTableRow summaryTableRow(const std::string& file, const ProfileLibrary& l
     ProjectSource source{file, {}};
     const FileResult read = readProjectFile(file, project, &source.places);
     if (!read.ok) {
-        row.fields = {file, "", "", "", "", "", "", "", read.message};
+        row.fields = {file, "", "", "", "", "", "", "", "", read.message};
         return row;
     }
     const LibraryResult section = recomputeOpenedSection(project, library, &source);
     if (!section.ok()) {
-        row.fields = {file, "", "", "", "", "", "", "", sectionRefusal(file, section)};
+        row.fields = {file, "", "", "", "", "", "", "", "", sectionRefusal(file, section)};
         return row;
     }
+    if (combinations)
+        setCombinations(project, combinationsFor(*combinations, firstCombination(project)));
     const Summary s = summaryOf(project);
     row.read = true;
     const std::string remark = steelRemark(s);
@@ -169,14 +170,13 @@ SummaryTableRow summaryTableRow(const std::string& file, const ProfileLibrary& l
         std::string why = noSectionNote;
         if (!remark.empty())
             why += "; " + remark;
-        row.fields = {file, project.jobName, sectionName(project), steelColumn(project), "", "", "", "", why};
+        row.fields = {file, project.jobName, sectionName(project), steelColumn(project), "", "", "", "", "", why};
     } else {
         const SummaryRow& g = s.rows[static_cast<std::size_t>(*s.governing)];
         row.eta = g.eta;
         row.failing = !*s.ok;
-        row.fields = {file,    project.jobName, sectionName(project), steelColumn(project),
-                      g.check, g.clause,        etaText(g.eta),       verdictText(*s.ok),
-                      remark};
+        row.fields = {file,    project.jobName, sectionName(project), steelColumn(project), g.combination,
+                      g.check, g.clause,        etaText(g.eta),       verdictText(*s.ok),   remark};
     }
     row.warned = !s.warnings.empty();
     row.project = std::move(project);

@@ -8,6 +8,7 @@
 
 #include "profiles/ProfileLibrary.h"
 
+#include "project/CombinationCsv.h"
 #include "project/ProjectRecord.h"
 #include "report/Summary.h"
 
@@ -17,20 +18,21 @@ namespace rivo {
 // comma-separated, a decimal point, CRLF line ends, fields quoted where they
 // hold a comma, a quote or a line end.
 
-// "fail,töö nimi,ristlõige,teras,määrav kontroll,EN punkt,η,otsus,märkus".
+// "fail,töö nimi,ristlõige,teras,kombinatsioon,määrav kontroll,EN punkt,η,otsus,märkus":
+// the load combination is the governing check's.
 std::string summaryCsvHeader();
 
-// The nine column names of that header, in the CSV's order.
+// The ten column names of that header, in the CSV's order.
 std::vector<std::string> summaryColumnNames();
 
 // Where η and the verdict stand among a row's fields.
-inline constexpr std::size_t summaryEtaField = 6;
-inline constexpr std::size_t summaryVerdictField = 7;
-inline constexpr std::size_t summaryRemarkField = 8;
+inline constexpr std::size_t summaryEtaField = 7;
+inline constexpr std::size_t summaryVerdictField = 8;
+inline constexpr std::size_t summaryRemarkField = 9;
 
 // The columns as the window and the spreadsheet show them, by their place in
 // the CSV: η and the verdict first, what a checker reads before anything else.
-inline constexpr std::array<std::size_t, 9> shownSummaryColumns = {6, 7, 0, 1, 2, 3, 4, 5, 8};
+inline constexpr std::array<std::size_t, 10> shownSummaryColumns = {7, 8, 0, 1, 2, 3, 5, 4, 6, 9};
 
 // "HEA 200", "keevisprofiil 1000×300", "kahe seinaga keevisprofiil 800×400".
 std::string sectionName(const ProjectRecord& project);
@@ -68,7 +70,9 @@ std::string sectionRefusal(const std::string& file, const LibraryResult& section
 
 // Reads, recomputes and judges the project in `file`; a project that cannot
 // be read gets the one-line reason the command line gives.
-SummaryTableRow summaryTableRow(const std::string& file, const ProfileLibrary& library);
+// With `combinations`, those replace the project's own.
+SummaryTableRow summaryTableRow(const std::string& file, const ProfileLibrary& library,
+                                const CombinationCsvResult* combinations = nullptr);
 
 // One row as the CSV file holds it, with its line end. A cell that a
 // spreadsheet would take for a formula (it begins with =, +, -, @, a tab or a

@@ -29,7 +29,7 @@ void wplFromWelNote(DrawingSurface& s, int x, int y)
 
 void drawClassAndProperties(Report& r, DrawingSurface& s)
 {
-    const WorkingRecord& w = r.work;
+    const WorkingRecord& w = r.workFor(CheckBlock::classAndProperties);
     std::string text;  // the class as printed: "I" … "IV"
     ReportLayout& l = r.layout;
     const int x0 = l.leftMargin;
@@ -40,6 +40,7 @@ void drawClassAndProperties(Report& r, DrawingSurface& s)
     advance();
     int y = advance();
     writeWeightedPieces3(s, x0, y, {"RISTLÕIKEKLASSID JA TUGEVUSPARAMEETRID", styleNormal}, {}, {}, Weight::Bold);
+    out.combinationLine(CheckBlock::classAndProperties);
 
     y = advance();
     classText(w.classN, text);

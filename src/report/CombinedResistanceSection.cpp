@@ -29,6 +29,7 @@ void drawBendingWithShear(SectionWriter& out, const WorkingRecord& w, const Comb
     out.advance();
     out.advance();
     out.line(x0, {t("RISTLÕIKE RIVOVUVOVO M JA V KOOSMÕJUL")}, Weight::Bold);
+    out.combinationLine(CheckBlock::combined);
     out.advance();
     out.line(x0, {t("Kui M "), sub("c,Rd "), t("arvutamisel V "), sub("Ed"), t(" <= "), t("0,5×V"), sub("pl,Rd"),
                   t(" siis V"), sub("Ed "), t("mõju pole vaja arvestada !")});
@@ -99,6 +100,7 @@ void drawNeedForInteraction(SectionWriter& out, const WorkingRecord& w, const Be
         out.advance();
         out.advance();
         out.line(x0, {t("RISTLÕIKE RIVOVUVOVO M JA N KOOSMÕJUL")}, Weight::Bold);
+        out.combinationLine(CheckBlock::combined);
     }
     out.advance();
     out.line(x0, {t("M "), sub("N,Rd "), t(" arvutuse eeldus: ")}, Weight::Bold);
@@ -501,7 +503,7 @@ void drawBendingShearAndAxialForce(SectionWriter& out, const WorkingRecord& w, c
 
 void drawCombinedResistance(Report& report, DrawingSurface& s)
 {
-    const WorkingRecord& w = report.work;
+    const WorkingRecord& w = report.workFor(CheckBlock::combined);
     const CombinedResistance& c = *report.results.combined;
 
     SectionWriter out(report, s);
@@ -512,6 +514,7 @@ void drawCombinedResistance(Report& report, DrawingSurface& s)
     out.advance();
     out.advance();
     out.line(out.x0(), {t("RISTLÕIKE RIVOVUVOVO M, N ja V KOOSMÕJUL")}, Weight::Bold);
+    out.combinationLine(CheckBlock::combined);
     drawBendingShearAndAxialForce(out, w, c.withShear);
     report.layout.curX = out.x0();
 }

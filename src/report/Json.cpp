@@ -51,6 +51,16 @@ void JsonWriter::beginObject(const std::string& key)
     if (!open_.empty())
         refuseDuplicate(key);
     open_.push_back(Frame{key});
+    if (firstKey_) {
+        const auto [name, text] = std::move(*firstKey_);
+        firstKey_.reset();
+        value(name, text);
+    }
+}
+
+void JsonWriter::nextObjectBeginsWith(const std::string& key, const std::string& v)
+{
+    firstKey_ = std::make_pair(key, v);
 }
 
 void JsonWriter::beginArray(const std::string& key)

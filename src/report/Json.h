@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rivo {
@@ -17,6 +18,9 @@ public:
     JsonWriter& operator=(const JsonWriter&) = delete;
 
     void beginObject(const std::string& key = {});  // the outermost object has no key, nor one in an array
+    // The next object begun gets this text value as its first key; objects
+    // inside it do not.
+    void nextObjectBeginsWith(const std::string& key, const std::string& v);
     void endObject();
     // An array of the objects begun inside it, in order.
     void beginArray(const std::string& key);
@@ -56,6 +60,7 @@ private:
     std::vector<Frame> open_;
     std::string out_;
     bool done_ = false;
+    std::optional<std::pair<std::string, std::string>> firstKey_;
 
     template <typename T>
     void add(const std::string& key, T&& v);

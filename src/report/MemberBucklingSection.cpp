@@ -13,7 +13,7 @@ namespace rivo {
 
 void drawMemberBuckling(Report& report, DrawingSurface& s)
 {
-    const WorkingRecord& w = report.work;
+    const WorkingRecord& w = report.workFor(CheckBlock::memberBuckling);
     ReportLayout& l = report.layout;
     const int x0 = l.leftMargin;
     SectionWriter out(report, s);
@@ -23,6 +23,7 @@ void drawMemberBuckling(Report& report, DrawingSurface& s)
     advance();
     report.drawSketchBesideHeading(s);
     writePieces10(s, x0, l.curY, {"VARDA ÜLDSTABIILSUS :", styleNormal});
+    out.combinationLine(CheckBlock::memberBuckling);
     const MemberBucklingResult& r = *report.results.memberBuckling;
 
     advance();
@@ -76,9 +77,9 @@ void drawMemberBuckling(Report& report, DrawingSurface& s)
     advance();  // one blank line: the z-z block begins with its own advance
     block(r.z, false);
     if (const auto& ltb = report.results.lateralTorsional)
-        drawLateralTorsionalBuckling(out, w, *ltb);
+        drawLateralTorsionalBuckling(out, report.workFor(CheckBlock::lateralTorsional), *ltb);
     if (const auto& interaction = report.results.memberInteraction)
-        drawMemberInteraction(out, w, *interaction);
+        drawMemberInteraction(out, report.workFor(CheckBlock::memberInteraction), *interaction);
     advance();
     l.curX = x0;
 }

@@ -352,6 +352,7 @@ void drawLateralTorsionalBuckling(SectionWriter& out, const WorkingRecord& w, co
     out.advance();
     out.line(x0, {t("KIIVEPÜSIVUS")}, Weight::Bold);
     out.equation("EN 1993-1-1 6.3.2");
+    out.combinationLine(CheckBlock::lateralTorsional);
     memberData(out, w);
     if (r.closedSection) {
         out.advance();
@@ -379,6 +380,7 @@ void drawMemberInteraction(SectionWriter& out, const WorkingRecord& w, const Mem
     out.advance();
     out.line(x0, {t("PAINDE JA SURVE KOOSMÕJU")}, Weight::Bold);
     out.equation("EN 1993-1-1 6.3.3");
+    out.combinationLine(CheckBlock::memberInteraction);
     out.advance();
     if (!r.applies) {
         out.line(x1, {t("N"), sub("Ed"), t(" <= 0: varras ei ole surutud, punkt 6.3.3 ei rakendu")});

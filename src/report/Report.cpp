@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "project/Combinations.h"
 #include "project/InputFields.h"
 #include "project/SteelGrades.h"
 
@@ -190,6 +191,54 @@ std::vector<LinePlacement> placeLines(const std::vector<ReportLine>& lines, cons
     return places;
 }
 
+ReportResults printedResults(const ReportResults& every, const WorkingRecord& flags)
+{
+    ReportResults r;
+    r.classAndProperties = flags.showStrengthParams == 1;
+    if (flags.showResistances == 1)
+        r.separate = every.separate;
+    if (flags.showCombined == 1)
+        r.combined = every.combined;
+    if (flags.showMemberBuckling == 1) {
+        r.memberBuckling = every.memberBuckling;
+        r.lateralTorsional = every.lateralTorsional;
+        r.memberInteraction = every.memberInteraction;
+    }
+    if (flags.showWebShear == 1) {
+        r.webShear = every.webShear;
+        r.transverseForce = every.transverseForce;
+        r.flangeInducedBuckling = every.flangeInducedBuckling;
+    }
+    if (flags.showStiffeners == 1)
+        r.stiffeners = every.stiffeners;
+    return r;
+}
+
+namespace {
+
+// The values a combination's pass writes back for the exports, as far as the
+// sections that write them are printed.
+void copyPrintedValues(WorkingRecord& w, const CombinationOutcome& o)
+{
+    const WorkingRecord& from = o.work;
+    if (w.showResistances == 1)
+        w.MeffyRd = from.MeffyRd;
+    if (w.showCombined == 1) {
+        w.MNyRd = from.MNyRd;
+        w.MNzRd = from.MNzRd;
+        w.sigma1 = from.sigma1;
+        w.sigma2 = from.sigma2;
+        w.sigma3 = from.sigma3;
+        w.sigma4 = from.sigma4;
+        w.sigma5 = from.sigma5;
+        w.sigma6 = from.sigma6;
+    }
+    if ((w.showWebShear == 1 && o.results.webShear) || (w.showStiffeners == 1 && o.results.stiffeners))
+        w.webDepth = from.webDepth;
+}
+
+}  // namespace
+
 void Report::closeLine()
 {
     if (!probe_)
@@ -238,6 +287,7 @@ void Report::copyInputs(const ProjectRecord& p, bool allSections)
         for (int ProjectRecord::*flag : reportSectionFlags)
             w.*flag = 1;
         w.showSummary = 1;
+        w.showCombinations = 1;
     }
 
     frame_ = {p.jobName, p.client, p.calculatedBy, p.programOwner};
@@ -265,7 +315,7 @@ void Report::draw(DrawingSurface& s, const ProjectRecord& project, const DrawOpt
     // appear in another's report or export.
     work = WorkingRecord{};
     copyInputs(project, options.allSections);
-    sectionReady_ = prepare(project);
+    sectionReady_ = prepare(project, options.allCombinations);
 
     // Laid out once without drawing, to learn what each line holds and how
     // wide it is, then drawn with every line placed.
@@ -320,6 +370,9 @@ void Report::layOut(DrawingSurface& s)
     ++section_;
     if (work.showForces == 1)
         drawForcesEcho(s);
+    ++section_;
+    if (work.showCombinations == 1)
+        drawCombinationsTable(s);
     drawSectionPart(s);
     closeLine();
 }
@@ -338,6 +391,13 @@ int Report::nextLine(DrawingSurface& s, int step, int reserve)
         if (!probe_) {
             drawPageFrame(s, n);
             separator(s, (n + 1) * layout.pageHeight + 1);
+        }
+        // A table that goes on repeats its header above its next row. Its
+        // lines are not the pass's lines: both passes have the same lines
+        // wherever their pages break.
+        if (pageHeader_) {
+            pageHeader_(s, layout.pagesDone * layout.pageHeight + 150);
+            layout.posOnPage += pageHeaderHeight_;
         }
     }
     const int y = layout.pagesDone * layout.pageHeight + layout.posOnPage + 150;
@@ -381,10 +441,17 @@ void Report::drawSteelEcho(DrawingSurface& s)
 
 void Report::drawForcesEcho(DrawingSurface& s)
 {
-    const WorkingRecord& w = work;
+    // The forces of the governing check's combination.
+    const WorkingRecord& w = sectionReady_ ? outcome.governing->work : work;
     int y = layout.curY = nextLine(s, 23, 23);
     layout.curX =
         writeWeightedPieces3(s, layout.leftMargin, y, {"ARVUTUSLIKUD SISEJÕUD", 1}, {" ", 1}, {"  ", 1}, Weight::Bold);
+    if (combinationCount(project()) > 1) {
+        SectionWriter out(*this, s);
+        out.advance();
+        out.line(layout.leftMargin, {t("Kombinatsioon " + w.combinationName +
+                                       (sectionReady_ ? " (määrava kontrolli kombinatsioon)" : ""))});
+    }
 
     y = layout.curY = nextLine(s, 23, 23);
     layout.curX = layout.leftMargin;
@@ -411,6 +478,33 @@ void Report::drawSectionPart(DrawingSurface& s)
     if (!sectionReady_)
         return;  // no section chosen: the report ends after the echoes
 
+    if (outcome.every.empty()) {
+        drawCalculationSections(s);
+    } else {
+        // Every calculation section once for each combination, in order.
+        const ReportResults governing = results;
+        for (const std::shared_ptr<const CombinationOutcome>& o : outcome.every) {
+            only_ = o.get();
+            results = printedResults(o->results, work);
+            ++section_;
+            SectionWriter out(*this, s);
+            out.advance(2);
+            out.line(out.x0(), {t("KOMBINATSIOON " + o->work.combinationName)}, Weight::Bold);
+            drawCalculationSections(s);
+        }
+        only_ = nullptr;
+        results = governing;
+    }
+    ++section_;
+    if (work.showSummary == 1) {
+        SectionWriter out(*this, s);
+        drawSummary(out, summary, combinationCount(project()) > 1);
+        layout.curX = layout.leftMargin;
+    }
+}
+
+void Report::drawCalculationSections(DrawingSurface& s)
+{
     // Each section lays out what prepare() computed and changes nothing.
     ++section_;
     if (results.classAndProperties)
@@ -430,12 +524,43 @@ void Report::drawSectionPart(DrawingSurface& s)
     ++section_;
     if (results.stiffeners)
         drawStiffeners(*this, s);
-    ++section_;
-    if (work.showSummary == 1) {
-        SectionWriter out(*this, s);
-        drawSummary(out, summary);
-        layout.curX = layout.leftMargin;
+}
+
+void Report::combinationLine(SectionWriter& out, CheckBlock b)
+{
+    if (combinationCount(project()) < 2)
+        return;
+    const WorkingRecord& w = workFor(b);
+    const auto value = [](double v) { return formatValue("%.2f", v); };
+    const Spans forces{t("N"),
+                       sub("Ed"),
+                       t(" = " + value(w.NEd) + " kN, M"),
+                       sub("y,Ed"),
+                       t(" = " + value(w.MyEd) + " kNm, M"),
+                       sub("z,Ed"),
+                       t(" = " + value(w.MzEd) + " kNm, V"),
+                       sub("y,Ed"),
+                       t(" = " + value(w.VyEd) + " kN, V"),
+                       sub("z,Ed"),
+                       t(" = " + value(w.VzEd) + " kN")};
+    const std::string name = "Kombinatsioon " + w.combinationName + ": ";
+    const int x0 = out.x0();
+    out.advance();
+    // A long name leaves the forces a line of their own.
+    const int nameEnd = x0 + out.surface().textWidthIn(FontSpec{}, name);
+    int width = 0;
+    for (const Span& span : forces)
+        width += out.surface().textWidthIn(FontSpec{faceTimes, span.style == styleSub ? 13 : 19, weightNormal, 0},
+                                           span.text);
+    if (nameEnd + width <= reportPageWidth - 15) {
+        Spans line{t(name)};
+        line.insert(line.end(), forces.begin(), forces.end());
+        out.line(x0, line);
+        return;
     }
+    out.line(x0, {t(name)});
+    out.advance();
+    out.line(x0 + 20, forces);
 }
 
 ReportResults computeSections(WorkingRecord& w)
@@ -486,32 +611,51 @@ ReportResults computeSections(WorkingRecord& w)
     return results;
 }
 
-bool analysePass(const ProjectRecord& project, WorkingRecord& w)
+bool Report::prepare(const ProjectRecord& project, bool allCombinations)
 {
-    if (!analyseSection(project, w))
+    outcome = computeMember(project, allCombinations);
+    summary = outcome.summary;
+    if (!outcome.sectionReady)
         return false;
-    if (isRolledSection(w.geoType))
-        w.geoAw = 0;  // a rolled profile has no welds
+    // The first combination's section as the exports give it, with the
+    // report's own choice of sections.
+    WorkingRecord flags = work;
+    work = outcome.first->work;
+    for (int ProjectRecord::*flag : reportSectionFlags)
+        work.*flag = flags.*flag;
+    work.showSummary = flags.showSummary;
+    work.showCombinations = flags.showCombinations;
+    work.MeffyRd = work.MNyRd = work.MNzRd = 0;
+    work.sigma1 = work.sigma2 = work.sigma3 = work.sigma4 = work.sigma5 = work.sigma6 = 0;
+    work.webDepth = flags.webDepth;
+    copyPrintedValues(work, *outcome.first);
+    // Each block as its governing combination gives it.
+    const auto of = [&](CheckBlock b) -> const ReportResults& { return outcome.blocks[blockIndex(b)]->results; };
+    results = printedResults(ReportResults{}, work);
+    ReportResults composite;
+    composite.separate = of(CheckBlock::separate).separate;
+    composite.combined = of(CheckBlock::combined).combined;
+    composite.memberBuckling = of(CheckBlock::memberBuckling).memberBuckling;
+    composite.lateralTorsional = of(CheckBlock::lateralTorsional).lateralTorsional;
+    composite.memberInteraction = of(CheckBlock::memberInteraction).memberInteraction;
+    composite.webShear = of(CheckBlock::webShear).webShear;
+    composite.transverseForce = of(CheckBlock::transverseForce).transverseForce;
+    composite.flangeInducedBuckling = of(CheckBlock::flangeInducedBuckling).flangeInducedBuckling;
+    composite.stiffeners = of(CheckBlock::stiffeners).stiffeners;
+    results = printedResults(composite, work);
     return true;
 }
 
-Summary summariseEveryCheck(WorkingRecord w)
+const WorkingRecord& Report::workFor(CheckBlock b) const
 {
-    for (int ProjectRecord::*flag : reportSectionFlags)
-        w.*flag = 1;
-    return summarise(computeSections(w));
+    if (only_)
+        return only_->work;
+    return outcome.blocks[blockIndex(b)]->work;
 }
 
-bool Report::prepare(const ProjectRecord& project)
+const CombinationOutcome& Report::outcomeFor(CheckBlock b) const
 {
-    WorkingRecord& w = work;
-    const bool analysed = analysePass(project, w);
-    if (analysed) {
-        summary = summariseEveryCheck(w);
-        results = computeSections(w);
-    }
-    summary.warnings = steelWarnings(project);
-    return analysed;
+    return only_ ? *only_ : *outcome.blocks[blockIndex(b)];
 }
 
 void Report::drawSketch(DrawingSurface& s, int left, int top)

@@ -1,21 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
-#include "analysis/WorkingRecord.h"
-#include "checks/CombinedResistance.h"
-#include "checks/FlangeInducedBuckling.h"
-#include "checks/LateralTorsionalBuckling.h"
-#include "checks/MemberBuckling.h"
-#include "checks/MemberInteraction.h"
-#include "checks/SeparateResistances.h"
-#include "checks/Stiffeners.h"
-#include "checks/TransverseForce.h"
-#include "checks/WebShearBuckling.h"
 #include "drawings/DrawingSurface.h"
 #include "project/ProjectRecord.h"
+#include "report/MemberOutcome.h"
 #include "report/PageFrame.h"
+#include "report/ReportResults.h"
 #include "report/Summary.h"
 
 namespace rivo {
@@ -47,39 +40,8 @@ struct DrawOptions {
     std::optional<TrackingRect> tracking;  // the zoom gesture's rectangle, logical units
     DateSource date = currentDateText;     // the footer's date
     FirmBlock firm{};                      // the header's firm block; empty: the program's own
+    bool allCombinations = false;          // the calculation sections once for every load combination
 };
-
-// What the verification sections of the last pass found, for the exports;
-// a section not printed in the pass has no result.
-struct ReportResults {
-    bool classAndProperties = false;
-    std::optional<SeparateResistances> separate;
-    std::optional<CombinedResistance> combined;
-    std::optional<MemberBucklingResult> memberBuckling;
-    std::optional<LateralTorsionalBucklingResult> lateralTorsional;
-    std::optional<MemberInteractionResult> memberInteraction;
-    std::optional<WebShearBucklingResult> webShear;
-    // Printed at the end of the web section, with its flag; for every section
-    // type (the results say where they do not apply).
-    std::optional<TransverseForceResult> transverseForce;
-    std::optional<FlangeInducedBucklingResult> flangeInducedBuckling;
-    std::optional<StiffenersResult> stiffeners;
-};
-
-// The result of every report section whose flag `w` sets, in report order,
-// with what later sections and the exports read written back into `w`.
-ReportResults computeSections(WorkingRecord& w);
-
-// The working record a pass starts from: the project's inputs, nothing computed.
-WorkingRecord workingRecordOf(const ProjectRecord& project);
-
-// The section of `project` analysed into `w` as every pass needs it; false
-// when no section is chosen.
-bool analysePass(const ProjectRecord& project, WorkingRecord& w);
-
-// Every check of an analysed section, whatever sections the project prints:
-// the summary judges the member by all of them.
-Summary summariseEveryCheck(WorkingRecord w);
 
 // One line of a pass: where it fell, the report section it belongs to (0 for
 // page 1's verdict, then one number a section in report order), whether
@@ -114,6 +76,7 @@ struct SketchBand {
 std::vector<LinePlacement> placeLines(const std::vector<ReportLine>& lines, const SketchBand& band);
 
 class LineProbe;
+class SectionWriter;
 
 // One calculation report: the drawing pass, its working record and layout.
 // Knows nothing of windows; the same object serves the screen and the exports.
@@ -122,7 +85,8 @@ public:
     WorkingRecord work;
     ReportLayout layout;
     ReportResults results;
-    Summary summary;                // every check, whatever the project prints
+    Summary summary;                // every check under every combination, whatever the project prints
+    MemberOutcome outcome;          // each combination's checks, as far as the pass keeps them
     std::vector<ReportLine> lines;  // every line of the last pass, in order
 
     // The whole report from `project`, recomputed from scratch.
@@ -143,6 +107,15 @@ public:
         return *project_;
     }
 
+    // The inputs and values a block's lines are printed with: those of its
+    // governing combination (of the one being printed, when every
+    // combination is).
+    const WorkingRecord& workFor(CheckBlock b) const;
+    const CombinationOutcome& outcomeFor(CheckBlock b) const;
+    // Under a heading whose values come from block `b`, when the project has
+    // more than one combination: "Kombinatsioon <name>: N Ed = … kN, …".
+    void combinationLine(SectionWriter& out, CheckBlock b);
+
     // The cross-section sketch with its top left corner at (left, top).
     void drawSketch(DrawingSurface& s, int left, int top);
     // A section that begins after page 1 repeats the sketch beside its heading.
@@ -152,16 +125,21 @@ private:
     // Everything the pass computes, before anything is drawn: the section's
     // analysis and the result of every report section printed. False when no
     // section is chosen.
-    bool prepare(const ProjectRecord& project);
+    bool prepare(const ProjectRecord& project, bool allCombinations);
 
     const ProjectRecord* project_ = nullptr;
     bool sectionReady_ = false;
     FrameTexts frame_;
     DateSource date_;
     FirmBlock firm_;
-    int section_ = 0;                        // the section now being laid out, as ReportLine numbers it
-    std::vector<LinePlacement> placements_;  // by line, for the pass that draws
-    LineProbe* probe_ = nullptr;             // set while the pass only lays out
+    int section_ = 0;                           // the section now being laid out, as ReportLine numbers it
+    std::vector<LinePlacement> placements_;     // by line, for the pass that draws
+    LineProbe* probe_ = nullptr;                // set while the pass only lays out
+    const CombinationOutcome* only_ = nullptr;  // the combination printed, when every one is
+    // While a table is laid out: its header, drawn at the top of each page it
+    // goes on to, and the height that takes.
+    std::function<void(DrawingSurface&, int)> pageHeader_;
+    int pageHeaderHeight_ = 0;
 
     void layOut(DrawingSurface& s);
     void closeLine();
@@ -173,6 +151,8 @@ private:
     void drawSteelEcho(DrawingSurface& s);
     void drawForcesEcho(DrawingSurface& s);
     void drawSectionPart(DrawingSurface& s);
+    void drawCalculationSections(DrawingSurface& s);
+    void drawCombinationsTable(DrawingSurface& s);
 };
 
 }  // namespace rivo

@@ -4,12 +4,35 @@
 #include <variant>
 
 #include "analysis/WeldedSection.h"
+#include "project/Combinations.h"
 #include "project/InputFields.h"
 #include "report/Json.h"
+#include "report/Report.h"
 
 namespace rivo {
 
 namespace {
+
+// Every combination's forces, in the project's order.
+void writeCombinationInputs(JsonWriter& j, const ProjectRecord& p)
+{
+    j.beginArray("combinations");
+    for (const LoadCombination& c : combinationsOf(p)) {
+        j.beginObject();
+        j.value("name", c.name);
+        j.value("NEd", c.NEd);
+        j.value("MyEd", c.MyEd);
+        j.value("MzEd", c.MzEd);
+        j.value("VyEd", c.VyEd);
+        j.value("VzEd", c.VzEd);
+        j.value("psi", c.psi);
+        j.value("psiZ", c.psiZ);
+        j.value("REd", c.REd);
+        j.value("FEd", c.FEd);
+        j.endObject();
+    }
+    j.endArray();
+}
 
 void writeInputs(JsonWriter& j, const ProjectRecord& p)
 {
@@ -22,6 +45,7 @@ void writeInputs(JsonWriter& j, const ProjectRecord& p)
         else
             j.value(field.name, p.*field.text);
     }
+    writeCombinationInputs(j, p);
     j.endObject();
 }
 
@@ -574,12 +598,21 @@ void writeStiffeners(JsonWriter& j, const StiffenersResult& r)
     j.endObject();
 }
 
-void writeChecks(JsonWriter& j, const Report& report)
+// Where a block's values come from: its results, the working record they
+// were computed with and the combination's name.
+using BlockSource = std::function<const CombinationOutcome&(CheckBlock)>;
+
+void writeChecks(JsonWriter& j, const ReportResults& r, const BlockSource& of)
 {
-    const ReportResults& r = report.results;
-    const WorkingRecord& w = report.work;
+    // Each object names the combination its values come from.
+    auto begin = [&](CheckBlock b) -> const WorkingRecord& {
+        const WorkingRecord& w = of(b).work;
+        j.nextObjectBeginsWith("combination", w.combinationName);
+        return w;
+    };
     j.beginObject("checks");
     if (r.classAndProperties) {
+        const WorkingRecord& w = begin(CheckBlock::classAndProperties);
         j.beginObject("classAndProperties");
         j.value("classN", w.classN);
         j.value("classMy", w.classMy);
@@ -590,25 +623,75 @@ void writeChecks(JsonWriter& j, const Report& report)
         }
         j.endObject();
     }
-    if (r.separate)
+    if (r.separate) {
+        const WorkingRecord& w = begin(CheckBlock::separate);
         writeSeparate(j, *r.separate, w);
-    if (r.combined)
+    }
+    if (r.combined) {
+        begin(CheckBlock::combined);
         writeCombined(j, *r.combined);
-    if (r.memberBuckling)
+    }
+    if (r.memberBuckling) {
+        begin(CheckBlock::memberBuckling);
         writeBuckling(j, *r.memberBuckling);
-    if (r.lateralTorsional)
+    }
+    if (r.lateralTorsional) {
+        const WorkingRecord& w = begin(CheckBlock::lateralTorsional);
         writeLateralTorsional(j, *r.lateralTorsional, w);
-    if (r.memberInteraction)
+    }
+    if (r.memberInteraction) {
+        begin(CheckBlock::memberInteraction);
         writeMemberInteraction(j, *r.memberInteraction);
-    if (r.webShear)
+    }
+    if (r.webShear) {
+        begin(CheckBlock::webShear);
         writeWebShear(j, *r.webShear);
-    if (r.transverseForce)
+    }
+    if (r.transverseForce) {
+        begin(CheckBlock::transverseForce);
         writeTransverseForce(j, *r.transverseForce);
-    if (r.flangeInducedBuckling)
+    }
+    if (r.flangeInducedBuckling) {
+        begin(CheckBlock::flangeInducedBuckling);
         writeFlangeInducedBuckling(j, *r.flangeInducedBuckling);
-    if (r.stiffeners)
+    }
+    if (r.stiffeners) {
+        begin(CheckBlock::stiffeners);
         writeStiffeners(j, *r.stiffeners);
+    }
     j.endObject();
+}
+
+void writeRow(JsonWriter& j, const SummaryRow& row)
+{
+    j.value("section", row.section);
+    j.value("check", row.check);
+    j.value("clause", row.clause);
+    j.value("eta", row.eta);
+    j.value("ok", row.ok);
+    j.value("combination", row.combination);
+}
+
+// What each combination says of the member.
+void writeCombinationVerdicts(JsonWriter& j, const MemberOutcome& m)
+{
+    j.beginArray("combinations");
+    for (const CombinationVerdict& c : m.combinations) {
+        j.beginObject();
+        j.value("name", c.name);
+        if (c.governing) {
+            j.beginObject("governing");
+            writeRow(j, *c.governing);
+            j.endObject();
+            j.value("eta", c.governing->eta);
+        } else {
+            j.null("governing");
+            j.null("eta");
+        }
+        j.value("ok", c.ok);
+        j.endObject();
+    }
+    j.endArray();
 }
 
 }  // namespace
@@ -622,11 +705,7 @@ void writeSummary(JsonWriter& j, const Summary& summary)
     j.beginArray("rows");
     for (const SummaryRow& row : summary.rows) {
         j.beginObject();
-        j.value("section", row.section);
-        j.value("check", row.check);
-        j.value("clause", row.clause);
-        j.value("eta", row.eta);
-        j.value("ok", row.ok);
+        writeRow(j, row);
         j.endObject();
     }
     j.endArray();
@@ -641,8 +720,20 @@ std::string reportJson(const ProjectRecord& project, const Report& report)
     j.beginObject();
     writeInputs(j, project);
     writeSection(j, report.work);
-    writeChecks(j, report);
+    writeChecks(j, report.results, [&](CheckBlock b) -> const CombinationOutcome& { return report.outcomeFor(b); });
     writeSummary(j, report.summary);
+    writeCombinationVerdicts(j, report.outcome);
+    if (!report.outcome.every.empty()) {
+        j.beginArray("combinationChecks");
+        for (const std::shared_ptr<const CombinationOutcome>& o : report.outcome.every) {
+            j.beginObject();
+            j.value("name", o->work.combinationName);
+            writeChecks(j, printedResults(o->results, report.work),
+                        [&](CheckBlock) -> const CombinationOutcome& { return *o; });
+            j.endObject();
+        }
+        j.endArray();
+    }
     j.value("pageCount", report.pageCount());
     j.endObject();
     return j.text();

@@ -79,6 +79,11 @@ int SectionWriter::utilisation(double eta, bool ok)
     return ok ? line(end, spans, Weight::Bold) : inRed(end, spans, Weight::Bold);
 }
 
+void SectionWriter::combinationLine(CheckBlock block)
+{
+    report_.combinationLine(*this, block);
+}
+
 void SectionWriter::equation(const std::string& number)
 {
     // Right-aligned against the frame's right edge, clear of the line's end.

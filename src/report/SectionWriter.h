@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/LineWriter.h"
+#include "report/Summary.h"
 
 namespace rivo {
 
@@ -42,6 +43,8 @@ public:
     // The EN equation or clause a line comes from, "(6.56)", at the right of
     // the page; the line's end stays where it was.
     void equation(const std::string& number);
+    // Under a heading: the load combination its block's values come from.
+    void combinationLine(CheckBlock block);
 
 private:
     Report& report_;

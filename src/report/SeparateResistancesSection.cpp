@@ -75,7 +75,7 @@ void drawShearArea(DrawingSurface& s, ReportLayout& l, const WorkingRecord& w, c
 
 void drawSeparateResistances(Report& report, DrawingSurface& s)
 {
-    const WorkingRecord& w = report.work;
+    const WorkingRecord& w = report.workFor(CheckBlock::separate);
     ReportLayout& l = report.layout;
     const SeparateResistances& r = *report.results.separate;
 
@@ -92,6 +92,7 @@ void drawSeparateResistances(Report& report, DrawingSurface& s)
     advance();
     advance();
     bold({t("RISTLÕIKE RIVOVUVOVO ERALDI N, M ja V-st ")});
+    out.combinationLine(CheckBlock::separate);
     advance();
 
     // Axial force: tension (or none) against N t,Rd = N pl,Rd (6.2.3), a

@@ -21,7 +21,7 @@ public:
         : report_(report)
         , s_(s)
         , out_(report, s)
-        , w(report.work)
+        , w(report.workFor(CheckBlock::stiffeners))
         , r(*report.results.stiffeners)
         , x0(report.layout.leftMargin)
         , fy(w.fyk)
@@ -92,6 +92,7 @@ void StiffenerLines::heading()
 {
     advance();
     title(x0, "TOE- JA JÄIKUSRIBI RIVOVUVOVO :");
+    out_.combinationLine(CheckBlock::stiffeners);
     advance();
     title(x0 + 10, "Arvutused kehtivad kahepoolsete jäikurite kohta,");
     advance();

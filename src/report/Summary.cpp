@@ -77,6 +77,13 @@ void writeVerdict(SectionWriter& out, int x, bool ok, Weight weight)
 
 }  // namespace
 
+bool etaAbove(double a, double b)
+{
+    if (!std::isfinite(b))
+        return false;
+    return !std::isfinite(a) || a > b;
+}
+
 std::string etaText(double eta)
 {
     if (!std::isfinite(eta))
@@ -108,6 +115,12 @@ Summary summarise(const ReportResults& r)
 {
     Summary summary;
     std::vector<SummaryRow>& rows = summary.rows;
+    // The rows pushed since the last call come from `block`.
+    std::size_t tagged = 0;
+    auto tag = [&](CheckBlock block) {
+        for (; tagged < rows.size(); ++tagged)
+            rows[tagged].block = block;
+    };
     if (const auto& s = r.separate) {
         if (s->NcRd)
             rows.push_back({separateHeading, "N Ed ≤ N c,Rd", "6.2.4", s->axialEta, s->axialOk});
@@ -118,6 +131,7 @@ Summary summarise(const ReportResults& r)
                 {separateHeading, "M " + trimmed(b.designSub) + " ≤ M " + trimmed(b.verdictSub), "6.2.5", b.eta, b.ok});
         rows.push_back({separateHeading, "V z,Ed ≤ V pl,Rd", "6.2.6", s->shearEta, s->shearOk});
     }
+    tag(CheckBlock::separate);
     if (const auto& c = r.combined) {
         // The three conditions of M y,V,Rd are premises, not checks.
         if (!c->noShearReduction)
@@ -129,18 +143,22 @@ Summary summarise(const ReportResults& r)
         else if (v.check)
             axialBendingRows(rows, allThreeHeading, *v.check, "6.2.10", " (f y,red)");
     }
+    tag(CheckBlock::combined);
     if (const auto& ltb = r.lateralTorsional; ltb && ltb->ok)
         rows.push_back({lateralTorsionalHeading, "M y,Ed ≤ M b,Rd", "6.3.2.1", *ltb->eta, *ltb->ok});
+    tag(CheckBlock::lateralTorsional);
     if (const auto& m = r.memberInteraction; m && m->applies) {
         rows.push_back({interactionHeading, "Valem (6.61) ≤ 1", "6.3.3(4)", m->eta661, m->ok661});
         rows.push_back({interactionHeading, "Valem (6.62) ≤ 1", "6.3.3(4)", m->eta662, m->ok662});
     }
+    tag(CheckBlock::memberInteraction);
     if (const auto& web = r.webShear) {
         rows.push_back({webHeading, "V z,Ed ≤ V b,Rd", "EN 1993-1-5 5.2", web->eta, web->ok});
         if (const auto& need = web->supportStiffeners)
             rows.push_back({webHeading, need->stiffenedLimit ? "h w/t w ≤ 31·ε·√k τ/η" : "h w/t w ≤ 72·ε/η",
                             "EN 1993-1-5 5.1(2)", need->eta, need->ok});
     }
+    tag(CheckBlock::webShear);
     if (const auto& forces = r.transverseForce) {
         if (const auto& p = forces->support)
             rows.push_back({webHeading, "R Ed ≤ F Rd", "EN 1993-1-5 6.6", p->eta, p->ok});
@@ -150,12 +168,15 @@ Summary summarise(const ReportResults& r)
                 {webHeading, "η 2 + 0,8·η 1 ≤ 1,4", "EN 1993-1-5 7.2", p->withBending->eta, p->withBending->ok});
         }
     }
+    tag(CheckBlock::transverseForce);
     if (const auto& web = r.webShear; web && web->interaction71 && web->interaction71->ok) {
         const ShearBendingInteraction& k = *web->interaction71;
         rows.push_back({webHeading, "η 1 + (1 − M f,Rd/M pl,Rd)·(2·η 3 − 1)² ≤ 1", "EN 1993-1-5 7.1", k.rowEta, *k.ok});
     }
+    tag(CheckBlock::webShear);
     if (const auto& f = r.flangeInducedBuckling; f && f->applies)
         rows.push_back({webHeading, "h w/t w ≤ k·(E/f yf)·√(A w/A fc)", "EN 1993-1-5 8", f->eta, f->ok});
+    tag(CheckBlock::flangeInducedBuckling);
     // Only the stiffeners the member has: it is judged by its one end post.
     if (const auto& st = r.stiffeners) {
         if (st->hasIntermediate)
@@ -176,14 +197,14 @@ Summary summarise(const ReportResults& r)
             stiffenerRows(rows, st->endPost, "Toeribi");
         }
     }
+    tag(CheckBlock::stiffeners);
     if (rows.empty())
         return summary;
     int governing = 0;
     bool ok = true;
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const SummaryRow& row = rows[static_cast<std::size_t>(i)];
-        // NaN never governs; an infinite η does.
-        if (row.eta > rows[static_cast<std::size_t>(governing)].eta)
+        if (etaAbove(row.eta, rows[static_cast<std::size_t>(governing)].eta))
             governing = i;
         ok = ok && row.ok;
     }
@@ -192,10 +213,35 @@ Summary summarise(const ReportResults& r)
     return summary;
 }
 
-void drawSummary(SectionWriter& out, const Summary& summary)
+namespace {
+
+// `text` cut with "…" to end before `limit`, in the report's font.
+std::string fitted(DrawingSurface& s, std::string text, int width, Weight weight)
+{
+    const FontSpec font{faceTimes, 19, weight == Weight::Bold ? weightBold : weightNormal, 0};
+    if (s.textWidthIn(font, text) <= width)
+        return text;
+    while (!text.empty() && s.textWidthIn(font, text + "…") > width) {
+        // Whole UTF-8 characters only.
+        do
+            text.pop_back();
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80);
+        if (!text.empty() && static_cast<unsigned char>(text.back()) >= 0xC0)
+            text.pop_back();
+    }
+    return text + "…";
+}
+
+}  // namespace
+
+void drawSummary(SectionWriter& out, const Summary& summary, bool withCombinations)
 {
     const int x0 = out.x0();
-    constexpr int clauseX = 470, etaX = 650, verdictX = 720;
+    // With load combinations, each check's combination follows it.
+    const int combinationX = 400;
+    const int clauseX = withCombinations ? 520 : 470;
+    const int etaX = withCombinations ? 695 : 650;
+    const int verdictX = withCombinations ? 745 : 720;
     out.advance(2);
     out.line(x0, {t("KOKKUVÕTE")}, Weight::Bold);
     for (const std::string& warning : summary.warnings) {
@@ -209,6 +255,8 @@ void drawSummary(SectionWriter& out, const Summary& summary)
     }
     out.advance();
     out.line(x0, {t("Kontroll")}, Weight::Bold);
+    if (withCombinations)
+        out.line(combinationX, {t("Kombinatsioon")}, Weight::Bold);
     out.line(clauseX, {t("EN punkt")}, Weight::Bold);
     out.line(etaX, {greek("h")}, Weight::Bold);
     out.line(verdictX, {t("Otsus")}, Weight::Bold);
@@ -225,6 +273,10 @@ void drawSummary(SectionWriter& out, const Summary& summary)
             summary.governing && *summary.governing == static_cast<int>(i) ? Weight::Bold : Weight::Normal;
         // Each column clear of the one before it, however long its text.
         int end = out.line(x0 + 20, {t(row.check)}, weight);
+        if (withCombinations) {
+            const int x = columnAfter(combinationX, end);
+            end = out.line(x, {t(fitted(out.surface(), row.combination, clauseX - 10 - x, weight))}, weight);
+        }
         end = out.line(columnAfter(clauseX, end), {t(row.clause)}, weight);
         end = out.line(columnAfter(etaX, end), {t(etaShown(row.eta))}, weight);
         writeVerdict(out, columnAfter(verdictX, end), row.ok, weight);

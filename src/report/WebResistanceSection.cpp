@@ -29,6 +29,7 @@ bool shearInteractionNeeded(SectionWriter& out, const WorkingRecord& w, const We
     out.advance(2);
     out.line(x0, {t("Paindemomendi ja põikjõu koosmõju nihkes nõtkuval seinal")});
     out.equation("EN 1993-1-5 7.1");
+    out.combinationLine(CheckBlock::webShear);
     out.advance();
     const int x =
         out.numbers(x0, {greek("h"), sub("3"), t(" = V "), sub("z,Ed"), t(" / V "), sub("bw,Rd"), t(" = "),
@@ -391,6 +392,7 @@ void flangeInducedBuckling(SectionWriter& out, const WorkingRecord& w, const Fla
     out.advance(2);
     out.line(x0, {t("Vöö mõjul seina nõtkumine tala tasandis")});
     out.equation("EN 1993-1-5 8");
+    out.combinationLine(CheckBlock::flangeInducedBuckling);
     out.advance();
     out.numbers(x0, {t("h "), sub("w"), t(" / t "), sub("w"), t(" <= k×(E / f "), sub("yf"), t(")×(A "), sub("w"),
                      t(" / A "), sub("fc"), t(")"), sup("½"), t(",   k = "), num(r.k, "%1.2lf"),
@@ -438,21 +440,22 @@ void flangeInducedBuckling(SectionWriter& out, const WorkingRecord& w, const Fla
 void drawWebResistances(Report& report, DrawingSurface& s)
 {
     SectionWriter out(report, s);
-    const WorkingRecord& w = report.work;
     const ReportResults& r = report.results;
     if (const auto& forces = r.transverseForce; forces && (forces->support || forces->span)) {
+        const WorkingRecord& w = report.workFor(CheckBlock::transverseForce);
         out.advance(2);
         out.line(out.x0(), {t("Seina kandevõime põikkoormusele")});
         out.equation("EN 1993-1-5 6");
+        out.combinationLine(CheckBlock::transverseForce);
         if (forces->support)
             transverseForce(out, w, *forces->support);
         if (forces->span)
             transverseForce(out, w, *forces->span);
     }
     if (r.webShear && r.webShear->interaction71)
-        shearWithBending(out, w, *r.webShear);
+        shearWithBending(out, report.workFor(CheckBlock::webShear), *r.webShear);
     if (const auto& f = r.flangeInducedBuckling; f && f->applies)
-        flangeInducedBuckling(out, w, *f);
+        flangeInducedBuckling(out, report.workFor(CheckBlock::flangeInducedBuckling), *f);
     out.advance();  // a blank line before the next section
 }
 

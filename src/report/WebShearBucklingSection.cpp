@@ -37,6 +37,7 @@ void heading(const WebShearLines& p)
     p.out.advance(2);
     p.report.drawSketchBesideHeading(p.s);
     p.text10(p.x0, "SEINA NIHKESTABIILSUS :");
+    p.out.combinationLine(CheckBlock::webShear);
     p.out.advance(1);
     p.text10(p.x0 + 10, "Üldnõuded");
     p.out.advance(1);
@@ -291,7 +292,8 @@ void verdict(const WebShearLines& p)
 void drawWebShearBuckling(Report& report, DrawingSurface& s)
 {
     SectionWriter out(report, s);
-    const WebShearLines p{report, s, out, report.work, *report.results.webShear, report.layout.leftMargin};
+    const WebShearLines p{
+        report, s, out, report.workFor(CheckBlock::webShear), *report.results.webShear, report.layout.leftMargin};
     heading(p);
     panelInputs(p);
     needForCheck(p);

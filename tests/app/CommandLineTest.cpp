@@ -193,7 +193,7 @@ TEST(CommandLine, SummaryAsAWorkbook)
     EXPECT_NEAR(std::stod(eta.value), 1.53, 0.005);
     EXPECT_EQ(testing::styleOf(parts, eta.style).numberFormat, "0.00");
     EXPECT_EQ(testing::styleOf(parts, eta.style).fontColour, "FFFF0000");
-    EXPECT_NE(sheet.find("<autoFilter ref=\"A1:I9\""), std::string::npos);
+    EXPECT_NE(sheet.find("<autoFilter ref=\"A1:J9\""), std::string::npos);
 
     // The welded girder's forces as its file gives them (M y,Ed 350 kNm, N Ed 1200 kN).
     const std::string& data = parts.at("xl/worksheets/sheet2.xml");
@@ -231,12 +231,12 @@ TEST(CommandLine, SummaryWithADamagedProjectAndReportsBeside)
     EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
     const QList<QByteArray> rows = contentsOf(dir.filePath("out.csv")).split('\n');
     ASSERT_EQ(rows.size(), 5);  // header, three projects, the empty rest after the last line end
-    EXPECT_EQ(rows[0], "fail,töö nimi,ristlõige,teras,määrav kontroll,EN punkt,η,otsus,märkus\r");
+    EXPECT_EQ(rows[0], "fail,töö nimi,ristlõige,teras,kombinatsioon,määrav kontroll,EN punkt,η,otsus,märkus\r");
     // The folder's files by name, joined to it as given.
-    EXPECT_TRUE(rows[1].startsWith("./a-broken.osl,,,,,,,,")) << rows[1].toStdString();
+    EXPECT_TRUE(rows[1].startsWith("./a-broken.osl,,,,,,,,,")) << rows[1].toStdString();
     EXPECT_TRUE(rows[1].contains("line 2")) << rows[1].toStdString();
     EXPECT_TRUE(rows[2].startsWith("./two-web-girder.osl,Laohoone katuse kandur K-2,kahe seinaga keevisprofiil "
-                                   "800×400,S355,"));
+                                   "800×400,S355,KK1,"));
     EXPECT_TRUE(rows[3].startsWith("./welded-girder.osl,....(töö nimi),keevisprofiil 1000×300,S355,"));
     for (const char* report : {"welded-girder.json", "welded-girder.txt", "two-web-girder.json", "two-web-girder.txt"})
         EXPECT_TRUE(QFile::exists(dir.filePath(report))) << report;
@@ -253,6 +253,63 @@ TEST(CommandLine, SummaryWithADamagedProjectAndReportsBeside)
     const Outcome bad = runProgram({"--summary", "bad.csv", "--export", "doc", "welded-girder.osl"}, dir.path());
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_FALSE(QFile::exists(dir.filePath("bad.csv")));
+}
+
+// --combinations: a frame analysis's combinations replace the project's own
+// in the report, the JSON and the summary; --save writes them into the
+// project; a faulty CSV refuses the run before anything is written.
+TEST(CommandLine, CombinationsFromACsvReplaceTheProjectsOwn)
+{
+    QTemporaryDir dir;
+    auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile f(dir.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    // The semicolon dialect with decimal commas; ψ, ψ z, R and F from the project.
+    write("c.csv", "nimi;N;My;Mz;Vy;Vz\r\nALK 1;1200;350;50;0;1350\r\n\"Tuul; vasak\";-80,5;120;0;0;400,25\r\n"
+                   "Lumi;900;500,5;10;0;1700\r\n");
+    const QString girder = QStringLiteral(RIVO_SOURCE_DIR "/examples/welded-girder.osl");
+    const Outcome r =
+        runProgram({"--combinations", "c.csv", "--export", "a.json", "--save", "b.osl", girder}, dir.path());
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QByteArray json = contentsOf(dir.filePath("a.json"));
+    EXPECT_TRUE(json.contains("\"name\": \"Tuul; vasak\",\n        \"NEd\": -80.5,")) << json.toStdString();
+    EXPECT_TRUE(json.contains("\"combination\": \"Lumi\"")) << "the largest moment governs something";
+    // The saved project holds them after its fifteen lines, the first where it always stood.
+    const QByteArray saved = contentsOf(dir.filePath("b.osl"));
+    EXPECT_TRUE(saved.contains("\r\n350.000000 50.000000 0.000000 1350.000000 1200.000000 \r\n"));
+    EXPECT_TRUE(saved.contains("combinationName ALK 1 \r\n"));
+    EXPECT_TRUE(saved.contains("combination 900.000000 500.500000 10.000000 0.000000 1700.000000 1.000000 "
+                               "1.000000 1560.000000 0.000000 Lumi \r\n"));
+    // The summary names the governing check's combination.
+    const Outcome sum = runProgram({"--combinations", "c.csv", "--summary", "s.csv", girder}, dir.path());
+    EXPECT_EQ(sum.exitCode, 0) << sum.err.toStdString();
+    EXPECT_TRUE(contentsOf(dir.filePath("s.csv")).contains(",S355,Lumi,"))
+        << contentsOf(dir.filePath("s.csv")).toStdString();
+
+    struct Refusal {
+        QByteArray csv;
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        {"nimi,N,My,Mz,Vy,Vz\nA,1,2,3,4,x\n", "d.csv:2: column 6 (Vz): \"x\" is not a number"},
+        {"nimi,N,My,Mz,Vy,Vz\nA,1,2,3,4,5\nA,1,2,3,4,5\n",
+         "d.csv:3: column 1 (nimi): the combination name \"A\" is given twice (first on line 2)"},
+        {"nimi,N,My,Mz,Vy\nA,1,2,3,4\n", "d.csv:1: column 6 (Vz)"},
+        {"nimi,N,My,Mz,Vy,Vz\n", "d.csv:1: column 1 (nimi): the file has no data rows, only the header"},
+    };
+    for (const Refusal& k : refusals) {
+        write("d.csv", k.csv);
+        const Outcome bad = runProgram({"--combinations", "d.csv", "--export", "x.json", girder}, dir.path());
+        EXPECT_EQ(bad.exitCode, 2) << k.message;
+        EXPECT_TRUE(bad.err.startsWith(QString::fromUtf8(k.message))) << bad.err.toStdString();
+        EXPECT_EQ(bad.err.count(QLatin1Char('\n')), 0) << bad.err.toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath("x.json")));
+        const Outcome badSummary = runProgram({"--combinations", "d.csv", "--summary", "y.csv", girder}, dir.path());
+        EXPECT_EQ(badSummary.exitCode, 2);
+        EXPECT_FALSE(QFile::exists(dir.filePath("y.csv")));
+    }
 }
 
 }  // namespace rivo

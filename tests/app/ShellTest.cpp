@@ -42,7 +42,13 @@
 #include "app/ZoomState.h"
 #include "dialogs/InputDialogs.h"
 #include "dialogs/RolledProfileDialog.h"
+#include "project/Combinations.h"
+#include "project/ProjectFile.h"
+#include "qt/FileMessages.h"
 #include "qt/ReportExport.h"
+#include "report/RecordingSurface.h"
+#include "report/Report.h"
+#include "report/Transcript.h"
 
 namespace rivo {
 
@@ -410,6 +416,79 @@ TEST(Shell, OnlyARealChangeMarksTheProjectModified)
     EXPECT_EQ(doc->record.fyk, 235);
     EXPECT_TRUE(doc->isModified());
     doc->setModified(false);  // closes without asking
+}
+
+// "Kõik kombinatsioonid eraldi" is the window's choice: the report prints the
+// calculation sections once for each combination, the project stays as it was.
+TEST(Shell, EachCombinationApartIsTheWindowsOwnChoice)
+{
+    QTemporaryDir dir;
+    ProjectRecord two;
+    {
+        ProjectDocument source;
+        QString error;
+        ASSERT_TRUE(source.open(example, library, error));
+        two = source.record;
+    }
+    std::vector<LoadCombination> combinations = combinationsOf(two);
+    combinations.push_back(combinations[0]);
+    combinations[1].name = "Lumi";
+    setCombinations(two, combinations);
+    const QString file = dir.filePath("two.osl");
+    ASSERT_TRUE(writeProjectFile(fileNameBytes(file), two).ok);
+
+    MainWindow frame(library);
+    frame.show();
+    ASSERT_TRUE(frame.openFile(file));
+    ProjectWindow* child = frame.activeChild();
+    ProjectDocument* doc = child->document();
+    const ProjectRecord opened = doc->record;
+    const int pages = child->view()->pageCount();
+    // The headings of the combinations in the report as the window draws it.
+    const auto headings = [&] {
+        Report report;
+        RecordingSurface s;
+        report.draw(s, doc->record, child->view()->drawOptions());
+        const std::string text = transcriptOf(s, reportPageHeight);
+        return std::pair(text.find("\nKOMBINATSIOON KK1\n") != std::string::npos,
+                         text.find("\nKOMBINATSIOON Lumi\n") != std::string::npos);
+    };
+    EXPECT_EQ(headings(), std::pair(false, false));
+
+    // Ticked: shown unticked first, then each combination's sections, and
+    // the window's title without the modified mark.
+    testing::ModalAnswers poll;
+    bool shownTicked = true;
+    const auto toggle = [&](QWidget* w) {
+        auto* dialog = qobject_cast<ReportSectionsDialog*>(w);
+        shownTicked = dialog->allCombinationsBox->isChecked();
+        dialog->allCombinationsBox->click();
+        dialog->accept();
+    };
+    QAction* select = testing::actionNamed(frame, QStringLiteral("&Tulemuste valik"));
+    ASSERT_TRUE(select);
+    poll.answers = {toggle};
+    select->trigger();
+    EXPECT_FALSE(shownTicked);
+    EXPECT_EQ(headings(), std::pair(true, true));
+    EXPECT_GT(child->view()->pageCount(), pages);
+    EXPECT_EQ(doc->record, opened);
+    EXPECT_FALSE(doc->isModified());
+    EXPECT_FALSE(child->isWindowModified());
+    EXPECT_EQ(doc->undoStack()->count(), 0);
+
+    // Shown ticked the next time; unticked, the report is as it was.
+    poll.answers = {toggle};
+    select->trigger();
+    poll.stop();
+    EXPECT_TRUE(shownTicked);
+    EXPECT_EQ(child->view()->pageCount(), pages);
+    EXPECT_EQ(doc->undoStack()->count(), 0);
+
+    // Opening a project into the window leaves it off.
+    doc->setAllCombinations(true);
+    ASSERT_TRUE(frame.openFile(file, child));
+    EXPECT_FALSE(doc->allCombinations());
 }
 
 }  // namespace rivo
@@ -790,7 +869,7 @@ TEST(Shell, SummaryExportInTheOrderShown)
     ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csvFile.readAll().split('\n');
     ASSERT_EQ(lines.size(), 10);
-    EXPECT_EQ(lines[0], "fail,töö nimi,ristlõige,teras,määrav kontroll,EN punkt,η,otsus,märkus\r");
+    EXPECT_EQ(lines[0], "fail,töö nimi,ristlõige,teras,kombinatsioon,määrav kontroll,EN punkt,η,otsus,märkus\r");
     for (int r = 0; r < shown.size(); ++r)
         EXPECT_TRUE(lines[r + 1].startsWith(RIVO_SOURCE_DIR "/examples/" + shown[r].toUtf8() + ",")) << r;
 

@@ -59,6 +59,7 @@ struct Pass {
     {
         ProjectRecord q = p;
         q.showSummary = 0;  // the one section asked for, not the summary of all
+        q.showCombinations = 0;
         q.*flag = 1;
         report.draw(surface, q, fixedClock());
         lines = reportLines(surface);

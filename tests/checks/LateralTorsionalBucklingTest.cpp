@@ -384,13 +384,14 @@ TEST(MemberStabilityReport, LinesAndJsonOfAnOpenSection)
                             "ignored",
                             "closedSection",
                             "ok",
-                            "eta"})
+                            "eta",
+                            "combination"})
         EXPECT_TRUE(ltb.contains(key)) << key;
-    EXPECT_EQ(ltb.size(), 26u);
+    EXPECT_EQ(ltb.size(), 27u);
     EXPECT_DOUBLE_EQ(ltb.at("Mcr").get<double>(), r.Mcr);
     EXPECT_EQ(ltb.at("compressedFlange").get<int>(), r.compressedFlange);
     // Each equation's verdict and η, and the larger.
-    EXPECT_EQ(j.at("checks").at("memberInteraction").size(), 26u);
+    EXPECT_EQ(j.at("checks").at("memberInteraction").size(), 27u);  // with its combination
     const nlohmann::json& mi = j.at("checks").at("memberInteraction");
     EXPECT_DOUBLE_EQ(mi.at("eta661").get<double>(), mi.at("eq661").get<double>());
     EXPECT_DOUBLE_EQ(mi.at("eta").get<double>(), std::max(mi.at("eq661").get<double>(), mi.at("eq662").get<double>()));
@@ -415,7 +416,7 @@ TEST(MemberStabilityReport, ClosedSectionAndTension)
     const nlohmann::json& mi = j.at("checks").at("memberInteraction");
     EXPECT_FALSE(mi.at("applies").get<bool>());
     for (const auto& [key, value] : mi.items()) {
-        if (key != "applies") {
+        if (key != "applies" && key != "combination") {
             EXPECT_TRUE(value.is_null()) << key;
         }
     }

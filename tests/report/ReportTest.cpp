@@ -80,6 +80,7 @@ TEST(Report, SteelEchoLinesAndColumns)
 {
     ProjectRecord project;
     project.showSteelData = 1;
+    project.showCombinations = 0;
     RecordingSurface s;
     Report report;
     report.draw(s, project, fixedClock());

@@ -75,9 +75,9 @@ TEST_F(SummaryXlsx, TheExamplesAsAWorkbook)
     EXPECT_LT(workbook.find("<sheet name=\"Kokkuvõte\" sheetId=\"1\""), workbook.find("<sheet name=\"Andmed\""));
 
     const std::string sheet1 = "xl/worksheets/sheet1.xml";
-    const char* header[] = {"η",     "otsus",           "fail",     "töö nimi", "ristlõige",
-                            "teras", "määrav kontroll", "EN punkt", "märkus"};
-    for (int col = 0; col < 9; ++col)
+    const char* header[] = {"η",     "otsus",           "fail",          "töö nimi", "ristlõige",
+                            "teras", "määrav kontroll", "kombinatsioon", "EN punkt", "märkus"};
+    for (int col = 0; col < 10; ++col)
         EXPECT_EQ(textAt(parts, sheet1, std::string(1, char('A' + col)) + "1"), header[col]);
 
     // Row 2 is channel-beam.osl (0.92, Korras!), row 9 welded-girder.osl
@@ -104,7 +104,7 @@ TEST_F(SummaryXlsx, TheExamplesAsAWorkbook)
         EXPECT_TRUE(textAt(parts, sheet1, std::string("C") + c.row).ends_with(c.file));
     }
     EXPECT_TRUE(std::regex_search(parts.at(sheet1), std::regex("<pane [^>]*ySplit=\"1\"[^>]*state=\"frozen\"")));
-    EXPECT_NE(parts.at(sheet1).find("<autoFilter ref=\"A1:I9\""), std::string::npos);
+    EXPECT_NE(parts.at(sheet1).find("<autoFilter ref=\"A1:J9\""), std::string::npos);
 
     // "Andmed": the forces as numbers, row by row as the projects came.
     const std::string sheet2 = "xl/worksheets/sheet2.xml";
@@ -137,11 +137,11 @@ TEST_F(SummaryXlsx, TheExamplesAsAWorkbook)
 TEST_F(SummaryXlsx, RowsWithoutANumber)
 {
     std::vector<SummarySheetRow> rows(2);
-    rows[0].fields = {"a.osl", "=1+1", "HEA 200", "S355", "M y,Ed ≤ M c,Rd", "6.2.5", "∞", "Ei rahulda!", ""};
+    rows[0].fields = {"a.osl", "=1+1", "HEA 200", "S355", "KK1", "M y,Ed ≤ M c,Rd", "6.2.5", "∞", "Ei rahulda!", ""};
     rows[0].eta = std::numeric_limits<double>::infinity();
     rows[0].failing = true;
     rows[0].forces = SummarySheetRow::Forces{10, 0, 5, -2};
-    rows[1].fields = {"b.osl", "", "", "", "", "", "", "", "b.osl: line 2 is missing."};
+    rows[1].fields = {"b.osl", "", "", "", "", "", "", "", "", "b.osl: line 2 is missing."};
     std::string bytes;
     ASSERT_TRUE(summaryWorkbook(rows, stamp, "k.xlsx", bytes).ok);
     const std::map<std::string, std::string> parts = testing::unzip(bytes);
@@ -153,7 +153,7 @@ TEST_F(SummaryXlsx, RowsWithoutANumber)
     EXPECT_EQ(textAt(parts, sheet1, "D2"), "=1+1");
     EXPECT_EQ(cellAt(parts.at(sheet1), "D2").type, "s");
     EXPECT_FALSE(cellAt(parts.at(sheet1), "A3").exists);
-    EXPECT_EQ(textAt(parts, sheet1, "I3"), "b.osl: line 2 is missing.");
+    EXPECT_EQ(textAt(parts, sheet1, "J3"), "b.osl: line 2 is missing.");
 
     const std::string sheet2 = "xl/worksheets/sheet2.xml";
     EXPECT_EQ(textAt(parts, sheet2, "A2"), "a.osl");

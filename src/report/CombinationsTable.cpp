@@ -1,0 +1,112 @@
+#include <string>
+#include <vector>
+
+#include "project/Combinations.h"
+#include "report/Report.h"
+#include "report/SectionWriter.h"
+
+namespace rivo {
+
+namespace {
+
+// The right edges of the nine number columns, after the name's.
+constexpr int nameRight = 160;
+constexpr int columnWidth = 74;
+constexpr int verdictX = 640;
+
+int columnRight(int i)
+{
+    return nameRight + columnWidth * (i + 1);
+}
+
+int spansWidth(DrawingSurface& s, const Spans& spans, Weight weight)
+{
+    const int w = weight == Weight::Bold ? weightBold : weightNormal;
+    int width = 0;
+    for (const Span& span : spans)
+        width += s.textWidthIn({faceTimes, span.style == styleSub ? 13 : 19, w, 0}, span.text);
+    return width;
+}
+
+// The column headings: the symbols, their units, then what the row's second
+// line holds.
+void drawHeader(SectionWriter& out, int y)
+{
+    DrawingSurface& s = out.surface();
+    const int x0 = out.x0();
+    const std::vector<Spans> symbols = {{t("N"), sub("Ed")},    {t("M"), sub("y,Ed")}, {t("M"), sub("z,Ed")},
+                                        {t("V"), sub("y,Ed")},  {t("V"), sub("z,Ed")}, {greek("y")},
+                                        {greek("y"), sub("z")}, {t("R"), sub("Ed")},   {t("F"), sub("Ed")}};
+    const char* units[] = {"kN", "kNm", "kNm", "kN", "kN", "", "", "kN", "kN"};
+    writeWeightedLine(s, x0, y, {t("Nimi")}, Weight::Bold);
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        const int right = columnRight(static_cast<int>(i));
+        writeWeightedLine(s, right - spansWidth(s, symbols[i], Weight::Bold), y, symbols[i], Weight::Bold);
+        const Spans unit{t(units[i])};
+        writeWeightedLine(s, right - spansWidth(s, unit, Weight::Normal), y + 23, unit, Weight::Normal);
+    }
+    writeWeightedLine(s, x0 + 20, y + 46, {t("Määrav kontroll")}, Weight::Bold);
+    writeWeightedLine(s, verdictX, y + 46, {t("Otsus")}, Weight::Bold);
+}
+
+}  // namespace
+
+void Report::drawCombinationsTable(DrawingSurface& s)
+{
+    const std::vector<LoadCombination> all = combinationsOf(project());
+    SectionWriter out(*this, s);
+    const int x0 = out.x0();
+    out.advance(2);
+    out.line(x0, {t("KOORMUSKOMBINATSIOONID")}, Weight::Bold);
+    out.advance();
+    drawHeader(out, layout.curY);
+    out.advance(2);
+    constexpr int headerLines = 3;
+    pageHeader_ = [&out](DrawingSurface&, int y) { drawHeader(out, y); };
+    pageHeaderHeight_ = headerLines * layout.lineStep;
+
+    const std::optional<int> governingRow = summary.governing;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const LoadCombination& c = all[i];
+        const CombinationVerdict* verdict = i < outcome.combinations.size() ? &outcome.combinations[i] : nullptr;
+        // The combination that governs the member stands in bold.
+        const bool governs = verdict && verdict->governing && governingRow &&
+                             verdict->name == summary.rows[static_cast<std::size_t>(*governingRow)].combination;
+        const Weight weight = governs ? Weight::Bold : Weight::Normal;
+        const double values[] = {c.NEd, c.MyEd, c.MzEd, c.VyEd, c.VzEd, c.psi, c.psiZ, c.REd, c.FEd};
+
+        // A row's two lines stay on one page; a name too long for its column
+        // takes a line of its own.
+        out.advanceKeepingRoom(layout.lineStep);
+        const int nameEnd = out.line(x0, {t(c.name)}, weight);
+        const int firstLeft = columnRight(0) - spansWidth(s, {t(formatValue("%.2f", values[0]))}, weight);
+        if (nameEnd + 6 > firstLeft)
+            out.advanceKeepingRoom(layout.lineStep);
+        int previousEnd = x0;
+        for (int k = 0; k < 9; ++k) {
+            const Spans cell{t(formatValue("%.2f", values[k]))};
+            // Right-aligned, and clear of the cell before however wide.
+            const int left = std::max(columnRight(k) - spansWidth(s, cell, weight), previousEnd + 6);
+            previousEnd = out.line(k == 0 ? std::max(left, x0) : left, cell, weight);
+        }
+
+        out.advance();
+        if (!verdict || !verdict->governing) {
+            out.line(x0 + 20, {t(noSectionNote)}, weight);
+            continue;
+        }
+        const SummaryRow& g = *verdict->governing;
+        const int end = out.line(x0 + 20, {t(g.check + " (" + g.clause + ")")}, weight);
+        const Spans text{t(verdictText(*verdict->ok) + "  "), greek("h"), t(etaAfterSymbol(g.eta))};
+        if (*verdict->ok)
+            out.line(columnAfter(verdictX, end), text, weight);
+        else
+            out.inRed(columnAfter(verdictX, end), text, weight);
+    }
+    pageHeader_ = nullptr;
+    pageHeaderHeight_ = 0;
+    out.advance();
+    layout.curX = x0;
+}
+
+}  // namespace rivo
