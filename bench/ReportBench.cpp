@@ -1,14 +1,16 @@
-// What a repaint and an export cost: the full drawing pass on each surface.
+// What a repaint and an export cost: the full drawing pass on each surface,
+// and the whole program and the report window against their references.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPixmap>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -17,11 +19,15 @@
 #include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/ProjectDocument.h"
+#include "app/ReportView.h"
+#include "project/Combinations.h"
 #include "project/ProjectFile.h"
 #include "qt/QPainterSurface.h"
 #include "qt/ReportExport.h"
@@ -408,14 +414,29 @@ ChildRun runChild(std::vector<std::string> args)
     return run;
 }
 
+// The middle value; the mean of the middle two for an even count.
+double medianOf(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    const auto mid = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), mid, values.end());
+    if (values.size() % 2 != 0)
+        return *mid;
+    return (*mid + *std::max_element(values.begin(), mid)) / 2;
+}
+
 // Runs `measured` and `reference` as whole processes alternately, one pair an
 // iteration, so that the machine's load falls on both alike; the iteration's
 // time is the measured run's. Counters `<name>_ms` and `<name>_cpu_ms` for
-// each, `ratio` (measured / reference in wall time) and `cpu_ratio`.
+// each, `ratio` (measured / reference in wall time), `cpu_ratio`, and
+// `median_ratio`, the median of the pairs' wall-time ratios, which a pair
+// slowed by a passing load moves least.
 void alternate(benchmark::State& state, const char* measuredName, const std::vector<std::string>& measured,
                const char* referenceName, const std::vector<std::string>& reference)
 {
     double wall[2] = {}, cpu[2] = {};
+    std::vector<double> pairRatios;
     for (auto _ : state) {
         const ChildRun runs[2] = {runChild(measured), runChild(reference)};
         for (int k = 0; k < 2; ++k) {
@@ -426,6 +447,8 @@ void alternate(benchmark::State& state, const char* measuredName, const std::vec
             wall[k] += runs[k].wallMs;
             cpu[k] += runs[k].cpuMs;
         }
+        if (runs[1].wallMs > 0)
+            pairRatios.push_back(runs[0].wallMs / runs[1].wallMs);
         state.SetIterationTime(runs[0].wallMs / 1000.0);
     }
     const double n = std::max<double>(1, static_cast<double>(state.iterations()));
@@ -436,6 +459,7 @@ void alternate(benchmark::State& state, const char* measuredName, const std::vec
     }
     state.counters["ratio"] = wall[1] > 0 ? wall[0] / wall[1] : 0;
     state.counters["cpu_ratio"] = cpu[1] > 0 ? cpu[0] / cpu[1] : 0;
+    state.counters["median_ratio"] = medianOf(std::move(pairRatios));
 }
 
 // The whole program exporting every section of the welded girder to PDF, as a
@@ -494,6 +518,119 @@ void BM_ProcessSummaryOf1000AgainstOneExport(benchmark::State& state)
 }
 BENCHMARK(BM_ProcessSummaryOf1000AgainstOneExport)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
+// Load combinations as a spreadsheet exports them (comma, decimal point, two
+// decimals), KK0001 onwards, drawn from a fixed xorshift so that every run
+// times the same file: N Ed −500…1500, M y,Ed 0…400, M z,Ed 0…60, V y,Ed 0,
+// V z,Ed 0…1500.
+std::vector<std::string> generatedCombinationRows(int count)
+{
+    std::uint32_t seed = 2463534242u;
+    auto uniform = [&seed](double lo, double hi) {
+        seed ^= seed << 13;
+        seed ^= seed >> 17;
+        seed ^= seed << 5;
+        return lo + (hi - lo) * (seed / 4294967296.0);
+    };
+    std::vector<std::string> rows;
+    for (int i = 0; i < count; ++i) {
+        const double n = uniform(-500, 1500);
+        const double my = uniform(0, 400);
+        const double mz = uniform(0, 60);
+        const double vz = uniform(0, 1500);
+        char row[96];
+        std::snprintf(row, sizeof row, "KK%04d,%.2f,%.2f,%.2f,0.00,%.2f", i + 1, n, my, mz, vz);
+        rows.emplace_back(row);
+    }
+    return rows;
+}
+
+// The first `count` rows under the header --combinations reads.
+bool writeCombinationCsv(const std::string& path, const std::vector<std::string>& rows, std::size_t count)
+{
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (!file)
+        return false;
+    std::fputs("nimi,N,My,Mz,Vy,Vz\n", file);
+    for (std::size_t i = 0; i < count && i < rows.size(); ++i)
+        std::fprintf(file, "%s\n", rows[i].c_str());
+    return std::fclose(file) == 0;
+}
+
+// The welded girder checked under 1 000 generated load combinations and
+// exported to JSON, as a whole process, against the same command with only
+// the first of them: what the combinations cost beside the program's start,
+// the project and one report. The goal is a `median_ratio` of at most 3.
+void BM_ProcessCombinations1000AgainstOne(benchmark::State& state)
+{
+    const std::string dir = QDir::temp().filePath(QStringLiteral("rivovuvovo-combinations-bench")).toStdString();
+    QDir(QString::fromStdString(dir)).removeRecursively();
+    QDir().mkpath(QString::fromStdString(dir));
+    const std::vector<std::string> rows = generatedCombinationRows(1000);
+    if (!writeCombinationCsv(dir + "/C1000.csv", rows, 1000) || !writeCombinationCsv(dir + "/C1.csv", rows, 1)) {
+        state.SkipWithError("cannot write the combinations");
+        return;
+    }
+    const std::string project = RIVO_SOURCE_DIR "/examples/welded-girder.osl";
+    alternate(state, "c1000",
+              {RIVOVUVOVO_BIN, "--combinations", dir + "/C1000.csv", "--export", dir + "/a.json", project}, "c1",
+              {RIVOVUVOVO_BIN, "--combinations", dir + "/C1.csv", "--export", dir + "/a.json", project});
+    QDir(QString::fromStdString(dir)).removeRecursively();
+}
+BENCHMARK(BM_ProcessCombinations1000AgainstOne)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// What the report window does when its project changes: ReportView::redraw
+// lays the report out to count its pages, then the window paints what it
+// shows at zoom 1 (here into a pixmap of the window's size). The frame
+// column's twelve load combinations against the same project with its first
+// combination alone, in turn; the goal is a `median_ratio` of at most 2.
+void BM_ViewRedrawFrameColumnAgainstFirstCombination(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    const QString file = QStringLiteral(RIVO_SOURCE_DIR "/examples/frame-column.osl");
+    const QString library = QStringLiteral(RIVO_SOURCE_DIR "/Profiilid");
+    ProjectDocument twelve, first;
+    QString error;
+    if (!twelve.open(file, library, error) || !first.open(file, library, error)) {
+        state.SkipWithError(error.toStdString().c_str());
+        return;
+    }
+    setCombinations(first.record, {firstCombination(first.record)});
+    ReportView twelveView(&twelve), firstView(&first);
+    for (ReportView* view : {&twelveView, &firstView}) {
+        view->resize(1000, 900);
+        view->show();
+    }
+    QCoreApplication::processEvents();
+    QPixmap pixmap(twelveView.viewport()->size());
+    auto redraw = [&pixmap](ReportView& view) {
+        const auto t0 = Clock::now();
+        view.redraw();
+        view.viewport()->render(&pixmap);
+        return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    };
+    double total[2] = {};
+    std::vector<double> pairRatios;
+    for (auto _ : state) {
+        const double ms[2] = {redraw(twelveView), redraw(firstView)};
+        total[0] += ms[0];
+        total[1] += ms[1];
+        if (ms[1] > 0)
+            pairRatios.push_back(ms[0] / ms[1]);
+        state.SetIterationTime(ms[0] / 1000.0);
+    }
+    const double n = std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["twelve_ms"] = total[0] / n;
+    state.counters["first_ms"] = total[1] / n;
+    state.counters["ratio"] = total[1] > 0 ? total[0] / total[1] : 0;
+    state.counters["median_ratio"] = medianOf(std::move(pairRatios));
+    state.counters["twelve_pages"] = twelveView.pageCount();
+    state.counters["first_pages"] = firstView.pageCount();
+}
+BENCHMARK(BM_ViewRedrawFrameColumnAgainstFirstCombination)
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
+
 // The peak memory of a summary over 1 000 and over 8 000 projects whose four
 // job texts are 998 characters each, as whole processes. The rows go to the
 // table as they come, so beyond the folder's listing the run keeps nothing
@@ -549,7 +686,8 @@ BENCHMARK(BM_ProcessSummaryMemory)->UseManualTime()->Iterations(2)->Unit(benchma
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Widgets: the report view's redraw is timed as the window does it.
+    QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
