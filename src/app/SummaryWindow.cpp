@@ -66,7 +66,7 @@ SummaryWindow::SummaryWindow(std::vector<SummaryTableRow> rows, const QString& f
     setWindowTitle(QStringLiteral("KOKKUVÕTE - %1").arg(QDir::toNativeSeparators(folder)));
     auto* layout = new QVBoxLayout(this);
     // By the CSV's field order; shown in shownSummaryColumns' order.
-    const QStringList names = {"Fail",     "Töö nimi", "Ristlõige", "Teras", "Määrav kontroll",
+    const QStringList names = {"Fail",     "Töö nimi", "Ristlõige", "Teras", "Kombinatsioon", "Määrav kontroll",
                                "EN punkt", "η",        "Otsus",     "Märkus"};
     QStringList headers;
     for (const std::size_t field : shownSummaryColumns)

@@ -9,14 +9,16 @@ namespace rivo {
 
 namespace {
 
-// The right edges of the nine number columns, after the name's.
-constexpr int nameRight = 160;
-constexpr int columnWidth = 74;
+// A row's first line: the name, its governing check and the verdict; its
+// second: the nine numbers right-aligned in their columns.
+constexpr int checkX = 250;
 constexpr int verdictX = 640;
+constexpr int numbersLeft = 70;
+constexpr int columnWidth = 85;
 
 int columnRight(int i)
 {
-    return nameRight + columnWidth * (i + 1);
+    return numbersLeft + columnWidth * (i + 1);
 }
 
 int spansWidth(DrawingSurface& s, const Spans& spans, Weight weight)
@@ -28,25 +30,25 @@ int spansWidth(DrawingSurface& s, const Spans& spans, Weight weight)
     return width;
 }
 
-// The column headings: the symbols, their units, then what the row's second
-// line holds.
+// The column headings: what a row's first line holds, then the symbols of
+// its numbers and their units.
 void drawHeader(SectionWriter& out, int y)
 {
     DrawingSurface& s = out.surface();
     const int x0 = out.x0();
+    writeWeightedLine(s, x0, y, {t("Kombinatsioon")}, Weight::Bold);
+    writeWeightedLine(s, checkX, y, {t("Määrav kontroll")}, Weight::Bold);
+    writeWeightedLine(s, verdictX, y, {t("Otsus")}, Weight::Bold);
     const std::vector<Spans> symbols = {{t("N"), sub("Ed")},    {t("M"), sub("y,Ed")}, {t("M"), sub("z,Ed")},
                                         {t("V"), sub("y,Ed")},  {t("V"), sub("z,Ed")}, {greek("y")},
                                         {greek("y"), sub("z")}, {t("R"), sub("Ed")},   {t("F"), sub("Ed")}};
     const char* units[] = {"kN", "kNm", "kNm", "kN", "kN", "", "", "kN", "kN"};
-    writeWeightedLine(s, x0, y, {t("Nimi")}, Weight::Bold);
     for (std::size_t i = 0; i < symbols.size(); ++i) {
         const int right = columnRight(static_cast<int>(i));
-        writeWeightedLine(s, right - spansWidth(s, symbols[i], Weight::Bold), y, symbols[i], Weight::Bold);
+        writeWeightedLine(s, right - spansWidth(s, symbols[i], Weight::Bold), y + 23, symbols[i], Weight::Bold);
         const Spans unit{t(units[i])};
-        writeWeightedLine(s, right - spansWidth(s, unit, Weight::Normal), y + 23, unit, Weight::Normal);
+        writeWeightedLine(s, right - spansWidth(s, unit, Weight::Normal), y + 46, unit, Weight::Normal);
     }
-    writeWeightedLine(s, x0 + 20, y + 46, {t("Määrav kontroll")}, Weight::Bold);
-    writeWeightedLine(s, verdictX, y + 46, {t("Otsus")}, Weight::Bold);
 }
 
 }  // namespace
@@ -75,33 +77,28 @@ void Report::drawCombinationsTable(DrawingSurface& s)
         const Weight weight = governs ? Weight::Bold : Weight::Normal;
         const double values[] = {c.NEd, c.MyEd, c.MzEd, c.VyEd, c.VzEd, c.psi, c.psiZ, c.REd, c.FEd};
 
-        // A row's two lines stay on one page; a name too long for its column
-        // takes a line of its own.
+        // A row's two lines stay on one page.
         out.advanceKeepingRoom(layout.lineStep);
         const int nameEnd = out.line(x0, {t(c.name)}, weight);
-        const int firstLeft = columnRight(0) - spansWidth(s, {t(formatValue("%.2f", values[0]))}, weight);
-        if (nameEnd + 6 > firstLeft)
-            out.advanceKeepingRoom(layout.lineStep);
+        if (!verdict || !verdict->governing) {
+            out.line(columnAfter(checkX, nameEnd), {t(noSectionNote)}, weight);
+        } else {
+            const SummaryRow& g = *verdict->governing;
+            const int end = out.line(columnAfter(checkX, nameEnd), {t(g.check)}, weight);
+            const Spans text{t(verdictText(*verdict->ok) + "  "), greek("h"), t(etaAfterSymbol(g.eta))};
+            if (*verdict->ok)
+                out.line(columnAfter(verdictX, end), text, weight);
+            else
+                out.inRed(columnAfter(verdictX, end), text, weight);
+        }
+        out.advance();
         int previousEnd = x0;
         for (int k = 0; k < 9; ++k) {
             const Spans cell{t(formatValue("%.2f", values[k]))};
             // Right-aligned, and clear of the cell before however wide.
-            const int left = std::max(columnRight(k) - spansWidth(s, cell, weight), previousEnd + 6);
-            previousEnd = out.line(k == 0 ? std::max(left, x0) : left, cell, weight);
+            const int left = std::max(columnRight(k) - spansWidth(s, cell, weight), previousEnd + 8);
+            previousEnd = out.line(left, cell, weight);
         }
-
-        out.advance();
-        if (!verdict || !verdict->governing) {
-            out.line(x0 + 20, {t(noSectionNote)}, weight);
-            continue;
-        }
-        const SummaryRow& g = *verdict->governing;
-        const int end = out.line(x0 + 20, {t(g.check + " (" + g.clause + ")")}, weight);
-        const Spans text{t(verdictText(*verdict->ok) + "  "), greek("h"), t(etaAfterSymbol(g.eta))};
-        if (*verdict->ok)
-            out.line(columnAfter(verdictX, end), text, weight);
-        else
-            out.inRed(columnAfter(verdictX, end), text, weight);
     }
     pageHeader_ = nullptr;
     pageHeaderHeight_ = 0;

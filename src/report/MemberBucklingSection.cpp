@@ -23,7 +23,7 @@ void drawMemberBuckling(Report& report, DrawingSurface& s)
     advance();
     report.drawSketchBesideHeading(s);
     writePieces10(s, x0, l.curY, {"VARDA ÜLDSTABIILSUS :", styleNormal});
-    out.combinationLine(CheckBlock::memberBuckling);
+    out.combinationLine(CheckBlock::memberBuckling, true);
     const MemberBucklingResult& r = *report.results.memberBuckling;
 
     advance();

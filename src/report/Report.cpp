@@ -526,7 +526,7 @@ void Report::drawCalculationSections(DrawingSurface& s)
         drawStiffeners(*this, s);
 }
 
-void Report::combinationLine(SectionWriter& out, CheckBlock b)
+void Report::combinationLine(SectionWriter& out, CheckBlock b, bool besideSketch)
 {
     if (combinationCount(project()) < 2)
         return;
@@ -545,14 +545,29 @@ void Report::combinationLine(SectionWriter& out, CheckBlock b)
                        t(" = " + value(w.VzEd) + " kN")};
     const std::string name = "Kombinatsioon " + w.combinationName + ": ";
     const int x0 = out.x0();
-    out.advance();
     // A long name leaves the forces a line of their own.
     const int nameEnd = x0 + out.surface().textWidthIn(FontSpec{}, name);
     int width = 0;
     for (const Span& span : forces)
         width += out.surface().textWidthIn(FontSpec{faceTimes, span.style == styleSub ? 13 : 19, weightNormal, 0},
                                            span.text);
-    if (nameEnd + width <= reportPageWidth - 15) {
+    const bool oneLine = !besideSketch && nameEnd + width <= reportPageWidth - 15;
+    if (besideSketch) {
+        out.advanceKeepingRoom(2 * layout.lineStep);
+        out.line(x0, {t(name)});
+        out.advance();
+        Spans moments(forces.begin(), forces.begin() + 5);
+        moments.push_back(t(" = " + value(w.MzEd) + " kNm"));
+        out.line(x0 + 20, moments);
+        out.advance();
+        Spans shear{t("V")};
+        shear.insert(shear.end(), forces.begin() + 7, forces.end());
+        out.line(x0 + 20, shear);
+        return;
+    }
+    // The name and its forces stay on one page.
+    out.advanceKeepingRoom(oneLine ? 0 : layout.lineStep);
+    if (oneLine) {
         Spans line{t(name)};
         line.insert(line.end(), forces.begin(), forces.end());
         out.line(x0, line);

@@ -114,7 +114,9 @@ public:
     const CombinationOutcome& outcomeFor(CheckBlock b) const;
     // Under a heading whose values come from block `b`, when the project has
     // more than one combination: "Kombinatsioon <name>: N Ed = … kN, …".
-    void combinationLine(SectionWriter& out, CheckBlock b);
+    // A section that may have the sketch beside its heading gets it in
+    // three narrow lines, wherever the pass puts it.
+    void combinationLine(SectionWriter& out, CheckBlock b, bool besideSketch = false);
 
     // The cross-section sketch with its top left corner at (left, top).
     void drawSketch(DrawingSurface& s, int left, int top);

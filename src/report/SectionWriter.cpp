@@ -79,9 +79,9 @@ int SectionWriter::utilisation(double eta, bool ok)
     return ok ? line(end, spans, Weight::Bold) : inRed(end, spans, Weight::Bold);
 }
 
-void SectionWriter::combinationLine(CheckBlock block)
+void SectionWriter::combinationLine(CheckBlock block, bool besideSketch)
 {
-    report_.combinationLine(*this, block);
+    report_.combinationLine(*this, block, besideSketch);
 }
 
 void SectionWriter::equation(const std::string& number)

@@ -44,7 +44,8 @@ public:
     // the page; the line's end stays where it was.
     void equation(const std::string& number);
     // Under a heading: the load combination its block's values come from.
-    void combinationLine(CheckBlock block);
+    // Beside the sketch a section may repeat, its lines stay left of it.
+    void combinationLine(CheckBlock block, bool besideSketch = false);
 
 private:
     Report& report_;

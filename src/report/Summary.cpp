@@ -1,5 +1,6 @@
 #include "report/Summary.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "drawings/Typesetting.h"
@@ -238,10 +239,10 @@ void drawSummary(SectionWriter& out, const Summary& summary, bool withCombinatio
 {
     const int x0 = out.x0();
     // With load combinations, each check's combination follows it.
-    const int combinationX = 400;
-    const int clauseX = withCombinations ? 520 : 470;
-    const int etaX = withCombinations ? 695 : 650;
-    const int verdictX = withCombinations ? 745 : 720;
+    const int combinationX = 380;
+    const int clauseX = withCombinations ? 540 : 470;
+    const int etaX = withCombinations ? 700 : 650;
+    const int verdictX = withCombinations ? 750 : 720;
     out.advance(2);
     out.line(x0, {t("KOKKUVÕTE")}, Weight::Bold);
     for (const std::string& warning : summary.warnings) {
@@ -275,7 +276,9 @@ void drawSummary(SectionWriter& out, const Summary& summary, bool withCombinatio
         int end = out.line(x0 + 20, {t(row.check)}, weight);
         if (withCombinations) {
             const int x = columnAfter(combinationX, end);
-            end = out.line(x, {t(fitted(out.surface(), row.combination, clauseX - 10 - x, weight))}, weight);
+            // A long name is cut to its column, but some of it always shows.
+            const int room = std::max(clauseX - 10 - x, 60);
+            end = out.line(x, {t(fitted(out.surface(), row.combination, room, weight))}, weight);
         }
         end = out.line(columnAfter(clauseX, end), {t(row.clause)}, weight);
         end = out.line(columnAfter(etaX, end), {t(etaShown(row.eta))}, weight);

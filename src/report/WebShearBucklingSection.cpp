@@ -37,7 +37,7 @@ void heading(const WebShearLines& p)
     p.out.advance(2);
     p.report.drawSketchBesideHeading(p.s);
     p.text10(p.x0, "SEINA NIHKESTABIILSUS :");
-    p.out.combinationLine(CheckBlock::webShear);
+    p.out.combinationLine(CheckBlock::webShear, true);
     p.out.advance(1);
     p.text10(p.x0 + 10, "Üldnõuded");
     p.out.advance(1);

@@ -186,23 +186,23 @@ TEST(CommandLine, SummaryAsAWorkbook)
     EXPECT_EQ(text(sheet, "C1"), "fail");
     // The CSV's first and last rows: channel-beam 0.92, welded-girder 1.53.
     EXPECT_EQ(text(sheet, "C2"), "examples/channel-beam.osl");
-    EXPECT_EQ(text(sheet, "C9"), "examples/welded-girder.osl");
-    EXPECT_EQ(text(sheet, "B9"), "Ei rahulda!");
-    const testing::XlsxCell eta = testing::cellAt(sheet, "A9");
+    EXPECT_EQ(text(sheet, "C10"), "examples/welded-girder.osl");
+    EXPECT_EQ(text(sheet, "B10"), "Ei rahulda!");
+    const testing::XlsxCell eta = testing::cellAt(sheet, "A10");
     EXPECT_EQ(eta.type, "");
     EXPECT_NEAR(std::stod(eta.value), 1.53, 0.005);
     EXPECT_EQ(testing::styleOf(parts, eta.style).numberFormat, "0.00");
     EXPECT_EQ(testing::styleOf(parts, eta.style).fontColour, "FFFF0000");
-    EXPECT_NE(sheet.find("<autoFilter ref=\"A1:J9\""), std::string::npos);
+    EXPECT_NE(sheet.find("<autoFilter ref=\"A1:J10\""), std::string::npos);
 
     // The welded girder's forces as its file gives them (M y,Ed 350 kNm, N Ed 1200 kN).
     const std::string& data = parts.at("xl/worksheets/sheet2.xml");
-    EXPECT_EQ(text(data, "A9"), "examples/welded-girder.osl");
-    EXPECT_EQ(testing::cellAt(data, "B9").value, "350");
-    EXPECT_EQ(testing::cellAt(data, "E9").value, "1200");
-    EXPECT_TRUE(text(data, "A11").starts_with("RIVOVUVOVO "));
+    EXPECT_EQ(text(data, "A10"), "examples/welded-girder.osl");
+    EXPECT_EQ(testing::cellAt(data, "B10").value, "350");
+    EXPECT_EQ(testing::cellAt(data, "E10").value, "1200");
+    EXPECT_TRUE(text(data, "A12").starts_with("RIVOVUVOVO "));
     // Excel counts days from 30 December 1899; the run may have crossed midnight.
-    const testing::XlsxCell date = testing::cellAt(data, "B11");
+    const testing::XlsxCell date = testing::cellAt(data, "B12");
     const qint64 today = QDate(1899, 12, 30).daysTo(QDate::currentDate());
     EXPECT_TRUE(date.value == std::to_string(today) || date.value == std::to_string(today - 1)) << date.value;
     EXPECT_EQ(testing::styleOf(parts, date.style).numberFormat, "dd.mm.yyyy");

@@ -790,7 +790,7 @@ TEST(Shell, SummaryWindowOfAFolder)
     SummaryWindow* window = frame.showSummary(QStringLiteral(RIVO_SOURCE_DIR "/examples"));
     ASSERT_NE(window, nullptr);
     QTableWidget* table = window->table();
-    ASSERT_EQ(table->rowCount(), 8);
+    ASSERT_EQ(table->rowCount(), 9);
     EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "η");
     EXPECT_EQ(table->horizontalHeaderItem(1)->text(), "Otsus");
     EXPECT_EQ(table->horizontalHeaderItem(2)->text(), "Fail");
@@ -804,11 +804,11 @@ TEST(Shell, SummaryWindowOfAFolder)
     EXPECT_EQ(table->item(0, 2)->text(), "welded-girder.osl");
     EXPECT_EQ(table->item(1, 1)->foreground(), QBrush());
     table->sortByColumn(0, Qt::AscendingOrder);
-    EXPECT_LE(table->item(0, 0)->text().toDouble(), table->item(7, 0)->text().toDouble());
-    EXPECT_EQ(table->item(7, 2)->text(), "welded-girder.osl");
+    EXPECT_LE(table->item(0, 0)->text().toDouble(), table->item(8, 0)->text().toDouble());
+    EXPECT_EQ(table->item(8, 2)->text(), "welded-girder.osl");
 
     // A double-click opens the project in a window of its own.
-    const QRect cell = table->visualItemRect(table->item(7, 2));
+    const QRect cell = table->visualItemRect(table->item(8, 2));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());  // a double-click's first press
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
     ProjectWindow* opened = frame.windowOf(example);
@@ -868,7 +868,7 @@ TEST(Shell, SummaryExportInTheOrderShown)
     QFile csvFile(dir.filePath("k.csv"));
     ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csvFile.readAll().split('\n');
-    ASSERT_EQ(lines.size(), 10);
+    ASSERT_EQ(lines.size(), 11);
     EXPECT_EQ(lines[0], "fail,töö nimi,ristlõige,teras,kombinatsioon,määrav kontroll,EN punkt,η,otsus,märkus\r");
     for (int r = 0; r < shown.size(); ++r)
         EXPECT_TRUE(lines[r + 1].startsWith(RIVO_SOURCE_DIR "/examples/" + shown[r].toUtf8() + ",")) << r;

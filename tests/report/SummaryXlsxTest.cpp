@@ -66,7 +66,7 @@ std::string textAt(const std::map<std::string, std::string>& parts, const std::s
 TEST_F(SummaryXlsx, TheExamplesAsAWorkbook)
 {
     const std::vector<SummaryTableRow> rows = examplesRows();
-    ASSERT_EQ(rows.size(), 8u);
+    ASSERT_EQ(rows.size(), 9u);
     std::string bytes;
     ASSERT_TRUE(summaryWorkbook(sheetRows(rows), stamp, "k.xlsx", bytes).ok);
     const std::map<std::string, std::string> parts = testing::unzip(bytes);
@@ -80,7 +80,7 @@ TEST_F(SummaryXlsx, TheExamplesAsAWorkbook)
     for (int col = 0; col < 10; ++col)
         EXPECT_EQ(textAt(parts, sheet1, std::string(1, char('A' + col)) + "1"), header[col]);
 
-    // Row 2 is channel-beam.osl (0.92, Korras!), row 9 welded-girder.osl
+    // Row 2 is channel-beam.osl (0.92, Korras!), row 10 welded-girder.osl
     // (1.53, Ei rahulda!), as in the CSV kept with the command-line tests.
     struct Case {
         const char* row;
@@ -89,7 +89,7 @@ TEST_F(SummaryXlsx, TheExamplesAsAWorkbook)
         const char* verdict;
         bool red;
     } cases[] = {{"2", "/examples/channel-beam.osl", 0.92, "Korras!", false},
-                 {"9", "/examples/welded-girder.osl", 1.53, "Ei rahulda!", true}};
+                 {"10", "/examples/welded-girder.osl", 1.53, "Ei rahulda!", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const testing::XlsxCell eta = cellAt(parts.at(sheet1), std::string("A") + c.row);
@@ -104,7 +104,7 @@ TEST_F(SummaryXlsx, TheExamplesAsAWorkbook)
         EXPECT_TRUE(textAt(parts, sheet1, std::string("C") + c.row).ends_with(c.file));
     }
     EXPECT_TRUE(std::regex_search(parts.at(sheet1), std::regex("<pane [^>]*ySplit=\"1\"[^>]*state=\"frozen\"")));
-    EXPECT_NE(parts.at(sheet1).find("<autoFilter ref=\"A1:J9\""), std::string::npos);
+    EXPECT_NE(parts.at(sheet1).find("<autoFilter ref=\"A1:J10\""), std::string::npos);
 
     // "Andmed": the forces as numbers, row by row as the projects came.
     const std::string sheet2 = "xl/worksheets/sheet2.xml";
@@ -120,11 +120,11 @@ TEST_F(SummaryXlsx, TheExamplesAsAWorkbook)
             EXPECT_DOUBLE_EQ(std::stod(cell.value), forces[col]) << line;
         }
     }
-    // Row 10 blank, then the stamp. 5 March 2024 is Excel's day 45356:
+    // Row 11 blank, then the stamp. 5 March 2024 is Excel's day 45356:
     // 1 January 2024 is 45292, then 31 days of January, 29 of February and 4.
-    EXPECT_FALSE(cellAt(parts.at(sheet2), "A10").exists);
-    EXPECT_EQ(textAt(parts, sheet2, "A11"), "RIVOVUVOVO 0.1");
-    const testing::XlsxCell date = cellAt(parts.at(sheet2), "B11");
+    EXPECT_FALSE(cellAt(parts.at(sheet2), "A11").exists);
+    EXPECT_EQ(textAt(parts, sheet2, "A12"), "RIVOVUVOVO 0.1");
+    const testing::XlsxCell date = cellAt(parts.at(sheet2), "B12");
     EXPECT_EQ(date.type, "");
     EXPECT_EQ(date.value, "45356");
     EXPECT_EQ(styleOf(parts, date.style).numberFormat, "dd.mm.yyyy");
