@@ -26,7 +26,8 @@ int spansWidth(DrawingSurface& s, const Spans& spans, Weight weight)
     const int w = weight == Weight::Bold ? weightBold : weightNormal;
     int width = 0;
     for (const Span& span : spans)
-        width += s.textWidthIn({faceTimes, span.style == styleSub ? 13 : 19, w, 0}, span.text);
+        width += s.textWidthIn(
+            {span.style == styleGreek ? faceSymbol : faceTimes, span.style == styleSub ? 13 : 19, w, 0}, span.text);
     return width;
 }
 
