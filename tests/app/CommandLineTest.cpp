@@ -312,4 +312,43 @@ TEST(CommandLine, CombinationsFromACsvReplaceTheProjectsOwn)
     }
 }
 
+// --all-combinations prints the calculation sections once for each
+// combination, in order; the JSON's checks and summary stay those of the
+// governing combinations, and each combination's checks come beside them.
+TEST(CommandLine, AllCombinationsPrintEachOnceAndChangeNoVerdict)
+{
+    QTemporaryDir dir;
+    const QString column = QStringLiteral(RIVO_SOURCE_DIR "/examples/frame-column.osl");
+    const Outcome one = runProgram({"--export", "one.json", "--export", "one.txt", column}, dir.path());
+    const Outcome all =
+        runProgram({"--all-combinations", "--export", "all.json", "--export", "all.txt", column}, dir.path());
+    ASSERT_EQ(one.exitCode, 0) << one.err.toStdString();
+    ASSERT_EQ(all.exitCode, 0) << all.err.toStdString();
+    const QString text = QString::fromUtf8(contentsOf(dir.filePath("all.txt")));
+    qsizetype from = 0;
+    for (int i = 1; i <= 12; ++i) {
+        const qsizetype at = text.indexOf(QStringLiteral("\nKOMBINATSIOON ULS-%1 ").arg(i), from);
+        EXPECT_GT(at, from) << i;
+        from = at;
+    }
+    EXPECT_EQ(text.count(QStringLiteral("KOORMUSKOMBINATSIOONID")), 1);
+    EXPECT_EQ(text.count(QStringLiteral("KOKKUVÕTE")), 1);
+    EXPECT_EQ(QString::fromUtf8(contentsOf(dir.filePath("one.txt"))).count(QStringLiteral("\nKOMBINATSIOON ")), 0);
+
+    const QByteArray oneJson = contentsOf(dir.filePath("one.json"));
+    const QByteArray allJson = contentsOf(dir.filePath("all.json"));
+    auto between = [](const QByteArray& json, const char* from, const char* to) {
+        const qsizetype start = json.indexOf(from);
+        return json.mid(start, json.indexOf(to, start) - start);
+    };
+    EXPECT_EQ(between(allJson, "\"checks\"", "\"summary\""), between(oneJson, "\"checks\"", "\"summary\""));
+    EXPECT_EQ(between(allJson, "\"summary\"", "\"combinations\": ["),
+              between(oneJson, "\"summary\"", "\"combinations\": ["));
+    EXPECT_FALSE(oneJson.contains("\"combinationChecks\""));
+    EXPECT_TRUE(allJson.contains("\"combinationChecks\""));
+    EXPECT_EQ(allJson.count("\"combination\": \"ULS-12 montaaž\""),
+              oneJson.count("\"combination\": \"ULS-12 montaaž\"") + 9)
+        << "each block of its checks names it";
+}
+
 }  // namespace rivo
