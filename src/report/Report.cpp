@@ -646,7 +646,6 @@ bool Report::prepare(const ProjectRecord& project, bool allCombinations)
     copyPrintedValues(work, *outcome.first);
     // Each block as its governing combination gives it.
     const auto of = [&](CheckBlock b) -> const ReportResults& { return outcome.blocks[blockIndex(b)]->results; };
-    results = printedResults(ReportResults{}, work);
     ReportResults composite;
     composite.separate = of(CheckBlock::separate).separate;
     composite.combined = of(CheckBlock::combined).combined;
