@@ -703,10 +703,15 @@ void MainWindow::editProject(const QString& step)
         return;
     ProjectDocument* doc = frame->document();
     Dialog dialog(doc->record, this);
+    if constexpr (std::is_same_v<Dialog, ReportSectionsDialog>)
+        dialog.allCombinationsBox->setChecked(doc->allCombinations());
     if (dialog.exec() != QDialog::Accepted)
         return;
     if constexpr (std::is_same_v<Dialog, StiffenerDialog>)
         doc->stiffenersEntered();
+    // The window's own choice: redrawn, but no step and no modified mark.
+    if constexpr (std::is_same_v<Dialog, ReportSectionsDialog>)
+        doc->setAllCombinations(dialog.allCombinationsBox->isChecked());
     // OK without a change leaves the project as it was, unmodified.
     ProjectRecord after = doc->record;
     dialog.copyInto(after);

@@ -84,6 +84,14 @@ void ProjectDocument::setModified(bool modified)
     emit changed();
 }
 
+void ProjectDocument::setAllCombinations(bool on)
+{
+    if (on == allCombinations_)
+        return;
+    allCombinations_ = on;
+    emit changed();
+}
+
 bool ProjectDocument::open(const QString& file, const QString& profileFolder, QString& error)
 {
     return open(file, fileNameBytes(file), fileNameBytes(profileFolder), error);
@@ -120,6 +128,7 @@ bool ProjectDocument::open(const QString& file, const std::string& fileBytes, co
     record = read;
     stiffenersEntered_ = true;
     lateralLengthEntered_ = true;
+    allCombinations_ = false;
     profileMissing_ = missing;
     profileMissingMessage_ = missing ? QString::fromStdString(section.shown) : QString();
     libraryMissing_ = noLibrary;

@@ -92,6 +92,16 @@ public:
         return computedDate_;
     }
 
+    // Whether the window prints every calculation section once for each load
+    // combination: a choice of the window for the session, neither a change
+    // of the project nor kept in its file; off for a new or opened project.
+    bool allCombinations() const
+    {
+        return allCombinations_;
+    }
+    // A new choice redraws the report.
+    void setAllCombinations(bool on);
+
     // Writes the record to `file` (atomically) and makes it the project's file.
     bool save(const QString& file, QString& error);
 
@@ -107,6 +117,7 @@ private:
     bool libraryMissing_ = false;
     bool stiffenersEntered_ = false;
     bool lateralLengthEntered_ = false;
+    bool allCombinations_ = false;
     QUndoStack* undo_;
     DateSource clock_;
     std::string computedDate_;

@@ -28,6 +28,7 @@ DrawOptions ReportView::drawOptions() const
     DrawOptions options;
     options.date = [date = doc_->computedDate()] { return date; };
     options.firm = currentFirm();
+    options.allCombinations = doc_->allCombinations();
     return options;
 }
 

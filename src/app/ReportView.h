@@ -34,7 +34,8 @@ public:
     }
 
     // How the window draws, prints and exports the report: the firm's block
-    // of the settings, and the date the project was last computed.
+    // of the settings, the date the project was last computed, and whether
+    // each combination has its own calculation sections.
     DrawOptions drawOptions() const;
 
     // Every page of the report onto the printer, page n on sheet n.

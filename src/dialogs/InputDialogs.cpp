@@ -1,6 +1,7 @@
 #include "dialogs/InputDialogs.h"
 
 #include <QDialogButtonBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -469,6 +470,7 @@ ReportSectionsDialog::ReportSectionsDialog(const ProjectRecord& project, QWidget
         state[i] = project.*reportSectionFlags[i];
     state[8] = project.selectAll;
     summaryState = project.showSummary;
+    combinationsState = project.showCombinations;
     const char* const labels[] = {"Terase andmed  ",
                                   "Sisejõud",
                                   "Ristlõike tugevusparameetrid ",
@@ -482,24 +484,39 @@ ReportSectionsDialog::ReportSectionsDialog(const ProjectRecord& project, QWidget
     boxes[8]->setChecked(state[8] == 1);
     grid->addWidget(boxes[8], 0, 0, 1, 2);
     connect(boxes[8], &QCheckBox::clicked, this, [this] { selectAllClicked(); });
-    for (int i = 0; i < 8; ++i) {
-        auto* label = new QLabel(QString::fromUtf8(labels[i]));
-        grid->addWidget(label, i + 1, 0);
+    // The boxes in report order, one a row under "Vali kõik".
+    int row = 0;
+    const auto addBox = [&](const QString& text, bool checked) {
+        auto* label = new QLabel(text);
+        grid->addWidget(label, ++row, 0);
         auto* box = new QCheckBox(this);
         label->setBuddy(box);
-        box->setChecked(state[static_cast<std::size_t>(i)] == 1);
-        grid->addWidget(box, i + 1, 1, Qt::AlignRight);
+        box->setChecked(checked);
+        grid->addWidget(box, row, 1, Qt::AlignRight);
+        return box;
+    };
+    for (int i = 0; i < 8; ++i) {
+        QCheckBox* box = addBox(QString::fromUtf8(labels[i]), state[static_cast<std::size_t>(i)] == 1);
         boxes[static_cast<std::size_t>(i)] = box;
         connect(box, &QCheckBox::clicked, this, [this, i] { boxClicked(i); });
+        if (i == 1) {  // the table follows the forces
+            combinationsBox = addBox(QStringLiteral("Koormuskombinatsioonide tabel"), combinationsState == 1);
+            connect(combinationsBox, &QCheckBox::clicked, this,
+                    [this] { combinationsState = combinationsBox->isChecked() ? 1 : 0; });
+        }
     }
-    auto* summaryLabel = new QLabel(QStringLiteral("Kokkuvõte"));
-    grid->addWidget(summaryLabel, 9, 0);
-    summaryBox = new QCheckBox(this);
-    summaryLabel->setBuddy(summaryBox);
-    summaryBox->setChecked(summaryState == 1);
-    grid->addWidget(summaryBox, 9, 1, Qt::AlignRight);
+    summaryBox = addBox(QStringLiteral("Kokkuvõte"), summaryState == 1);
     connect(summaryBox, &QCheckBox::clicked, this, [this] { summaryState = summaryBox->isChecked() ? 1 : 0; });
-    grid->addWidget(okCancel(this), 10, 0, 1, 2);
+    // Not a section: below a line, and "Vali kõik" leaves it.
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    grid->addWidget(line, ++row, 0, 1, 2);
+    allCombinationsBox = addBox(QStringLiteral("Kõik kombinatsioonid eraldi"), false);
+    allCombinationsBox->setToolTip(QStringLiteral("Iga arvutusosa trükitakse iga koormuskombinatsiooni kohta eraldi. "
+                                                  "Valik kehtib ainult selles aknas ega salvestu projektifaili."));
+    grid->addWidget(okCancel(this), ++row, 0, 1, 2);
+    tabInVisibleOrder(this);
     giveAltLetters(this);
 }
 
@@ -518,6 +535,8 @@ void ReportSectionsDialog::selectAllClicked()
     }
     summaryBox->setChecked(all);
     summaryState = all ? 1 : 0;
+    combinationsBox->setChecked(all);
+    combinationsState = all ? 1 : 0;
     state[8] = all ? 1 : 0;
 }
 
@@ -527,6 +546,7 @@ void ReportSectionsDialog::copyInto(ProjectRecord& p) const
         p.*reportSectionFlags[i] = state[i];
     p.selectAll = state[8];
     p.showSummary = summaryState;
+    p.showCombinations = combinationsState;
 }
 
 }  // namespace rivo

@@ -128,6 +128,12 @@ public:
     // The summary at the report's end; "Vali kõik" sets it too.
     QCheckBox* summaryBox = nullptr;
     int summaryState = 0;
+    // The table of the load combinations after the forces, the same way.
+    QCheckBox* combinationsBox = nullptr;
+    int combinationsState = 0;
+    // Every calculation section once for each load combination: the window's
+    // choice, not the project's. The window sets it and reads it after OK.
+    QCheckBox* allCombinationsBox = nullptr;
 
 private:
     void boxClicked(int index);

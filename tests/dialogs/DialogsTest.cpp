@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -365,11 +366,13 @@ TEST(Dialogs, JobTextsAreLimitedToWhatTheFileHolds)
 TEST(Dialogs, SelectAllDrivesTheEightBoxes)
 {
     ProjectRecord project;
+    project.showSummary = project.showCombinations = 0;
     {
         // Checking "Vali kõik", then unchecking "Sisejõud".
         ReportSectionsDialog d(project);
         d.boxes[8]->click();
         d.boxes[1]->click();
+        EXPECT_FALSE(d.allCombinationsBox->isChecked());  // the window's choice, not a section
         d.copyInto(project);
         EXPECT_EQ(project.showForces, 0);
         EXPECT_EQ(project.showSteelData + project.showStrengthParams + project.showResistances + project.showCombined +
@@ -377,6 +380,7 @@ TEST(Dialogs, SelectAllDrivesTheEightBoxes)
                   7);
         EXPECT_EQ(project.selectAll, 1);
         EXPECT_EQ(project.showSummary, 1);
+        EXPECT_EQ(project.showCombinations, 1);
     }
     {
         // "Vali kõik" shows its last state; unchecking it clears all eight.
@@ -390,16 +394,37 @@ TEST(Dialogs, SelectAllDrivesTheEightBoxes)
                       project.showCombined + project.showMemberBuckling + project.showWebShear + project.showStiffeners,
                   0);
         EXPECT_EQ(project.selectAll, 0);
-        EXPECT_EQ(project.showSummary, 0);  // "Vali kõik" takes the summary along
+        EXPECT_EQ(project.showSummary, 0);       // "Vali kõik" takes the summary along
+        EXPECT_EQ(project.showCombinations, 0);  // and the combinations table
     }
     {
-        // The summary's own box.
+        // The summary's and the combinations table's own boxes, each alone.
+        for (QCheckBox* ReportSectionsDialog::*box :
+             {&ReportSectionsDialog::summaryBox, &ReportSectionsDialog::combinationsBox}) {
+            ProjectRecord p = project;
+            ReportSectionsDialog d(p);
+            EXPECT_FALSE((d.*box)->isChecked());
+            (d.*box)->click();
+            d.copyInto(p);
+            EXPECT_EQ(p.showSummary, box == &ReportSectionsDialog::summaryBox ? 1 : 0);
+            EXPECT_EQ(p.showCombinations, box == &ReportSectionsDialog::combinationsBox ? 1 : 0);
+            EXPECT_EQ(p.showSteelData, 0);
+        }
+    }
+    {
+        // Tab goes down the boxes in report order: the table after the
+        // forces, the window's own choice last.
         ReportSectionsDialog d(project);
-        EXPECT_FALSE(d.summaryBox->isChecked());
-        d.summaryBox->click();
-        d.copyInto(project);
-        EXPECT_EQ(project.showSummary, 1);
-        EXPECT_EQ(project.showSteelData, 0);
+        std::vector<QWidget*> order;
+        QWidget* w = d.boxes[8];
+        do {
+            if (qobject_cast<QCheckBox*>(w))
+                order.push_back(w);
+            w = w->nextInFocusChain();
+        } while (w != d.boxes[8]);
+        EXPECT_EQ(order, (std::vector<QWidget*>{d.boxes[8], d.boxes[0], d.boxes[1], d.combinationsBox, d.boxes[2],
+                                                d.boxes[3], d.boxes[4], d.boxes[5], d.boxes[6], d.boxes[7],
+                                                d.summaryBox, d.allCombinationsBox}));
     }
     {
         // Clicking without OK changes nothing in the project.
