@@ -19,7 +19,8 @@ bool wantsHeadless(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--export", 8) == 0 || std::strncmp(argv[i], "--summary", 9) == 0 ||
-            std::strncmp(argv[i], "--save", 6) == 0 || std::strcmp(argv[i], "--help") == 0 ||
+            std::strncmp(argv[i], "--save", 6) == 0 || std::strncmp(argv[i], "--combinations", 14) == 0 ||
+            std::strcmp(argv[i], "--all-combinations") == 0 || std::strcmp(argv[i], "--help") == 0 ||
             std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--version") == 0)
             return true;
     }
@@ -134,6 +135,12 @@ int main(int argc, char** argv)
 
     if (parser.isSet(exportOption) || parser.isSet(saveOption))
         return runHeadlessExport(exportRequestOf(argc, argv));
+    // Said rather than ignored: the window would check the project's own.
+    if (parser.isSet(combinationsOption) || parser.isSet(allCombinationsOption)) {
+        std::fprintf(stderr, "rivovuvovo: --combinations and --all-combinations go with --export, --save or "
+                             "--summary.\n");
+        return 2;
+    }
 
     // File names as the system's bytes: they need not be UTF-8.
     const ExportRequest names = exportRequestOf(argc, argv);

@@ -310,6 +310,14 @@ TEST(CommandLine, CombinationsFromACsvReplaceTheProjectsOwn)
         EXPECT_EQ(badSummary.exitCode, 2);
         EXPECT_FALSE(QFile::exists(dir.filePath("y.csv")));
     }
+
+    // Without an output they would be ignored by the window: refused instead.
+    for (const QStringList& args : {QStringList{"--combinations", "c.csv", girder}, {"--all-combinations", girder}}) {
+        const Outcome alone = runProgram(args, dir.path());
+        EXPECT_EQ(alone.exitCode, 2);
+        EXPECT_EQ(alone.err,
+                  "rivovuvovo: --combinations and --all-combinations go with --export, --save or --summary.");
+    }
 }
 
 // --all-combinations prints the calculation sections once for each
