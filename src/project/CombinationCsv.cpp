@@ -1,9 +1,6 @@
 #include "project/CombinationCsv.h"
 #include "project/Combinations.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "project/OutputFile.h"
 
 #include <algorithm>
 #include <array>
@@ -367,55 +364,6 @@ CombinationCsvResult refused(CombinationCsvFault fault)
     return {{}, std::move(fault)};
 }
 
-// The file at `path` whole, or the system's reason why not.
-std::optional<Words> readWhole(const std::string& path, std::string& bytes)
-{
-    // Only a regular file is read: a device or a pipe may never end.
-    const auto notRegular = [](const struct stat& info) -> std::optional<Words> {
-        if (S_ISDIR(info.st_mode))
-            return systemReason(EISDIR);
-        if (!S_ISREG(info.st_mode))
-            return Words{"it is not a regular file but a device or a pipe", systemReason(ENODEV).et};
-        return std::nullopt;
-    };
-    struct stat info { };
-    if (::stat(path.c_str(), &info) != 0)
-        return systemReason(errno);
-    if (std::optional<Words> why = notRegular(info))
-        return why;
-    // O_NONBLOCK: a FIFO put in the file's place since does not hang the open.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return systemReason(errno);
-    if (::fstat(fd, &info) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return systemReason(error);
-    }
-    if (std::optional<Words> why = notRegular(info)) {
-        ::close(fd);
-        return why;
-    }
-    char buffer[65536];
-    while (bytes.size() <= maxCsvFileSize) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            return systemReason(error);
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    if (bytes.size() > maxCsvFileSize)
-        return Words{"the file is larger than 16 MiB", "fail on suurem kui 16 MiB"};
-    return std::nullopt;
-}
-
 // --- The pasted block ----------------------------------------------------------
 
 // The rows of a pasted block with their row numbers, cells trimmed; rows of
@@ -507,9 +455,16 @@ std::vector<LoadCombination> combinationsFor(const CombinationCsvResult& csv, co
 CombinationCsvResult readCombinationCsv(const std::string& path, const LoadCombination& fallback)
 {
     std::string bytes;
-    if (std::optional<Words> why = readWhole(path, bytes))
-        return refused({0, 0, "", std::move(*why)});
-    return parseCombinationCsv(bytes, fallback);
+    switch (const FileRead read = readRegularFile(path, maxCsvFileSize, bytes); read.failure) {
+    case FileRead::none: return parseCombinationCsv(bytes, fallback);
+    case FileRead::notRegular:
+        return refused({0, 0, "", {"it is not a regular file but a device or a pipe", systemReason(ENODEV).et}});
+    case FileRead::tooLarge:
+        return refused({0, 0, "", {"the file is larger than 16 MiB", "fail on suurem kui 16 MiB"}});
+    case FileRead::cannotOpen:
+    case FileRead::cannotRead: return refused({0, 0, "", systemReason(read.error)});
+    }
+    return {};
 }
 
 std::string combinationCsvMessage(const std::string& file, const CombinationCsvFault& fault)

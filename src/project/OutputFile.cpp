@@ -578,4 +578,45 @@ FileResult writeFileAtomically(const std::string& path, std::string_view bytes, 
     return output.commit();
 }
 
+FileRead readRegularFile(const std::string& path, std::size_t maxSize, std::string& bytes)
+{
+    const auto kind = [](const struct stat& info) -> FileRead {
+        if (S_ISDIR(info.st_mode))
+            return {FileRead::cannotOpen, EISDIR};
+        if (!S_ISREG(info.st_mode))
+            return {FileRead::notRegular, ENODEV};
+        return {};
+    };
+    struct stat info { };
+    if (::stat(path.c_str(), &info) != 0)
+        return {FileRead::cannotOpen, errno};  // ELOOP for a loop of links: the system's words say so
+    if (const FileRead refused = kind(info); refused.failure != FileRead::none)
+        return refused;
+    // O_NONBLOCK: should a FIFO have taken the file's place since, the open
+    // does not hang; it means nothing for a regular file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return {FileRead::cannotOpen, errno};
+    FileRead result;
+    if (::fstat(fd, &info) != 0)
+        result = {FileRead::cannotOpen, errno};
+    else
+        result = kind(info);
+    char buffer[65536];
+    while (result.failure == FileRead::none && bytes.size() <= maxSize) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            result = {FileRead::cannotRead, errno};
+        if (n <= 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (result.failure == FileRead::none && bytes.size() > maxSize)
+        result = {FileRead::tooLarge, 0};
+    return result;
+}
+
 }  // namespace rivo

@@ -28,6 +28,18 @@ namespace rivo {
 // device, a FIFO) is refused and nothing is created or removed.
 FileResult writeFileAtomically(const std::string& path, std::string_view bytes, const std::string& what);
 
+// Why an input file was not read: `error` is the system's error number of a
+// failed open (EISDIR for a folder) or read.
+struct FileRead {
+    enum Failure { none, cannotOpen, notRegular, cannotRead, tooLarge } failure = none;
+    int error = 0;
+};
+
+// The regular file at `path` (a link to one followed) whole into `bytes`, at
+// most `maxSize` bytes. A device or a pipe is not read at all: opening one
+// may wait, or change what it holds.
+FileRead readRegularFile(const std::string& path, std::size_t maxSize, std::string& bytes);
+
 // The same writer for an output made piece by piece (rows written as they
 // come): open() refuses what writeFileAtomically refuses and creates the
 // temporary, append() writes through to it, commit() flushes it to disk and

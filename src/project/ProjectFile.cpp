@@ -1049,73 +1049,31 @@ FileResult parseProjectFile(const std::string& bytes, const std::string& fileNam
 
 FileResult readProjectFile(const std::string& path, ProjectRecord& record, ExtensionLinePlaces* places)
 {
-    const auto cannotOpen = [&](int error, const std::string& estonian) {
-        return FileResult{Words{"Cannot open project file " + inQuotes(path) + ": " + systemReason(error).en + ".",
-                                "Projektifaili " + inQuotes(path) + " ei saa avada: " + estonian + "."},
-                          error};
-    };
-    // Only a regular file is a project: a device or a pipe is not opened at
-    // all (opening one may wait, or change what it holds).
-    const auto notAProject = [&](const struct stat& info) -> std::optional<FileResult> {
-        if (S_ISDIR(info.st_mode))
-            return cannotOpen(EISDIR, systemReason(EISDIR).et);
-        if (!S_ISREG(info.st_mode))
-            return FileResult{
-                Words{"Cannot open project file " + inQuotes(path) +
-                          ": it is not a regular file but a device or a pipe.",
-                      "Projektifaili " + inQuotes(path) + " ei saa avada: " + systemReason(ENODEV).et + "."},
-                ENODEV};
-        return std::nullopt;
-    };
-
-    struct stat info { };
-    if (::stat(path.c_str(), &info) != 0) {
-        const int error = errno;  // ELOOP for a loop of links: the system's words say so
-        return cannotOpen(error, systemReason(error).et);
-    }
-    if (std::optional<FileResult> refused = notAProject(info))
-        return *refused;
-
-    // O_NONBLOCK: should a FIFO have taken the file's place since, the open
-    // does not hang; it means nothing for a regular file.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        const int error = errno;
-        return cannotOpen(error, systemReason(error).et);
-    }
-    if (::fstat(fd, &info) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return cannotOpen(error, systemReason(error).et);
-    }
-    if (std::optional<FileResult> refused = notAProject(info)) {
-        ::close(fd);
-        return *refused;
-    }
-
     std::string bytes;
-    char buffer[65536];
-    while (bytes.size() <= maxProjectFileSize) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int error = errno;
-            ::close(fd);
-            const Words reason = systemReason(error);
-            return {Words{"Cannot read project file " + inQuotes(path) + ": " + reason.en + ".",
-                          "Projektifaili " + inQuotes(path) + " ei saa lugeda: " + reason.et + "."},
-                    error};
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
+    const FileRead read = readRegularFile(path, maxProjectFileSize, bytes);
+    const std::string file = inQuotes(path);
+    switch (read.failure) {
+    case FileRead::none: break;
+    case FileRead::cannotOpen:
+        return FileResult{Words{"Cannot open project file " + file + ": " + systemReason(read.error).en + ".",
+                                "Projektifaili " + file + " ei saa avada: " + systemReason(read.error).et + "."},
+                          read.error};
+    case FileRead::notRegular:
+        // Only a regular file is a project.
+        return FileResult{
+            Words{"Cannot open project file " + file + ": it is not a regular file but a device or a pipe.",
+                  "Projektifaili " + file + " ei saa avada: " + systemReason(ENODEV).et + "."},
+            ENODEV};
+    case FileRead::cannotRead: {
+        const Words reason = systemReason(read.error);
+        return {Words{"Cannot read project file " + file + ": " + reason.en + ".",
+                      "Projektifaili " + file + " ei saa lugeda: " + reason.et + "."},
+                read.error};
     }
-    ::close(fd);
-
-    if (bytes.size() > maxProjectFileSize)
-        return Words{"Project file " + inQuotes(path) + " is larger than 8 MiB, so it is not a project file.",
-                     "Projektifail " + inQuotes(path) + " on suurem kui 8 MiB, seega ei ole see projektifail."};
+    case FileRead::tooLarge:
+        return Words{"Project file " + file + " is larger than 8 MiB, so it is not a project file.",
+                     "Projektifail " + file + " on suurem kui 8 MiB, seega ei ole see projektifail."};
+    }
     return parseProjectFile(bytes, path, record, places);
 }
 
