@@ -21,16 +21,6 @@ int columnRight(int i)
     return numbersLeft + columnWidth * (i + 1);
 }
 
-int spansWidth(DrawingSurface& s, const Spans& spans, Weight weight)
-{
-    const int w = weight == Weight::Bold ? weightBold : weightNormal;
-    int width = 0;
-    for (const Span& span : spans)
-        width += s.textWidthIn(
-            {span.style == styleGreek ? faceSymbol : faceTimes, span.style == styleSub ? 13 : 19, w, 0}, span.text);
-    return width;
-}
-
 // The column headings: what a row's first line holds, then the symbols of
 // its numbers and their units.
 void drawHeader(SectionWriter& out, int y)

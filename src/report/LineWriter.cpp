@@ -100,6 +100,16 @@ int writeWeightedLine(DrawingSurface& s, int x, int y, const Spans& spans, Weigh
     return flushWeighted(s, x, y, texts, texts.size(), weight);
 }
 
+int spansWidth(DrawingSurface& s, const Spans& spans, Weight weight)
+{
+    const int w = weight == Weight::Bold ? weightBold : weightNormal;
+    int width = 0;
+    for (const Span& span : spans)
+        width += s.textWidthIn(
+            {span.style == styleGreek ? faceSymbol : faceTimes, span.style == styleSub ? 13 : 19, w, 0}, span.text);
+    return width;
+}
+
 int writeNumbersLine(DrawingSurface& s, int x, int y, const Spans& spans)
 {
     Spans texts;

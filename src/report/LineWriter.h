@@ -50,4 +50,8 @@ int writeWeightedLine(DrawingSurface& s, int x, int y, const Spans& spans, Weigh
 // them and writeUnitPower for the closing unit.
 int writeNumbersLine(DrawingSurface& s, int x, int y, const Spans& spans);
 
+// How wide writeWeightedLine writes `spans` (texts only): Times at the
+// report's height, its subscripts smaller, Greek in the Symbol face.
+int spansWidth(DrawingSurface& s, const Spans& spans, Weight weight);
+
 }  // namespace rivo

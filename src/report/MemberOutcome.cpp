@@ -97,9 +97,6 @@ public:
         m_.summary.governing = static_cast<int>(governing);
         m_.summary.ok = ok;
         m_.governing = rowOutcome_[governing];
-        for (std::shared_ptr<const CombinationOutcome>& block : m_.blocks)
-            if (!block)
-                block = m_.governing;
     }
 
 private:

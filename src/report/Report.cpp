@@ -546,12 +546,9 @@ void Report::combinationLine(SectionWriter& out, CheckBlock b, bool besideSketch
     const std::string name = "Kombinatsioon " + w.combinationName + ": ";
     const int x0 = out.x0();
     // A long name leaves the forces a line of their own.
-    const int nameEnd = x0 + out.surface().textWidthIn(FontSpec{}, name);
-    int width = 0;
-    for (const Span& span : forces)
-        width += out.surface().textWidthIn(FontSpec{faceTimes, span.style == styleSub ? 13 : 19, weightNormal, 0},
-                                           span.text);
-    const bool oneLine = !besideSketch && nameEnd + width <= reportPageWidth - 15;
+    const int width =
+        spansWidth(out.surface(), {t(name)}, Weight::Normal) + spansWidth(out.surface(), forces, Weight::Normal);
+    const bool oneLine = !besideSketch && x0 + width <= reportPageWidth - 15;
     if (besideSketch) {
         out.advanceKeepingRoom(2 * layout.lineStep);
         out.line(x0, {t(name)});
