@@ -28,47 +28,10 @@ bool parseNumber(const QString& text, double& value)
     // thing each, and a text that could be read two ways ("1.000,5") is no
     // number. A separator needs digits on both sides: ".5" and "5." are
     // refused as typing slips rather than guessed at.
-    const QString t = text.trimmed();
-    std::string plain;  // what from_chars reads
-    qsizetype i = 0;
-    if (i < t.size() && t[i] == u'-') {
-        plain += '-';
-        ++i;
-    }
-    auto digit = [&](qsizetype at) { return at < t.size() && t[at] >= u'0' && t[at] <= u'9'; };
-    int group = 0;  // digits since the last group separator
-    bool grouped = false;
-    for (; i < t.size(); ++i) {
-        if (digit(i)) {
-            plain += static_cast<char>(t[i].unicode());
-            ++group;
-        } else if (t[i] == u' ' || t[i] == QChar(0x00A0)) {
-            // The first group one to three digits, every later one three.
-            if (group == 0 || group > 3 || (grouped && group != 3) || !digit(i + 1))
-                return false;
-            grouped = true;
-            group = 0;
-        } else {
-            break;
-        }
-    }
-    if (group == 0 || (grouped && group != 3))
+    const std::optional<double> v = readNumber(text.trimmed().toStdString(), {0, true});
+    if (!v || !std::isfinite(*v))
         return false;
-    if (i < t.size() && (t[i] == u',' || t[i] == u'.')) {
-        plain += '.';
-        ++i;
-        if (!digit(i))
-            return false;
-        for (; digit(i); ++i)
-            plain += static_cast<char>(t[i].unicode());
-    }
-    if (i != t.size())
-        return false;
-    double v = 0;
-    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), v);
-    if (ec != std::errc() || end != plain.data() + plain.size() || !std::isfinite(v))
-        return false;
-    value = v;
+    value = *v;
     return true;
 }
 

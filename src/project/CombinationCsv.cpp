@@ -74,74 +74,6 @@ std::string cellCount(std::size_t n, const char* one, const char* many)
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-// The length of the blank at `text[pos]` that a spreadsheet puts between
-// groups of digits (a space, a no-break space or a narrow one), or 0.
-std::size_t groupBlankAt(std::string_view text, std::size_t pos)
-{
-    for (const std::string_view blank :
-         {std::string_view(" "), std::string_view("\xC2\xA0"), std::string_view("\xE2\x80\xAF")})
-        if (text.substr(pos, blank.size()) == blank)
-            return blank.size();
-    return 0;
-}
-
-// How numbers are written: the decimal separator ('.' or ','; 0 takes
-// either) and whether the whole part may be cut into groups of three digits
-// by blanks ("2 500,5").
-struct NumberStyle {
-    char decimal = '.';
-    bool groups = false;
-};
-
-// The number `text` spells: an optional minus, digits, and optionally the
-// decimal separator and digits; nothing else ("1.", ".5", "-", "+1", "1e3").
-std::optional<double> numberIn(std::string_view text, NumberStyle style)
-{
-    std::string plain;
-    std::size_t pos = 0;
-    if (pos < text.size() && text[pos] == '-')
-        plain += text[pos++];
-    std::size_t groupDigits = 0;
-    bool grouped = false;
-    for (; pos < text.size(); ++pos) {
-        const std::size_t blank = style.groups ? groupBlankAt(text, pos) : 0;
-        if (text[pos] >= '0' && text[pos] <= '9') {
-            plain += text[pos];
-            ++groupDigits;
-        } else if (blank > 0 && groupDigits > 0 && (grouped ? groupDigits == 3 : groupDigits <= 3)) {
-            grouped = true;
-            groupDigits = 0;
-            pos += blank - 1;
-        } else {
-            break;
-        }
-    }
-    if (groupDigits == 0 || (grouped && groupDigits != 3))
-        return std::nullopt;
-    const std::size_t wholeEnd = plain.size();
-    if (pos < text.size() && (style.decimal ? text[pos] == style.decimal : text[pos] == '.' || text[pos] == ',')) {
-        plain += '.';
-        const std::size_t fraction = ++pos;
-        for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos)
-            plain += text[pos];
-        if (pos == fraction)
-            return std::nullopt;
-    }
-    if (pos != text.size())
-        return std::nullopt;
-    double value = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        // Too big for a double, or so close to 0 that it is 0.
-        const bool big = plain.find_first_of("123456789") < wholeEnd;
-        const double size = big ? HUGE_VAL : 0.0;
-        return plain[0] == '-' ? -size : size;
-    }
-    if (error != std::errc() || end != plain.data() + plain.size())
-        return std::nullopt;
-    return value;
-}
-
 // The name and numbers of one row, whose cell count is already checked;
 // columns past the row's take `fallback`'s values.
 std::optional<CombinationCsvFault> readRow(const std::vector<std::string>& cells, int line, NumberStyle style,
@@ -159,11 +91,11 @@ std::optional<CombinationCsvFault> readRow(const std::vector<std::string>& cells
     for (std::size_t i = 1; i < cells.size(); ++i) {
         const NumberColumn& column = numberColumns[i - 1];
         const std::string& cell = cells[i];
-        const std::optional<double> number = numberIn(cell, style);
+        const std::optional<double> number = readNumber(cell, style);
         if (!number) {
             Words what{shown(cell) + " is not a number", shown(cell) + " ei ole arv"};
             // A point in a file of decimal commas, or the other way round.
-            if (style.decimal && numberIn(cell, {style.decimal == ',' ? '.' : ',', false})) {
+            if (style.decimal && readNumber(cell, {style.decimal == ',' ? '.' : ',', false})) {
                 const std::string separator = std::string("\"") + style.decimal + "\"";
                 what.en += ": this file's decimal separator is " + separator;
                 what.et += ": selle faili kümnenderaldaja on " + separator;
@@ -496,7 +428,7 @@ PastedCombinations parsePastedCombinations(const std::string& utf8Block, const L
 {
     std::vector<Record> rows = pastedRows(utf8Block);
     const NumberStyle style{0, true};
-    if (!rows.empty() && (rows.front().cells.size() < 2 || !numberIn(rows.front().cells[1], style)))
+    if (!rows.empty() && (rows.front().cells.size() < 2 || !readNumber(rows.front().cells[1], style)))
         rows.erase(rows.begin());  // the header row
     PastedCombinations pasted;
     for (const Record& row : rows) {

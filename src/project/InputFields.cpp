@@ -1,5 +1,13 @@
 #include "project/InputFields.h"
 
+#include <string_view>
+
+#include <optional>
+
+#include <cmath>
+
+#include <charconv>
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -224,6 +232,70 @@ const InputField& inputField(std::string_view name)
         if (name == field.name)
             return field;
     throw std::logic_error("no input field named " + std::string(name));
+}
+
+// The length of the blank at `text[pos]` that a spreadsheet puts between
+// groups of digits (a space, a no-break space or a narrow one), or 0.
+namespace {
+
+std::size_t groupBlankAt(std::string_view text, std::size_t pos)
+{
+    for (const std::string_view blank :
+         {std::string_view(" "), std::string_view("\xC2\xA0"), std::string_view("\xE2\x80\xAF")})
+        if (text.substr(pos, blank.size()) == blank)
+            return blank.size();
+    return 0;
+}
+
+}  // namespace
+
+// The number `text` spells: an optional minus, digits, and optionally the
+// decimal separator and digits; nothing else ("1.", ".5", "-", "+1", "1e3").
+std::optional<double> readNumber(std::string_view text, NumberStyle style)
+{
+    std::string plain;
+    std::size_t pos = 0;
+    if (pos < text.size() && text[pos] == '-')
+        plain += text[pos++];
+    std::size_t groupDigits = 0;
+    bool grouped = false;
+    for (; pos < text.size(); ++pos) {
+        const std::size_t blank = style.groups ? groupBlankAt(text, pos) : 0;
+        if (text[pos] >= '0' && text[pos] <= '9') {
+            plain += text[pos];
+            ++groupDigits;
+        } else if (blank > 0 && groupDigits > 0 && (grouped ? groupDigits == 3 : groupDigits <= 3)) {
+            grouped = true;
+            groupDigits = 0;
+            pos += blank - 1;
+        } else {
+            break;
+        }
+    }
+    if (groupDigits == 0 || (grouped && groupDigits != 3))
+        return std::nullopt;
+    const std::size_t wholeEnd = plain.size();
+    if (pos < text.size() && (style.decimal ? text[pos] == style.decimal : text[pos] == '.' || text[pos] == ',')) {
+        plain += '.';
+        const std::size_t fraction = ++pos;
+        for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos)
+            plain += text[pos];
+        if (pos == fraction)
+            return std::nullopt;
+    }
+    if (pos != text.size())
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Too big for a double, or so close to 0 that it is 0.
+        const bool big = plain.find_first_of("123456789") < wholeEnd;
+        const double size = big ? HUGE_VAL : 0.0;
+        return plain[0] == '-' ? -size : size;
+    }
+    if (error != std::errc() || end != plain.data() + plain.size())
+        return std::nullopt;
+    return value;
 }
 
 }  // namespace rivo

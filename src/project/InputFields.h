@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,19 @@ struct InputRange {
     // dialogs and the window's messages.
     std::string estonian() const;
 };
+
+// How numbers are written: the decimal separator ('.' or ','; 0 takes
+// either) and whether the whole part may be cut into groups of three digits
+// by blanks ("2 500,5"): a space, a no-break space or a narrow one.
+struct NumberStyle {
+    char decimal = '.';
+    bool groups = false;
+};
+
+// The number `text` spells: an optional minus, digits, and optionally the
+// decimal separator and digits; nothing else ("1.", ".5", "-", "+1", "1e3",
+// "1.000,5", "25 00"). Too big for a double gives an infinity of its sign.
+std::optional<double> readNumber(std::string_view text, NumberStyle style);
 
 // A number as Estonian messages write it: up to fifteen significant digits, a
 // decimal comma ("0,5", "1000000000").
