@@ -1,15 +1,11 @@
 #include "project/InputFields.h"
 
-#include <string_view>
-
-#include <optional>
-
-#include <cmath>
-
 #include <charconv>
-
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace rivo {
 
