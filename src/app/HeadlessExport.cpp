@@ -400,6 +400,18 @@ ExportRequest exportRequestOf(int argc, char** argv)
             request.profilesDir = value;
         else if (valueOf("--combinations", i, value))
             request.combinationsFile = value;
+        else if (valueOf("--design", i, value))
+            request.designTypes = value;
+        else if (valueOf("--h", i, value))
+            request.depths = value;
+        else if (valueOf("--b", i, value))
+            request.widths = value;
+        else if (valueOf("--t", i, value))
+            request.thicknesses = value;
+        else if (arg == "--free-flanges")
+            request.freeFlanges = true;
+        else if (arg == "--apply")
+            request.apply = true;
         else if (arg == "--all-sections")
             request.allSections = true;
         else if (arg == "--all-combinations")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,13 @@ struct ExportRequest {
     std::string combinationsFile;  // --combinations FILE.csv: replaces the projects' combinations
     bool allSections = false;
     bool allCombinations = false;  // --all-combinations
+    // --design TYPES and its options, as given (nothing where not given).
+    std::optional<std::string> designTypes;
+    std::optional<std::string> depths;       // --h MIN:MAX:STEP
+    std::optional<std::string> widths;       // --b MIN:MAX
+    std::optional<std::string> thicknesses;  // --t LIST
+    bool freeFlanges = false;
+    bool apply = false;
 };
 
 // The file names of the command line as bytes: the values of --export and

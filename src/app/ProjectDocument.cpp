@@ -60,12 +60,7 @@ ProjectDocument::~ProjectDocument()
 void ProjectDocument::change(const QString& name, const ProjectRecord& after)
 {
     ProjectRecord next = after;
-    if (next.sectionType != record.sectionType) {
-        if (!stiffenersEntered_)
-            stiffenersOfNewSection(next);
-        else if (next.sectionType == sectionTwoWeb && next.endPost == 0)
-            next.endPost = 1;  // a girder with two webs always has an end post
-    }
+    stiffenersForSectionType(next, record.sectionType, stiffenerOrigin_);
     if (!lateralLengthEntered_ && next.Lz != record.Lz)
         next.LLT = next.Lz;
     if (next == record)
@@ -126,7 +121,9 @@ bool ProjectDocument::open(const QString& file, const std::string& fileBytes, co
         return false;
     }
     record = read;
-    stiffenersEntered_ = true;
+    // A file's stiffeners line is as good as the user's; a file without it
+    // had its stiffeners from its section type, and goes on so.
+    stiffenerOrigin_ = source.places.lineOf("stiffeners") > 0 ? StiffenerOrigin::entered : StiffenerOrigin::olderFile;
     lateralLengthEntered_ = true;
     allCombinations_ = false;
     profileMissing_ = missing;

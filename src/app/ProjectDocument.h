@@ -42,7 +42,14 @@ public:
     // section type (as they are for a project read from a file).
     void stiffenersEntered()
     {
-        stiffenersEntered_ = true;
+        stiffenerOrigin_ = StiffenerOrigin::entered;
+    }
+    // What the end post and intermediate stiffeners become when the section
+    // type changes: the user's or the file's stay; those of a file without
+    // its stiffeners line, or of a new project, follow the new type.
+    StiffenerOrigin stiffenerOrigin() const
+    {
+        return stiffenerOrigin_;
     }
     // A length between lateral restraints other than L z was confirmed: from
     // now on L LT is the user's. Until then a new project's L LT follows each
@@ -115,7 +122,7 @@ private:
     bool profileMissing_ = false;
     QString profileMissingMessage_;
     bool libraryMissing_ = false;
-    bool stiffenersEntered_ = false;
+    StiffenerOrigin stiffenerOrigin_ = StiffenerOrigin::newProject;
     bool lateralLengthEntered_ = false;
     bool allCombinations_ = false;
     QUndoStack* undo_;

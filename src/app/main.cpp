@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/Application.h"
+#include "app/HeadlessDesign.h"
 #include "app/HeadlessExport.h"
 #include "app/MainWindow.h"
 #include "profiles/ProfileLibrary.h"
@@ -20,7 +21,8 @@ bool wantsHeadless(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--export", 8) == 0 || std::strncmp(argv[i], "--summary", 9) == 0 ||
             std::strncmp(argv[i], "--save", 6) == 0 || std::strncmp(argv[i], "--combinations", 14) == 0 ||
-            std::strcmp(argv[i], "--all-combinations") == 0 || std::strcmp(argv[i], "--help") == 0 ||
+            std::strcmp(argv[i], "--all-combinations") == 0 || std::strncmp(argv[i], "--design", 8) == 0 ||
+            std::strcmp(argv[i], "--apply") == 0 || std::strcmp(argv[i], "--help") == 0 ||
             std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--version") == 0)
             return true;
     }
@@ -35,18 +37,28 @@ void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& mess
         std::fprintf(stderr, "rivovuvovo: %s\n", qPrintable(message));
 }
 
-// A summary without reports lays nothing out: it needs no GUI application,
-// whose start would cost more than the projects themselves.
-bool summaryOnly(int argc, char** argv)
+// A summary without reports, or a design, lays nothing out: it needs no GUI
+// application, whose start would cost more than the projects themselves.
+bool nothingLaidOut(int argc, char** argv)
 {
     bool summary = false, reports = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--") == 0)
             break;
-        summary = summary || std::strncmp(argv[i], "--summary", 9) == 0;
+        summary = summary || std::strncmp(argv[i], "--summary", 9) == 0 || std::strncmp(argv[i], "--design", 8) == 0;
         reports = reports || std::strncmp(argv[i], "--export", 8) == 0;
     }
     return summary && !reports;
+}
+
+// "-h" asks for the help; "--h" is the depths of --design welded, which the
+// parser cannot tell apart from it.
+bool asksForHelp(int argc, char** argv)
+{
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
+        if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "-?") == 0)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -61,7 +73,7 @@ int main(int argc, char** argv)
     }
 
     std::unique_ptr<QCoreApplication> app;
-    if (summaryOnly(argc, argv)) {
+    if (nothingLaidOut(argc, argv)) {
         app = std::make_unique<QCoreApplication>(argc, argv);
         Application::describe(*app);
     } else {
@@ -71,7 +83,9 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Steel member verification to EN 1993-1-1 and EN 1993-1-5, with an Estonian report."));
-    parser.addHelpOption();
+    const QCommandLineOption helpOption({QStringLiteral("help"), QStringLiteral("?")},
+                                        QStringLiteral("Displays help on commandline options."));
+    parser.addOption(helpOption);
     parser.addVersionOption();
     const QCommandLineOption exportOption(
         QStringLiteral("export"),
@@ -101,7 +115,34 @@ int main(int argc, char** argv)
     const QCommandLineOption allCombinationsOption(
         QStringLiteral("all-combinations"),
         QStringLiteral("Print the selected calculation sections once for every load combination."));
+    const QCommandLineOption designOption(
+        QStringLiteral("design"),
+        QStringLiteral("List the lightest sections that pass every check under every combination, as CSV on "
+                       "standard output: every profile of the comma-separated library TYPES (IPE,HEA), or welded "
+                       "girders of the project's own type. Exit 0 when one passes, 1 when none does."),
+        QStringLiteral("TYPES|welded"));
+    const QCommandLineOption depthsOption(
+        QStringLiteral("h"), QStringLiteral("--design welded: girder depths from MIN to MAX in STEP mm steps."),
+        QStringLiteral("MIN:MAX:STEP"));
+    const QCommandLineOption widthsOption(
+        QStringLiteral("b"),
+        QStringLiteral("--design welded: flange widths, every multiple of 10 mm from MIN to MAX (100:600)."),
+        QStringLiteral("MIN:MAX"));
+    const QCommandLineOption thicknessesOption(
+        QStringLiteral("t"),
+        QStringLiteral("--design welded: plate thicknesses in mm (6,8,10,12,15,20,25,30,35,40,45,50,60)."),
+        QStringLiteral("LIST"));
+    const QCommandLineOption freeFlangesOption(
+        QStringLiteral("free-flanges"), QStringLiteral("--design welded: the two flanges chosen each on its own."));
+    const QCommandLineOption applyOption(
+        QStringLiteral("apply"), QStringLiteral("--design: write the first passing section into the project file."));
     parser.addOption(exportOption);
+    parser.addOption(designOption);
+    parser.addOption(depthsOption);
+    parser.addOption(widthsOption);
+    parser.addOption(thicknessesOption);
+    parser.addOption(freeFlangesOption);
+    parser.addOption(applyOption);
     parser.addOption(combinationsOption);
     parser.addOption(allCombinationsOption);
     parser.addOption(saveOption);
@@ -109,14 +150,36 @@ int main(int argc, char** argv)
     parser.addOption(allOption);
     parser.addOption(profilesOption);
     parser.addPositionalArgument(QStringLiteral("FILE.osl"), QStringLiteral("Project file to open."));
+    if (asksForHelp(argc, argv))
+        parser.showHelp(0);
     if (!parser.parse(QCoreApplication::arguments())) {
         std::fprintf(stderr, "rivovuvovo: %s\n", qPrintable(parser.errorText()));
         return 2;
     }
-    if (parser.isSet(QStringLiteral("help")))
+    if (parser.isSet(helpOption))
         parser.showHelp(0);
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
+
+    if (parser.isSet(designOption)) {
+        // One project, and nothing else written than what --apply says.
+        if (parser.isSet(summaryOption) || parser.isSet(exportOption) || parser.isSet(saveOption) ||
+            parser.isSet(allCombinationsOption) || parser.isSet(allOption)) {
+            std::fprintf(stderr, "rivovuvovo: --design goes with --combinations, --profiles, --apply and the welded "
+                                 "options only.\n");
+            return 2;
+        }
+        if (parser.positionalArguments().size() != 1) {
+            std::fprintf(stderr, "rivovuvovo: --design needs one project file.\n");
+            return 2;
+        }
+        return runHeadlessDesign(exportRequestOf(argc, argv));
+    }
+    if (parser.isSet(applyOption) || parser.isSet(depthsOption) || parser.isSet(widthsOption) ||
+        parser.isSet(thicknessesOption) || parser.isSet(freeFlangesOption)) {
+        std::fprintf(stderr, "rivovuvovo: --apply, --h, --b, --t and --free-flanges go with --design.\n");
+        return 2;
+    }
 
     if (parser.isSet(summaryOption)) {
         if (parser.positionalArguments().isEmpty()) {

@@ -363,18 +363,6 @@ std::optional<Words> stiffenersFit(const ProjectRecord& r)
     return std::nullopt;
 }
 
-// A file from before the line: the girders' webs were checked as stiffened
-// at the support and along the span, a rolled I or channel only where its
-// stiffeners were printed.
-void stiffenersOfOlderFile(ProjectRecord& r)
-{
-    const bool stiffened =
-        isWeldedSection(r.sectionType) ||
-        ((r.sectionType == sectionRolledI || r.sectionType == sectionChannel) && r.showStiffeners == 1);
-    r.endPost = stiffened ? 1 : 0;
-    r.intermediateStiffeners = stiffened ? 1 : 0;
-}
-
 // A grade the table lists, and for a welded girder, whose plates the file
 // holds, one that covers its thickest plate. A rolled profile's plates are
 // known only once the library gave them: opening the project checks those.

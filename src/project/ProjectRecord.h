@@ -205,4 +205,36 @@ inline void stiffenersOfNewSection(ProjectRecord& r)
     r.intermediateStiffeners = 0;
 }
 
+// A file from before the stiffeners line: the girders' webs were checked as
+// stiffened at both, and so were rolled I and channel sections whose report
+// showed the stiffeners.
+inline void stiffenersOfOlderFile(ProjectRecord& r)
+{
+    const bool stiffened =
+        isWeldedSection(r.sectionType) ||
+        ((r.sectionType == sectionRolledI || r.sectionType == sectionChannel) && r.showStiffeners == 1);
+    r.endPost = stiffened ? 1 : 0;
+    r.intermediateStiffeners = stiffened ? 1 : 0;
+}
+
+// Where a project's end post and intermediate stiffeners came from, which
+// says what they become when its section type changes: the user's (or a
+// file's line) stay, a file without the line takes the older files' rule for
+// the new type, a new project the new section's.
+enum class StiffenerOrigin { entered, olderFile, newProject };
+
+// `next`'s stiffeners for its section type, now that it is no longer
+// `previousType`.
+inline void stiffenersForSectionType(ProjectRecord& next, int previousType, StiffenerOrigin origin)
+{
+    if (next.sectionType == previousType)
+        return;
+    if (origin == StiffenerOrigin::newProject)
+        stiffenersOfNewSection(next);
+    else if (origin == StiffenerOrigin::olderFile)
+        stiffenersOfOlderFile(next);
+    else if (next.sectionType == sectionTwoWeb && next.endPost == 0)
+        next.endPost = 1;  // a girder with two webs always has an end post
+}
+
 }  // namespace rivo

@@ -38,7 +38,9 @@ std::string csvField(const std::string& given)
     return quoted + '"';
 }
 
-std::string csvLine(const std::vector<std::string>& fields)
+}  // namespace
+
+std::string csvLine(const std::vector<std::string>& fields, const char* lineEnd)
 {
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -46,8 +48,10 @@ std::string csvLine(const std::vector<std::string>& fields)
             line += ',';
         line += csvField(fields[i]);
     }
-    return line + "\r\n";
+    return line + lineEnd;
 }
+
+namespace {
 
 // Blanks inside a library entry ("T   200x100x6") as one.
 std::string singleBlanks(const std::string& text)

@@ -18,6 +18,11 @@ namespace rivo {
 // comma-separated, a decimal point, CRLF line ends, fields quoted where they
 // hold a comma, a quote or a line end.
 
+// Fields as one CSV line: quoted where they hold a comma, a quote or a line
+// end; a cell a spreadsheet would take for a formula (=, +, -, @, a tab or a
+// carriage return first) gets a leading apostrophe.
+std::string csvLine(const std::vector<std::string>& fields, const char* lineEnd = "\r\n");
+
 // "fail,töö nimi,ristlõige,teras,kombinatsioon,määrav kontroll,EN punkt,η,otsus,märkus":
 // the load combination is the governing check's.
 std::string summaryCsvHeader();

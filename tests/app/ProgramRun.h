@@ -14,13 +14,14 @@ struct ProgramOutcome {
     int exitCode = -1;
     QString err;          // standard error as text, trimmed
     QByteArray errBytes;  // standard error as the program wrote it
+    QByteArray out;       // standard output
 };
 
 inline ProgramOutcome outcomeOf(QProcess& p)
 {
     p.waitForFinished(120000);
     const QByteArray bytes = p.readAllStandardError();
-    return {p.exitCode(), QString::fromUtf8(bytes).trimmed(), bytes};
+    return {p.exitCode(), QString::fromUtf8(bytes).trimmed(), bytes, p.readAllStandardOutput()};
 }
 
 // `rivovuvovo ARGS…` in `workDir`.
