@@ -729,8 +729,14 @@ void MainWindow::editGirder(int sectionType, const QString& step)
         return;
     ProjectDocument* doc = frame->document();
     ProjectRecord after = doc->record;
+    const StiffenerOrigin origin = doc->stiffenerOrigin();
     if (girderCommand<Dialog>(
-            after, sectionType, [](Dialog& d) { return d.exec() == QDialog::Accepted; }, this))
+            after, sectionType,
+            [origin](Dialog& d) {
+                d.setStiffenerOrigin(origin);
+                return d.exec() == QDialog::Accepted;
+            },
+            this))
         doc->change(step, after);
 }
 
@@ -741,6 +747,7 @@ void MainWindow::editProfile()
         return;
     ProjectDocument* doc = frame->document();
     RolledProfileDialog dialog(doc->record, ProfileLibrary(profileFolderBytes_), this);
+    dialog.setStiffenerOrigin(doc->stiffenerOrigin());
     QString message;
     if (!dialog.load(message)) {
         QMessageBox::warning(this, dialog.windowTitle(), message);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/SectionSearchDialog.h"
 #include "drawings/GirderPreview.h"
 #include "qt/QPainterSurface.h"
 
@@ -40,6 +41,25 @@ void GirderDialog::refresh(bool tell)
     }
     if (preview_)
         preview_->update();
+}
+
+void GirderDialog::optimise()
+{
+    if (!values_)
+        return;
+    refresh(true);  // the welds and the gap as the fields hold them
+    SectionSearchDialog search(*values_, type_, origin_, this);
+    if (search.exec() != QDialog::Accepted)
+        return;
+    if (const std::optional<DesignEntry> entry = search.chosen())
+        choose(entry->plates);
+}
+
+void GirderDialog::choose(const GirderPlates& plates)
+{
+    takePlates(plates);
+    showNumbers();
+    accept();
 }
 
 QLineEdit* GirderDialog::nonPositivePlate() const
@@ -125,15 +145,20 @@ void plateRow(QGridLayout* grid, int row, int column, const QString& letter, con
 void addGirderButtons(GirderDialog* dialog, QHBoxLayout* row)
 {
     auto* refresh = new QPushButton(QStringLiteral("Uuenda"), dialog);
+    auto* optimise = new QPushButton(QStringLiteral("Optimeeri…"), dialog);
+    optimise->setToolTip(QStringLiteral("Leia kergeimad talad, mis rahuldavad kõiki kontrolle"));
+    optimise->setAutoDefault(false);
     auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
     auto* cancel = new QPushButton(QStringLiteral("Loobu"), dialog);
     ok->setDefault(true);
     refresh->setAutoDefault(false);
     row->addWidget(refresh);
+    row->addWidget(optimise);
     row->addStretch(1);
     row->addWidget(ok);
     row->addWidget(cancel);
     QObject::connect(refresh, &QPushButton::clicked, dialog, [dialog] { dialog->refresh(true); });
+    QObject::connect(optimise, &QPushButton::clicked, dialog, [dialog] { dialog->optimise(); });
     QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
 }
@@ -187,6 +212,16 @@ void WeldedGirderDialog::copyInto(ProjectRecord& p) const
     copyInputs(values, p);
 }
 
+void WeldedGirderDialog::takePlates(const GirderPlates& g)
+{
+    values.h = g.h;
+    values.tw = g.tw;
+    values.b1 = g.b1;
+    values.t1 = g.t1;
+    values.b2 = g.b2;
+    values.t2 = g.t2;
+}
+
 TwoWebGirderDialog::TwoWebGirderDialog(const ProjectRecord& project, QWidget* parent)
     : GirderDialog(QStringLiteral("KAHE SEINAGA KEEVITATUD TALA"), parent)
     , values(project)
@@ -232,6 +267,16 @@ double TwoWebGirderDialog::previewCentroid() const
 void TwoWebGirderDialog::copyInto(ProjectRecord& p) const
 {
     copyInputs(values, p);
+}
+
+void TwoWebGirderDialog::takePlates(const GirderPlates& g)
+{
+    values.boxH = g.h;
+    values.boxTw = g.tw;
+    values.boxB1 = g.b1;
+    values.boxT1 = g.t1;
+    values.boxB2 = g.b2;
+    values.boxT2 = g.t2;
 }
 
 }  // namespace rivo

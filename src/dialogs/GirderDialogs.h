@@ -7,6 +7,7 @@
 #include "dialogs/DialogKit.h"
 #include "project/ProjectRecord.h"
 #include "project/SteelGrades.h"
+#include "report/SectionSearch.h"
 
 namespace rivo {
 
@@ -52,6 +53,19 @@ public:
     // no section properties, so OK refuses it.
     QLineEdit* nonPositivePlate() const;
 
+    // "Optimeeri…": the lightest girders of this type that pass every check,
+    // the fields' other values (welds, the gap) as they stand; the one
+    // chosen fills the plates and confirms the dialog.
+    void optimise();
+    // The plates of a girder the search found into the fields, and OK.
+    void choose(const GirderPlates& plates);
+    // What the stiffeners become should the section type change, as the
+    // project says; the search judges each girder with them.
+    void setStiffenerOrigin(StiffenerOrigin origin)
+    {
+        origin_ = origin;
+    }
+
 protected:
     bool takeValues() override;
     // The girder's preview: its full size where the screen has room, smaller
@@ -74,12 +88,15 @@ protected:
         values_ = values;
         type_ = type;
     }
+    // `plates` into the values the fields show.
+    virtual void takePlates(const GirderPlates& plates) = 0;
 
 private:
     QWidget* preview_ = nullptr;
     std::vector<QLineEdit*> positive_;
     const ProjectRecord* values_ = nullptr;
     int type_ = 0;
+    StiffenerOrigin origin_ = StiffenerOrigin::entered;
 };
 
 // "KEEVITATUD I TALA": the welded I girder.
@@ -91,6 +108,9 @@ public:
     void copyInto(ProjectRecord& project) const;
     // The preview's centroid height above the bottom fibre.
     double previewCentroid() const;
+
+protected:
+    void takePlates(const GirderPlates& plates) override;
 };
 
 // "KAHE SEINAGA KEEVITATUD TALA": the girder with two webs.
@@ -102,6 +122,9 @@ public:
     void copyInto(ProjectRecord& project) const;
     // Counts both webs, whatever their distance.
     double previewCentroid() const;
+
+protected:
+    void takePlates(const GirderPlates& plates) override;
 };
 
 // A girder command around its dialog: on OK the plates are written back, the

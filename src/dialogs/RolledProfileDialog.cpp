@@ -13,6 +13,7 @@
 
 #include "dialogs/DialogKit.h"
 #include "dialogs/GirderDialogs.h"
+#include "dialogs/SectionSearchDialog.h"
 #include "drawings/ProfileSketch.h"
 #include "project/SteelGrades.h"
 
@@ -64,6 +65,7 @@ QString libraryFailureText(const LibraryResult& r)
 RolledProfileDialog::RolledProfileDialog(const ProjectRecord& project, ProfileLibrary library, QWidget* parent)
     : QDialog(parent)
     , library_(std::move(library))
+    , project_(project)
     , typeIndex_(project.profileTypeIndex)
     , numberIndex_(project.profileNumberIndex)
     , steelGrade_(project.steelGrade)
@@ -149,9 +151,17 @@ RolledProfileDialog::RolledProfileDialog(const ProjectRecord& project, ProfileLi
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
     buttons->addButton(QStringLiteral("Loobu"), QDialogButtonBox::RejectRole);
+    auto* lightest = new QPushButton(QStringLiteral("Leia kergeim…"), this);
+    lightest->setToolTip(QStringLiteral("Leia kergeimad profiilid, mis rahuldavad kõiki kontrolle"));
+    lightest->setAutoDefault(false);
+    connect(lightest, &QPushButton::clicked, this, [this] { findLightest(); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    right->addWidget(buttons);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(lightest);
+    bottom->addStretch(1);
+    bottom->addWidget(buttons);
+    right->addLayout(bottom);
     giveAltLetters(this);
 
     connect(types_, &QComboBox::activated, this, [this] { changeProfileType(); });
@@ -248,6 +258,29 @@ void RolledProfileDialog::changeProfileNumber()
     for (std::size_t i = 0; i < 12; ++i)
         readOuts_[i]->setText(formatNumber(values[i]));
     sketch_->update();
+}
+
+void RolledProfileDialog::findLightest()
+{
+    SectionSearchDialog search(project_, library_.folder(), types_->currentIndex(), origin_, this);
+    if (!search.failure().isEmpty()) {
+        QMessageBox::warning(this, windowTitle(), search.failure());
+        return;
+    }
+    if (search.exec() != QDialog::Accepted)
+        return;
+    if (const std::optional<DesignEntry> entry = search.chosen())
+        choose(entry->typeIndex, entry->numberIndex);
+}
+
+void RolledProfileDialog::choose(int typeIndex, int numberIndex)
+{
+    types_->setCurrentIndex(typeIndex);
+    changeProfileType();
+    numbers_->setCurrentIndex(numberIndex);
+    changeProfileNumber();
+    if (!failed_)
+        accept();
 }
 
 void RolledProfileDialog::copyInto(ProjectRecord& project) const

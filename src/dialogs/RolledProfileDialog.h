@@ -59,6 +59,19 @@ public:
     void changeProfileType();
     void changeProfileNumber();
 
+    // "Leia kergeim…": the lightest profiles of the ticked types that pass
+    // every check with the project as it stands; the one chosen is picked
+    // and the dialog confirmed.
+    void findLightest();
+    // The profile at these library positions picked, and OK.
+    void choose(int typeIndex, int numberIndex);
+    // What the stiffeners become should the section type change, as the
+    // project says; the search judges each profile with them.
+    void setStiffenerOrigin(StiffenerOrigin origin)
+    {
+        origin_ = origin;
+    }
+
 public slots:
     // Refuses a profile thicker than the project's steel grade covers.
     void accept() override;
@@ -68,6 +81,8 @@ private:
     void refuse(const LibraryResult& r);
 
     ProfileLibrary library_;
+    ProjectRecord project_;
+    StiffenerOrigin origin_ = StiffenerOrigin::entered;
     int typeIndex_ = 0;
     int numberIndex_ = 0;
     std::string steelGrade_;

@@ -9,6 +9,7 @@
 #include "dialogs/GirderDialogs.h"
 #include "dialogs/InputDialogs.h"
 #include "dialogs/RolledProfileDialog.h"
+#include "dialogs/SectionSearchDialog.h"
 
 namespace rivo {
 
@@ -26,6 +27,8 @@ inline std::vector<std::unique_ptr<QDialog>> everyDialog(const ProjectRecord& pr
     dialogs.emplace_back(new WeldedGirderDialog(project));
     dialogs.emplace_back(new TwoWebGirderDialog(project));
     dialogs.emplace_back(new RolledProfileDialog(project, library));
+    dialogs.emplace_back(new SectionSearchDialog(project, library.folder(), 0, StiffenerOrigin::entered));
+    dialogs.emplace_back(new SectionSearchDialog(project, sectionTwoWeb, StiffenerOrigin::entered));
     dialogs.emplace_back(new FirmDialog({"Sild ja Tala OÜ", "Tartu mnt 1, 10115 Tallinn", ""}));
     return dialogs;
 }
