@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPixmap>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -27,6 +28,7 @@
 
 #include "app/ProjectDocument.h"
 #include "app/ReportView.h"
+#include "profiles/ProfileLibrary.h"
 #include "project/Combinations.h"
 #include "project/ProjectFile.h"
 #include "qt/QPainterSurface.h"
@@ -390,7 +392,7 @@ struct ChildRun {
     long maxRssKb = 0;  // the child's peak resident memory
 };
 
-ChildRun runChild(std::vector<std::string> args)
+ChildRun runChild(std::vector<std::string> args, bool quiet = false)
 {
     std::vector<char*> argv;
     for (std::string& a : args)
@@ -399,7 +401,14 @@ ChildRun runChild(std::vector<std::string> args)
     ChildRun run;
     const auto t0 = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+    // A table on standard output goes nowhere, as to a pipe nobody reads.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (quiet)
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
         return run;
     int status = 0;
     rusage usage{};
@@ -577,6 +586,89 @@ void BM_ProcessCombinations1000AgainstOne(benchmark::State& state)
     QDir(QString::fromStdString(dir)).removeRecursively();
 }
 BENCHMARK(BM_ProcessCombinations1000AgainstOne)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The 16 profile types of the bundled profdef.txt, comma-separated as --design takes them.
+std::string bundledTypeNames()
+{
+    std::vector<std::string> types;
+    ProfileLibrary(RIVO_SOURCE_DIR "/Profiilid").readProfileTypes(types);
+    std::string names;
+    for (const std::string& t : types)
+        names += (names.empty() ? "" : ",") + t;
+    return names;
+}
+
+// A design run succeeded when it listed something: exit 0 (one passes) or 1
+// (none does) are both answers.
+void alternateDesign(benchmark::State& state, const std::vector<std::string>& design)
+{
+    const std::string dir = QDir::temp().filePath(QStringLiteral("rivovuvovo-design-bench")).toStdString();
+    const std::vector<std::string> reference = {RIVOVUVOVO_BIN, "--export", dir + "/one.json",
+                                                RIVO_SOURCE_DIR "/examples/welded-girder.osl"};
+    std::vector<double> pairRatios;
+    double wall[2] = {}, cpu[2] = {};
+    for (auto _ : state) {
+        const ChildRun measured = runChild(design, true);
+        const ChildRun one = runChild(reference);
+        if (!one.ok || measured.wallMs <= 0) {
+            state.SkipWithError("a run failed");
+            return;
+        }
+        wall[0] += measured.wallMs;
+        wall[1] += one.wallMs;
+        cpu[0] += measured.cpuMs;
+        cpu[1] += one.cpuMs;
+        pairRatios.push_back(measured.wallMs / one.wallMs);
+        state.SetIterationTime(measured.wallMs / 1000.0);
+    }
+    const double n = std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["design_ms"] = wall[0] / n;
+    state.counters["export_ms"] = wall[1] / n;
+    state.counters["ratio"] = wall[1] > 0 ? wall[0] / wall[1] : 0;
+    state.counters["cpu_ratio"] = cpu[1] > 0 ? cpu[0] / cpu[1] : 0;
+    state.counters["median_ratio"] = medianOf(std::move(pairRatios));
+}
+
+// The first 100 of the generated combinations, in the benchmarks' folder.
+std::string combinations100()
+{
+    const std::string dir = QDir::temp().filePath(QStringLiteral("rivovuvovo-design-bench")).toStdString();
+    QDir().mkpath(QString::fromStdString(dir));
+    const std::string path = dir + "/C100.csv";
+    return writeCombinationCsv(path, generatedCombinationRows(100), 100) ? path : std::string();
+}
+
+// Choosing a rolled profile: every profile of the 16 types of the bundled
+// library checked under the 100 combinations, `--design` on the IPE beam,
+// against the JSON export of the welded girder, in turn. The goal is a
+// `median_ratio` of at most 10.
+void BM_ProcessDesignRolledAgainstOneExport(benchmark::State& state)
+{
+    const std::string csv = combinations100();
+    if (csv.empty()) {
+        state.SkipWithError("cannot write the combinations");
+        return;
+    }
+    alternateDesign(state, {RIVOVUVOVO_BIN, "--combinations", csv, "--design", bundledTypeNames(),
+                            RIVO_SOURCE_DIR "/examples/ipe-beam.osl"});
+}
+BENCHMARK(BM_ProcessDesignRolledAgainstOneExport)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// Choosing a welded girder: `--design welded` on the welded girder with the
+// default widths and thicknesses, its own depth and the same 100
+// combinations, against the same export. The goal is a `median_ratio` of at
+// most 30.
+void BM_ProcessDesignWeldedAgainstOneExport(benchmark::State& state)
+{
+    const std::string csv = combinations100();
+    if (csv.empty()) {
+        state.SkipWithError("cannot write the combinations");
+        return;
+    }
+    alternateDesign(state, {RIVOVUVOVO_BIN, "--combinations", csv, "--design", "welded",
+                            RIVO_SOURCE_DIR "/examples/welded-girder.osl"});
+}
+BENCHMARK(BM_ProcessDesignWeldedAgainstOneExport)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // What the report window does when its project changes: ReportView::redraw
 // lays the report out to count its pages, then the window paints what it

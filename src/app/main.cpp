@@ -22,7 +22,9 @@ bool wantsHeadless(int argc, char** argv)
         if (std::strncmp(argv[i], "--export", 8) == 0 || std::strncmp(argv[i], "--summary", 9) == 0 ||
             std::strncmp(argv[i], "--save", 6) == 0 || std::strncmp(argv[i], "--combinations", 14) == 0 ||
             std::strcmp(argv[i], "--all-combinations") == 0 || std::strncmp(argv[i], "--design", 8) == 0 ||
-            std::strcmp(argv[i], "--apply") == 0 || std::strcmp(argv[i], "--help") == 0 ||
+            std::strcmp(argv[i], "--apply") == 0 || std::strcmp(argv[i], "--free-flanges") == 0 ||
+            std::strncmp(argv[i], "--h", 3) == 0 || std::strncmp(argv[i], "--b", 3) == 0 ||
+            std::strncmp(argv[i], "--t", 3) == 0 || std::strcmp(argv[i], "--help") == 0 ||
             std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--version") == 0)
             return true;
     }
@@ -59,6 +61,29 @@ bool asksForHelp(int argc, char** argv)
         if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "-?") == 0)
             return true;
     return false;
+}
+
+// The parser takes "--h" for the help and would print "-b" and "-t" as the
+// options' names: --design welded's three are read from the bytes alone.
+QStringList withoutGirderSpace(const QStringList& arguments)
+{
+    QStringList kept;
+    bool optionsEnded = false;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        optionsEnded = optionsEnded || a == QStringLiteral("--");
+        const bool named =
+            !optionsEnded && (a == QStringLiteral("--h") || a == QStringLiteral("--b") || a == QStringLiteral("--t"));
+        if (named && i + 1 < arguments.size()) {
+            ++i;  // and its value
+            continue;
+        }
+        if (!optionsEnded && (a.startsWith(QStringLiteral("--h=")) || a.startsWith(QStringLiteral("--b=")) ||
+                              a.startsWith(QStringLiteral("--t="))))
+            continue;
+        kept << a;
+    }
+    return kept;
 }
 
 }  // namespace
@@ -119,28 +144,16 @@ int main(int argc, char** argv)
         QStringLiteral("design"),
         QStringLiteral("List the lightest sections that pass every check under every combination, as CSV on "
                        "standard output: every profile of the comma-separated library TYPES (IPE,HEA), or welded "
-                       "girders of the project's own type. Exit 0 when one passes, 1 when none does."),
+                       "girders of the project's own type, with --h MIN:MAX:STEP (depths, mm; its own h without "
+                       "it), --b MIN:MAX (flange widths at every 10 mm; 100:600) and --t LIST (plate thicknesses, "
+                       "mm; 6,8,10,12,15,20,25,30,35,40,45,50,60). Exit 0 when one passes, 1 when none does."),
         QStringLiteral("TYPES|welded"));
-    const QCommandLineOption depthsOption(
-        QStringLiteral("h"), QStringLiteral("--design welded: girder depths from MIN to MAX in STEP mm steps."),
-        QStringLiteral("MIN:MAX:STEP"));
-    const QCommandLineOption widthsOption(
-        QStringLiteral("b"),
-        QStringLiteral("--design welded: flange widths, every multiple of 10 mm from MIN to MAX (100:600)."),
-        QStringLiteral("MIN:MAX"));
-    const QCommandLineOption thicknessesOption(
-        QStringLiteral("t"),
-        QStringLiteral("--design welded: plate thicknesses in mm (6,8,10,12,15,20,25,30,35,40,45,50,60)."),
-        QStringLiteral("LIST"));
     const QCommandLineOption freeFlangesOption(
         QStringLiteral("free-flanges"), QStringLiteral("--design welded: the two flanges chosen each on its own."));
     const QCommandLineOption applyOption(
         QStringLiteral("apply"), QStringLiteral("--design: write the first passing section into the project file."));
     parser.addOption(exportOption);
     parser.addOption(designOption);
-    parser.addOption(depthsOption);
-    parser.addOption(widthsOption);
-    parser.addOption(thicknessesOption);
     parser.addOption(freeFlangesOption);
     parser.addOption(applyOption);
     parser.addOption(combinationsOption);
@@ -152,7 +165,7 @@ int main(int argc, char** argv)
     parser.addPositionalArgument(QStringLiteral("FILE.osl"), QStringLiteral("Project file to open."));
     if (asksForHelp(argc, argv))
         parser.showHelp(0);
-    if (!parser.parse(QCoreApplication::arguments())) {
+    if (!parser.parse(withoutGirderSpace(QCoreApplication::arguments()))) {
         std::fprintf(stderr, "rivovuvovo: %s\n", qPrintable(parser.errorText()));
         return 2;
     }
@@ -175,8 +188,9 @@ int main(int argc, char** argv)
         }
         return runHeadlessDesign(exportRequestOf(argc, argv));
     }
-    if (parser.isSet(applyOption) || parser.isSet(depthsOption) || parser.isSet(widthsOption) ||
-        parser.isSet(thicknessesOption) || parser.isSet(freeFlangesOption)) {
+    const ExportRequest given = exportRequestOf(argc, argv);
+    if (parser.isSet(applyOption) || given.depths || given.widths || given.thicknesses ||
+        parser.isSet(freeFlangesOption)) {
         std::fprintf(stderr, "rivovuvovo: --apply, --h, --b, --t and --free-flanges go with --design.\n");
         return 2;
     }

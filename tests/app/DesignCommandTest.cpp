@@ -177,6 +177,8 @@ TEST(DesignCommand, RefusalsSayWhyAndWriteNothing)
         {{"--design", "IPE", project, project}, "rivovuvovo: --design needs one project file."},
         {{"--design", "IPE", "--export", "x.pdf", project}, "rivovuvovo: --design goes with"},
         {{"--apply", project}, "rivovuvovo: --apply, --h, --b, --t and --free-flanges go with --design."},
+        {{"--b", "100:200", project}, "rivovuvovo: --apply, --h, --b, --t and --free-flanges go with --design."},
+        {{"--design", "welded", "-b", "100:200", project}, "rivovuvovo: Unknown option 'b'."},
     };
     for (const Case& c : cases) {
         const Outcome r = runProgram(c.args, dir.path());
