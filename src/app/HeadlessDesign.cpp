@@ -174,6 +174,9 @@ int runHeadlessDesign(const ExportRequest& request)
         return 2;
     }
 
+    if (result.skipped > 0)
+        say(std::to_string(result.skipped) + " of the sections were left out: the project's f yk is not its steel's "
+                                             "at the thickness of their plates.");
     const std::string table = designCsv(result.entries);
     std::fwrite(table.data(), 1, table.size(), stdout);
     std::fflush(stdout);

@@ -384,7 +384,7 @@ void SectionSearchDialog::list(DesignResult result, unsigned generation)
     else
         text = QStringLiteral("Kontrollitud %1 tala; ükski ei läbi, loetelus väikseima η-ga.").arg(result_.evaluated);
     if (result_.skipped > 0)
-        text += QStringLiteral(" %1 jäi välja: teraseklass ei kata nende plaate.").arg(result_.skipped);
+        text += QStringLiteral(" %1 jäi välja: projekti f yk ei kehti nende plaatide paksusel.").arg(result_.skipped);
     if (result_.cancelled)
         text += QStringLiteral(" Otsing katkestati.");
     status_->setText(text);

@@ -161,6 +161,20 @@ std::string millimetres(double v)
     return formatValue("%g", v);
 }
 
+// Free steel values of a grade's nominal f y that its candidate's thickest
+// plate does not have (S355 is 335 MPa above 40 mm): its report would warn,
+// and the search must not offer what the engineer never chose on a strength
+// the plates do not reach (EN 1993-1-1 Table 3.1).
+bool steelOverrated(const ProjectRecord& candidate)
+{
+    const SteelGrade* grade = gradeOfSteel(candidate);
+    const std::optional<Plate> plate = thickestPlate(candidate);
+    if (!grade || !plate)
+        return false;
+    const std::optional<GradeStrength> strength = gradeStrength(*grade, plate->t);
+    return !strength || candidate.fyk > strength->fy;
+}
+
 }  // namespace
 
 LibraryResult applyRolledProfile(ProjectRecord& project, const ProfileLibrary& library, int typeIndex, int numberIndex,
@@ -250,7 +264,7 @@ LibraryResult designRolled(const ProjectRecord& project, const ProfileLibrary& l
         ProjectRecord candidate = base;
         const LibraryResult applied =
             applyRolledProfile(candidate, library, candidates[i].type, candidates[i].number, origin);
-        if (applied.error == LibraryError::gradeRefused) {
+        if (applied.error == LibraryError::gradeRefused || (applied.ok() && steelOverrated(candidate))) {
             ++result.skipped;
         } else if (!applied.ok()) {
             return applied;
@@ -501,7 +515,7 @@ DesignResult designGirder(const ProjectRecord& project, const GirderSpace& space
         if (passing.size() == listedGirders && area > passing.back().area)
             break;
         ProjectRecord candidate = base;
-        if (applyGirderPlates(candidate, space.type, plates, origin)) {
+        if (applyGirderPlates(candidate, space.type, plates, origin) || steelOverrated(candidate)) {
             ++result.skipped;
             continue;
         }

@@ -53,7 +53,9 @@ struct DesignResult {
     bool cancelled = false;            // stopped: the entries are those found until then
     std::size_t candidates = 0;        // in the search space
     std::size_t evaluated = 0;         // looked at before the search could stop
-    std::size_t skipped = 0;           // refused by the project's steel grade (a plate it does not cover)
+    // Left out for their steel: the project's grade does not cover a plate,
+    // or its free f yk is above its grade's value for the thickest plate.
+    std::size_t skipped = 0;
 };
 
 // The rolled profiles of the library's types named in `typeNames` (as

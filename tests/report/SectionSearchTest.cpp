@@ -270,6 +270,33 @@ TEST(SectionSearch, TwoWebFlangesCoverTheWebsAndWelds)
     }
 }
 
+// Free values of S355 hold for plates up to 40 mm: thicker girders are left
+// out rather than checked on 355 MPa; with the grade named, they are checked
+// on its 335 MPa.
+TEST(SectionSearch, ThickPlatesAreCheckedOnTheirOwnStrength)
+{
+    ProjectRecord p = example("welded-girder.osl");
+    setCombinations(p, {{"A", 0, 2000, 0, 0, 300, 1, 1, 200, 0}});
+    GirderSpace space = defaultGirderSpace(p);
+    space.bMin = 300;
+    space.bMax = 320;
+    space.thicknesses = {20, 50};
+    const DesignResult free = designGirder(p, space, StiffenerOrigin::entered);
+    EXPECT_EQ(free.skipped, 9u);  // of 12 girders, all but the three 20 mm ones
+    for (const DesignEntry& e : free.entries)
+        EXPECT_EQ(std::max({e.plates.t1, e.plates.t2, e.plates.tw}), 20) << e.section;
+
+    p.steelGrade = "S355";
+    const DesignResult graded = designGirder(p, space, StiffenerOrigin::entered);
+    EXPECT_EQ(graded.skipped, 0u);
+    const auto thick = std::find_if(graded.entries.begin(), graded.entries.end(),
+                                    [](const DesignEntry& e) { return e.plates.t1 == 50; });
+    ASSERT_NE(thick, graded.entries.end());
+    ProjectRecord applied = p;
+    EXPECT_FALSE(applyGirderPlates(applied, sectionWeldedI, thick->plates, StiffenerOrigin::entered));
+    EXPECT_EQ(applied.fyk, 335);
+}
+
 TEST(SectionSearch, CsvTable)
 {
     DesignEntry passing;
