@@ -193,8 +193,7 @@ TEST(Shell, OpenAndSaveKeepTheProjectOnFailure)
 }
 
 // A new project's stiffeners follow its section type until the user enters
-// them: a welded girder gets its end post, a rolled beam none. A project read
-// from a file keeps the file's.
+// them: a welded girder gets its end post, a rolled beam none.
 TEST(Shell, StiffenersFollowTheSectionTypeUntilEntered)
 {
     ProjectDocument doc;
@@ -226,15 +225,30 @@ TEST(Shell, StiffenersFollowTheSectionTypeUntilEntered)
     EXPECT_EQ(doc.record.endPost, 1);
     EXPECT_EQ(doc.record.intermediateStiffeners, 1);
 
-    // Opened from a file (here one without the line: a girder of before it had both).
-    ProjectDocument opened;
-    QString error;
-    ASSERT_TRUE(opened.open(example, library, error)) << error.toStdString();
-    ProjectRecord rolled = opened.record;
-    rolled.sectionType = sectionChannel;
-    opened.change(QStringLiteral("Valtsprofiil"), rolled);
-    EXPECT_EQ(opened.record.endPost, 1);
-    EXPECT_EQ(opened.record.intermediateStiffeners, 1);
+    // Opened from a file with its stiffeners line: the file's stay. From one
+    // without it (a girder of before the line had both): a new section type
+    // takes what such a file gave it, a tube nothing, a channel whose report
+    // showed its stiffeners both.
+    struct Case {
+        const char* file;
+        int type;
+        int endPost, intermediate;
+    };
+    for (const Case c :
+         {Case{"ipe-beam.osl", sectionWeldedI, 0, 0}, Case{"welded-girder.osl", sectionCircularTube, 0, 0},
+          Case{"welded-girder.osl", sectionChannel, 1, 1}}) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.type));
+        ProjectDocument opened;
+        QString error;
+        ASSERT_TRUE(
+            opened.open(QStringLiteral(RIVO_SOURCE_DIR "/examples/") + QString::fromUtf8(c.file), library, error))
+            << error.toStdString();
+        ProjectRecord other = opened.record;
+        other.sectionType = c.type;
+        opened.change(QStringLiteral("Ristlõige"), other);
+        EXPECT_EQ(opened.record.endPost, c.endPost);
+        EXPECT_EQ(opened.record.intermediateStiffeners, c.intermediate);
+    }
 }
 
 TEST(Shell, PrintingTakesThePageCountOfTheLastPass)
