@@ -315,9 +315,10 @@ public:
     GirderSpaceWalk(const GirderSpace& space, const ProjectRecord& project)
         : space_(space)
     {
+        // Each depth from MIN by whole steps, so that no rounding creeps in.
         if (space.hStep > 0)
-            for (double h = space.hMin; h <= space.hMax + 1e-9; h += space.hStep)
-                depths_.push_back(h);
+            for (double i = 0; space.hMin + i * space.hStep <= space.hMax * (1 + 1e-12); ++i)
+                depths_.push_back(space.hMin + i * space.hStep);
         else
             depths_.push_back(space.hMin);
         for (double b = std::ceil(space.bMin / 10 - 1e-9) * 10; b <= space.bMax + 1e-9; b += 10)

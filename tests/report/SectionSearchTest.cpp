@@ -297,6 +297,24 @@ TEST(SectionSearch, ThickPlatesAreCheckedOnTheirOwnStrength)
     EXPECT_EQ(applied.fyk, 335);
 }
 
+// --h 800:1000:100 takes 800, 900 and 1000 mm: under a moment nothing
+// carries, the deepest girder comes nearest.
+TEST(SectionSearch, DepthsRunFromMinToMaxInclusive)
+{
+    ProjectRecord p = example("welded-girder.osl");
+    setCombinations(p, {{"A", 0, 1e5, 0, 0, 0, 1, 1, 0, 0}});
+    GirderSpace space = defaultGirderSpace(p);
+    space.hMin = 800;
+    space.hMax = 1000;
+    space.hStep = 100;
+    space.bMin = space.bMax = 300;
+    space.thicknesses = {20};
+    const DesignResult r = designGirder(p, space, StiffenerOrigin::entered);
+    ASSERT_EQ(r.entries.size(), 3u);
+    EXPECT_EQ(r.entries[0].section, "1000×20/300×20/300×20");
+    EXPECT_EQ(r.entries[2].section, "800×20/300×20/300×20");
+}
+
 TEST(SectionSearch, CsvTable)
 {
     DesignEntry passing;
