@@ -187,6 +187,9 @@ void SectionSearchDialog::build(QWidget* choices)
     stop_->setToolTip(QStringLiteral("Peata otsing; leitud ristlõiked jäävad loetellu"));
     stop_->hide();
     status_ = new QLabel(this);
+    // What the search says never widens the dialog beyond the screen.
+    status_->setWordWrap(true);
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     state->addWidget(status_, 1);
     state->addWidget(progress_, 1);
     state->addWidget(stop_);
