@@ -6,9 +6,6 @@
 
 #include <QCoreApplication>
 
-#include "analysis/OpenedProject.h"
-#include "app/RunFiles.h"
-#include "project/CombinationCsv.h"
 #include "project/Combinations.h"
 #include "project/OutputFile.h"
 #include "project/ProjectFile.h"
@@ -20,7 +17,7 @@ namespace {
 
 void say(const std::string& message)
 {
-    std::fprintf(stderr, "rivovuvovo: %s\n", oneLineMessage(message).c_str());
+    sayHeadless(message);
 }
 
 // Text cut at every `separator`, empty pieces kept.
@@ -130,33 +127,16 @@ int runHeadlessDesign(const ExportRequest& request)
         return 2;
     }
     std::optional<CombinationCsvResult> csv;
-    if (!request.combinationsFile.empty()) {
-        CombinationCsvResult read = readCombinationCsv(request.combinationsFile, LoadCombination{});
-        if (read.fault) {
-            std::fprintf(stderr, "%s\n",
-                         oneLineMessage(combinationCsvMessage(request.combinationsFile, *read.fault)).c_str());
-            return 2;
-        }
-        csv = std::move(read);
-    }
-
+    if (!readRequestedCombinations(request, csv))
+        return 2;
     const std::string libraryFolder =
         resolveProfileFolder(request.profilesDir, QCoreApplication::applicationDirPath().toStdString());
     const ProfileLibrary library(libraryFolder);
     ProjectRecord project;
-    ProjectSource source{request.projectFile, {}};
-    if (const FileResult read = readProjectFile(request.projectFile, project, &source.places); !read.ok) {
-        say(read.message);
+    ProjectSource source;
+    if (!openRequestedProject(request.projectFile, library, project, source))
         return 2;
-    }
-    if (const LibraryResult section = recomputeOpenedSection(project, library, &source); !section.ok()) {
-        say(sectionRefusal(request.projectFile, section));
-        return 2;
-    }
-    // A file's stiffeners line is the user's choice; without it each
-    // section type takes the older files' rule.
-    const StiffenerOrigin origin =
-        source.places.lineOf("stiffeners") > 0 ? StiffenerOrigin::entered : StiffenerOrigin::olderFile;
+    const StiffenerOrigin origin = source.places.stiffenerOrigin();
     ProjectRecord checked = project;
     if (csv)
         setCombinations(checked, combinationsFor(*csv, firstCombination(project)));

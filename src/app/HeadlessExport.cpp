@@ -38,7 +38,7 @@ DrawOptions headlessOptions()
 
 void say(const std::string& message)
 {
-    std::fprintf(stderr, "rivovuvovo: %s\n", oneLineMessage(message).c_str());
+    sayHeadless(message);
 }
 
 // An output that would replace one of the run's inputs: nothing of the run
@@ -68,9 +68,14 @@ bool refusesProjectTarget(const std::string& output, const std::string& what)
     return true;
 }
 
-// The combinations of --combinations, read before anything is computed; a
-// refused file stops the run, said in one line. True when there is none.
-bool readCombinations(const ExportRequest& request, std::optional<CombinationCsvResult>& csv)
+}  // namespace
+
+void sayHeadless(const std::string& message)
+{
+    std::fprintf(stderr, "rivovuvovo: %s\n", oneLineMessage(message).c_str());
+}
+
+bool readRequestedCombinations(const ExportRequest& request, std::optional<CombinationCsvResult>& csv)
 {
     if (request.combinationsFile.empty())
         return true;
@@ -85,12 +90,26 @@ bool readCombinations(const ExportRequest& request, std::optional<CombinationCsv
     return true;
 }
 
-}  // namespace
+bool openRequestedProject(const std::string& file, const ProfileLibrary& library, ProjectRecord& project,
+                          ProjectSource& source)
+{
+    source = {file, {}};
+    if (const FileResult read = readProjectFile(file, project, &source.places); !read.ok) {
+        say(read.message);
+        return false;
+    }
+    // As if the section's dialog had been confirmed unchanged.
+    if (const LibraryResult section = recomputeOpenedSection(project, library, &source); !section.ok()) {
+        say(sectionRefusal(file, section));
+        return false;
+    }
+    return true;
+}
 
 int runHeadlessExport(const ExportRequest& request)
 {
     std::optional<CombinationCsvResult> csv;
-    if (!readCombinations(request, csv))
+    if (!readRequestedCombinations(request, csv))
         return 2;
     for (const std::string& out : request.outputs) {
         if (!isExportFormat(out)) {
@@ -125,21 +144,10 @@ int runHeadlessExport(const ExportRequest& request)
             return refuseClash(request.savePath, *input);
 
     ProjectRecord project;
-    if (!request.projectFile.empty()) {
-        ProjectSource source{request.projectFile, {}};
-        const FileResult read = readProjectFile(request.projectFile, project, &source.places);
-        if (!read.ok) {
-            say(read.message);
-            return 2;
-        }
-        // As if the section's dialog had been confirmed unchanged.
-        const ProfileLibrary library(libraryFolder);
-        const LibraryResult section = recomputeOpenedSection(project, library, &source);
-        if (!section.ok()) {
-            say(sectionRefusal(request.projectFile, section));
-            return 2;
-        }
-    }
+    ProjectSource source;
+    if (!request.projectFile.empty() &&
+        !openRequestedProject(request.projectFile, ProfileLibrary(libraryFolder), project, source))
+        return 2;
 
     if (csv)
         setCombinations(project, combinationsFor(*csv, firstCombination(project)));
@@ -241,7 +249,7 @@ std::optional<std::string> linkAmongReportFiles(const ProjectRecord& project, co
 int runBatchSummary(const ExportRequest& request, const std::string& programDir, ReportExporter exporter)
 {
     std::optional<CombinationCsvResult> csv;
-    if (!readCombinations(request, csv))
+    if (!readRequestedCombinations(request, csv))
         return 2;
     if (!request.savePath.empty()) {
         say("--save takes one project; it does not go with --summary.");

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/OpenedProject.h"
+#include "project/CombinationCsv.h"
 #include "project/ProjectFile.h"
 #include "report/Report.h"
 
@@ -34,6 +36,20 @@ struct ExportRequest {
 // --profiles and the positional project file (the options already checked by
 // the command-line parser; `--` ends the options).
 ExportRequest exportRequestOf(int argc, char** argv);
+
+// One line on standard error: "rivovuvovo: <message>", the message on one
+// line.
+void sayHeadless(const std::string& message);
+
+// The combinations of --combinations, read before anything is computed; a
+// refused file is said in one line ("<file>:<line>: …") and gives false.
+// `csv` stays empty without the option.
+bool readRequestedCombinations(const ExportRequest& request, std::optional<CombinationCsvResult>& csv);
+
+// The project in `file` read and its section recomputed as the window opens
+// it; false, having said why in one line naming the file.
+bool openRequestedProject(const std::string& file, const ProfileLibrary& library, ProjectRecord& project,
+                          ProjectSource& source);
 
 // Writes every requested output without a window: the project again
 // (--save, through the window's writer) and the reports. Exit status: 0 done,

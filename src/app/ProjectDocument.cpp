@@ -121,9 +121,7 @@ bool ProjectDocument::open(const QString& file, const std::string& fileBytes, co
         return false;
     }
     record = read;
-    // A file's stiffeners line is as good as the user's; a file without it
-    // had its stiffeners from its section type, and goes on so.
-    stiffenerOrigin_ = source.places.lineOf("stiffeners") > 0 ? StiffenerOrigin::entered : StiffenerOrigin::olderFile;
+    stiffenerOrigin_ = source.places.stiffenerOrigin();
     lateralLengthEntered_ = true;
     allCombinations_ = false;
     profileMissing_ = missing;

@@ -51,6 +51,13 @@ struct ExtensionLinePlaces {
 
     // The line of `keyword`, 0 when the file has no such line.
     int lineOf(std::string_view keyword) const;
+
+    // A file's stiffeners line is as good as the user's entry; a file
+    // without it had its stiffeners from its section type, and goes on so.
+    StiffenerOrigin stiffenerOrigin() const
+    {
+        return lineOf("stiffeners") > 0 ? StiffenerOrigin::entered : StiffenerOrigin::olderFile;
+    }
 };
 
 // The bytes of the file for `record`, exactly as they are written to disk.

@@ -114,11 +114,23 @@ ProjectRecord candidateBase(const ProjectRecord& project)
     return p;
 }
 
+// kg/m: A (mm²) · ρ (kg/m³).
+double massPerMetre(const ProjectRecord& candidate)
+{
+    return candidate.secA * candidate.rho / 1e6;
+}
+
+// Girders of equal area and η in the order h, b1, t1, b2, t2, t w.
+auto plateOrder(const GirderPlates& g)
+{
+    return std::tie(g.h, g.b1, g.t1, g.b2, g.t2, g.tw);
+}
+
 DesignEntry entryOf(const ProjectRecord& candidate, const Evaluation& e, std::size_t order)
 {
     DesignEntry entry;
     entry.area = candidate.secA;
-    entry.mass = candidate.secA * candidate.rho / 1e6;
+    entry.mass = massPerMetre(candidate);
     entry.governing = *e.governing;
     entry.ok = e.ok;
     entry.order = order;
@@ -270,7 +282,7 @@ LibraryResult designRolled(const ProjectRecord& project, const ProfileLibrary& l
             return applied;
         } else {
             DesignEntry sized;
-            sized.mass = candidate.secA * candidate.rho / 1e6;
+            sized.mass = massPerMetre(candidate);
             sized.order = i;
             const Evaluation e = evaluator.run(
                 candidate, [&](double eta) { return cannotEnter(failing, sized, eta, failingBefore); }, control);
@@ -387,8 +399,7 @@ private:
         {
             if (a.area != b.area)
                 return a.area > b.area;
-            const auto key = [](const GirderPlates& g) { return std::tie(g.h, g.b1, g.t1, g.b2, g.t2, g.tw); };
-            return key(a.plates) > key(b.plates);
+            return plateOrder(a.plates) > plateOrder(b.plates);
         }
     };
 
@@ -447,8 +458,7 @@ bool girderBefore(const DesignEntry& a, const DesignEntry& b)
         return a.area < b.area;
     if (!etaEqual(a.governing.eta, b.governing.eta))
         return etaAbove(b.governing.eta, a.governing.eta);
-    const auto key = [](const GirderPlates& g) { return std::tie(g.h, g.b1, g.t1, g.b2, g.t2, g.tw); };
-    return key(a.plates) < key(b.plates);
+    return plateOrder(a.plates) < plateOrder(b.plates);
 }
 
 // Smaller η first; then as girderBefore.
