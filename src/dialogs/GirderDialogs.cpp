@@ -214,12 +214,7 @@ void WeldedGirderDialog::copyInto(ProjectRecord& p) const
 
 void WeldedGirderDialog::takePlates(const GirderPlates& g)
 {
-    values.h = g.h;
-    values.tw = g.tw;
-    values.b1 = g.b1;
-    values.t1 = g.t1;
-    values.b2 = g.b2;
-    values.t2 = g.t2;
+    setGirderPlates(values, sectionWeldedI, g);
 }
 
 TwoWebGirderDialog::TwoWebGirderDialog(const ProjectRecord& project, QWidget* parent)
@@ -271,12 +266,7 @@ void TwoWebGirderDialog::copyInto(ProjectRecord& p) const
 
 void TwoWebGirderDialog::takePlates(const GirderPlates& g)
 {
-    values.boxH = g.h;
-    values.boxTw = g.tw;
-    values.boxB1 = g.b1;
-    values.boxT1 = g.t1;
-    values.boxB2 = g.b2;
-    values.boxT2 = g.t2;
+    setGirderPlates(values, sectionTwoWeb, g);
 }
 
 }  // namespace rivo

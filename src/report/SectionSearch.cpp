@@ -202,25 +202,31 @@ LibraryResult applyRolledProfile(ProjectRecord& project, const ProfileLibrary& l
     return {};
 }
 
+void setGirderPlates(ProjectRecord& p, int type, const GirderPlates& g)
+{
+    if (type == sectionTwoWeb) {
+        p.boxH = g.h;
+        p.boxTw = g.tw;
+        p.boxB1 = g.b1;
+        p.boxT1 = g.t1;
+        p.boxB2 = g.b2;
+        p.boxT2 = g.t2;
+    } else {
+        p.h = g.h;
+        p.tw = g.tw;
+        p.b1 = g.b1;
+        p.t1 = g.t1;
+        p.b2 = g.b2;
+        p.t2 = g.t2;
+    }
+}
+
 std::optional<Words> applyGirderPlates(ProjectRecord& project, int type, const GirderPlates& g, StiffenerOrigin origin)
 {
-    ProjectRecord next = project;
-    if (type == sectionTwoWeb) {
-        next.boxH = g.h;
-        next.boxTw = g.tw;
-        next.boxB1 = g.b1;
-        next.boxT1 = g.t1;
-        next.boxB2 = g.b2;
-        next.boxT2 = g.t2;
-    } else {
+    if (type != sectionTwoWeb)
         type = sectionWeldedI;
-        next.h = g.h;
-        next.tw = g.tw;
-        next.b1 = g.b1;
-        next.t1 = g.t1;
-        next.b2 = g.b2;
-        next.t2 = g.t2;
-    }
+    ProjectRecord next = project;
+    setGirderPlates(next, type, g);
     computeWeldedProperties(next, type);
     stiffenersForSectionType(next, project.sectionType, origin);
     if (std::optional<Words> why = applySteelGrade(next))

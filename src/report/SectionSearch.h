@@ -100,6 +100,10 @@ DesignResult designGirder(const ProjectRecord& project, const GirderSpace& space
 LibraryResult applyRolledProfile(ProjectRecord& project, const ProfileLibrary& library, int typeIndex, int numberIndex,
                                  StiffenerOrigin origin);
 
+// `plates` into the fields of the girder of `type`: line 9's for two webs,
+// line 7's for any other.
+void setGirderPlates(ProjectRecord& project, int type, const GirderPlates& plates);
+
 // The project with the girder of `type` and `plates`, as its dialog applies
 // them: the plates (line 7, or line 9 for two webs), the section type and
 // its properties; the stiffeners and the steel grade as above. The grade's
